@@ -1,0 +1,70 @@
+#pragma once
+// This frame's input, gathered in phase 1 from the platform's events (or from the automation driver).
+// Mouse and touch are one pointer: a touch and the mouse event the system makes from it count once.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+enum class Key { Left, Right, Up, Down, W, A, S, D, E, Space, Enter, Escape, Count };
+
+class Input : public System {
+public:
+    int order() const override { return -1000; }
+    void BeginFrame() override;  // turns what was fed since the last frame into this frame's state
+
+    // Pointer, in screen pixels (origin top-left).
+    bool pointerPressed() const { return pressed_; }     // went down this frame
+    bool pointerReleased() const { return released_; }   // went up this frame
+    bool pointerHeld() const { return held_; }
+    Vec2 pointerPosition() const { return position_; }
+    float wheel() const { return wheel_; }               // scroll this frame, positive up
+    // Back key (Escape, the phone's back key) released this frame.
+    bool backReleased() const { return backReleased_; }
+    // Keyboard (arrows, WASD) and game-controller left stick, each axis in [-1, 1], y up.
+    Vec2 axes() const;
+    // Interaction key (E, Space, Enter) or the controller's A button, pressed this frame.
+    bool interactPressed() const { return interactPressed_; }
+    bool keyHeld(Key k) const { return keysHeld_[size_t(k)]; }
+    bool keyPressed(Key k) const { return keysPressed_[size_t(k)]; }
+
+    // Whether the pointer is over an interface widget that takes pointer input; answered by the
+    // interface layer through this hook (false when there is none).
+    std::function<bool(Vec2 screenPx)> pointerOverWidgetHook;
+    bool IsPointerOverWidget() const { return pointerOverWidgetHook && pointerOverWidgetHook(position_); }
+
+    // Feeding, from the platform layer and the automation driver; takes effect at the next BeginFrame.
+    void FeedPointerDown(Vec2 screenPx);
+    void FeedPointerUp(Vec2 screenPx);
+    void FeedPointerMove(Vec2 screenPx);
+    void FeedWheel(float amount);
+    void FeedBack();
+    void FeedKey(Key k, bool down);
+    void FeedStick(Vec2 axes);           // controller left stick, y up, each axis in [-1, 1]
+    void FeedInteractButton();           // controller A
+    // A tap as the driver makes it: down at the next frame, up at the one after.
+    void FeedTap(Vec2 screenPx);
+
+private:
+    struct Pending {
+        bool down = false, up = false, back = false, interact = false;
+        bool hasPosition = false;
+        Vec2 position;
+        float wheel = 0;
+        std::array<bool, size_t(Key::Count)> keyDown{}, keyUp{};
+        bool tapRelease = false;
+    };
+    Pending pending_;
+    bool releaseNextFrame_ = false;
+    bool pressed_ = false, released_ = false, held_ = false, backReleased_ = false, interactPressed_ = false;
+    Vec2 position_;
+    float wheel_ = 0;
+    Vec2 stick_;
+    std::array<bool, size_t(Key::Count)> keysHeld_{}, keysPressed_{};
+};
+
+}  // namespace engine

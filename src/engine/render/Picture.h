@@ -1,0 +1,60 @@
+#pragma once
+// A picture from a PNG or SVG file, or from pixels made at run time (text, generated art).
+// Sizes are in pixels of art at 1080p; world size = pixel size / pixelsPerUnit. The pixels are decoded
+// (SVG rasterised) on first use, not at load, so start-up only reads file headers.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// RGBA8, straight alpha, rows top to bottom.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+class Picture {
+public:
+    // Reads only what gives the size (PNG header, SVG width/height). Null with `error` set when the
+    // file is missing, unreadable or not a PNG/SVG. The name is the file name without extension.
+    static std::shared_ptr<Picture> Load(const std::string& path, std::string* error = nullptr);
+    // SVG text already in memory (tests, generated art).
+    static std::shared_ptr<Picture> FromSvg(std::string name, std::string svgText, std::string* error = nullptr);
+    static std::shared_ptr<Picture> FromImage(std::string name, Image image);
+
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Normalised pivot, (0,0) bottom-left, (0.5,0) bottom centre (world sprites), (0.5,0.5) centre (UI).
+    Vec2 pivot{0.5f, 0.0f};
+    float pixelsPerUnit = 100.0f;
+    Vec2 worldSize() const { return {width_ / pixelsPerUnit, height_ / pixelsPerUnit}; }
+
+    // The pixels at `scale` × the art size (SVG is rasterised at that size; PNG is returned as it is).
+    // Decoded once per scale and kept. Null when decoding fails.
+    const Image* Pixels(float scale = 1.0f) const;
+
+    // A slot for the render backend's texture of this picture (owned by the backend's cache).
+    mutable std::shared_ptr<void> backendTexture;
+    mutable uint64_t backendTextureKey = 0;
+    // Bumped when the pixels change (text pictures re-rendered in place).
+    uint64_t version() const { return version_; }
+
+private:
+    Picture() = default;
+    std::string name_, path_;
+    std::string svgText_;         // SVG kept in memory when made FromSvg
+    int width_ = 0, height_ = 0;
+    bool isSvg_ = false;
+    uint64_t version_ = 1;
+    mutable std::vector<std::pair<float, std::unique_ptr<Image>>> decoded_;
+};
+
+using PicturePtr = std::shared_ptr<Picture>;
+
+}  // namespace engine
