@@ -12,6 +12,8 @@ class Collider;
 
 class Behaviour : public Component {
 public:
+    // A plain Behaviour is useful on its own as the owner of routines and delayed calls.
+    Behaviour();
     ~Behaviour() override;
 
     // Runs the routine's first segment now. Refused (false) while the object is inactive, as a routine
@@ -40,9 +42,6 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     // The application went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
-
-protected:
-    Behaviour();
 
 private:
     friend class Runtime;

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+namespace {
+// Frame times are sums of 1/60: thirty of them should make half a second, not 0.49999999.
+constexpr double kTimeSlack = 1e-9;
+}  // namespace
+
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
@@ -111,8 +116,8 @@ void RoutineScheduler::ResumeFrameWaits(uint64_t frame, double time, double real
         bool due = false;
         switch (r.wait) {
             case WaitKind::NextFrame: due = true; break;
-            case WaitKind::GameSeconds: due = time >= r.resumeAt; break;
-            case WaitKind::RealSeconds: due = realtime >= r.resumeAt; break;
+            case WaitKind::GameSeconds: due = time + kTimeSlack >= r.resumeAt; break;
+            case WaitKind::RealSeconds: due = realtime + kTimeSlack >= r.resumeAt; break;
             case WaitKind::Until: due = r.until && r.until(); break;
             default: break;
         }
@@ -160,7 +165,7 @@ void RoutineScheduler::RunDueInvokes(double time) {
     size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {
         Invocation& c = *invokes_[i];
-        if (c.cancelled || c.tick >= tick || time < c.due) continue;
+        if (c.cancelled || c.tick >= tick || time + kTimeSlack < c.due) continue;
         c.cancelled = true;  // before the call, so a call that re-schedules itself is a new entry
         auto fn = std::move(c.fn);
         fn();
