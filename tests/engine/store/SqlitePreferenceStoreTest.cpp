@@ -1,0 +1,168 @@
+#include "engine/store/SqlitePreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/store/TempDir.h"
+
+namespace {
+
+using engine::OpenPreferenceStore;
+
+std::unique_ptr<engine::PreferenceStore> MustOpen(const std::string& path) {
+    auto opened = OpenPreferenceStore(path);
+    if (!opened.ok()) ADD_FAILURE() << opened.error;
+    return std::move(opened.store);
+}
+
+// Runs `body` in a forked child that ends with _exit, so nothing of its store is closed or committed
+// on the way out: what the parent finds afterwards is what a crash would leave.
+int RunInChild(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SqlitePreferenceStore, FlushedValuesSurviveReopenWithTheirTypes) {
+    test::TempDir dir;
+    const auto path = dir.File("prefs.db");
+    {
+        auto s = MustOpen(path);
+        ASSERT_TRUE(s);
+        s->SetInt("INT_LANGUAGE", 2);
+        s->SetString("digits", "0012");  // must stay text, not become the integer 12
+        s->SetString("gone", "x");
+        s->DeleteKey("gone");
+        ASSERT_TRUE(s->Flush().ok());
+        // WAL mode: the log sits beside the file while the store is open.
+        EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
+    }
+    auto s = MustOpen(path);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->GetInt("INT_LANGUAGE", 0), 2);
+    EXPECT_EQ(s->GetString("digits", ""), "0012");
+    EXPECT_EQ(s->GetInt("digits", -1), -1);
+    EXPECT_FALSE(s->HasKey("gone"));
+    EXPECT_EQ(s->Keys(), (std::vector<std::string>{"INT_LANGUAGE", "digits"}));
+}
+
+// A normal close is a normal quit: what was written is kept even without a Flush.
+TEST(SqlitePreferenceStore, CleanCloseKeepsUnflushedWrites) {
+    test::TempDir dir;
+    const auto path = dir.File("prefs.db");
+    MustOpen(path)->SetInt("k", 4);
+    EXPECT_EQ(MustOpen(path)->GetInt("k", 0), 4);
+}
+
+TEST(SqlitePreferenceStore, CrashLosesExactlyWhatFollowedTheLastFlush) {
+    test::TempDir dir;
+    const auto path = dir.File("prefs.db");
+    {
+        auto s = MustOpen(path);
+        s->SetString("old", "kept");
+        ASSERT_TRUE(s->Flush().ok());
+    }
+    int code = RunInChild([&] {
+        auto opened = OpenPreferenceStore(path);
+        if (!opened.ok()) return 10;
+        auto& s = *opened.store;
+        s.SetInt("a", 1);
+        s.SetString("b", "flushed");
+        if (!s.Flush().ok()) return 11;
+        s.SetInt("a", 2);
+        s.SetString("c", "unflushed");
+        s.DeleteKey("b");
+        s.DeleteKey("old");
+        opened.store.release();  // never closed, as in a crash
+        return 0;
+    });
+    ASSERT_EQ(code, 0);
+    auto s = MustOpen(path);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->GetInt("a", 0), 1);
+    EXPECT_EQ(s->GetString("b", ""), "flushed");
+    EXPECT_EQ(s->GetString("old", ""), "kept");
+    EXPECT_FALSE(s->HasKey("c"));
+    EXPECT_EQ(s->Keys(), (std::vector<std::string>{"a", "b", "old"}));
+}
+
+// A child rewrites four large records and a round counter, flushing after each round, and is killed at
+// an arbitrary moment. Whatever round survives, all five values must come from that same round and be
+// whole: a flush is all or nothing, and no record is ever cut short.
+TEST(SqlitePreferenceStore, KilledMidWritingLeavesOneWholeRound) {
+    test::TempDir dir;
+    const auto path = dir.File("prefs.db");
+    auto record = [](int round, int k) {
+        return std::to_string(round) + ":" + std::to_string(k) + ":" + std::string(2048, char('a' + (round + k) % 26));
+    };
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(pipeFds[0]);
+        auto opened = OpenPreferenceStore(path);
+        if (!opened.ok()) _exit(10);
+        for (int round = 1; round < 1000000; ++round) {
+            for (int k = 0; k < 4; ++k) opened.store->SetString("rec" + std::to_string(k), record(round, k));
+            opened.store->SetInt("round", round);
+            if (!opened.store->Flush().ok()) _exit(11);
+            if (write(pipeFds[1], &round, sizeof round) != sizeof round) _exit(12);
+        }
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int reported = 0;
+    while (reported < 5 && read(pipeFds[0], &reported, sizeof reported) == sizeof reported) {
+    }
+    // Let it get into the middle of further rounds before the kill.
+    usleep(3000);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(pipeFds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own with " << WEXITSTATUS(status);
+    ASSERT_GE(reported, 5);
+
+    auto s = MustOpen(path);
+    ASSERT_TRUE(s);
+    int round = s->GetInt("round", 0);
+    EXPECT_GE(round, reported);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(s->GetString("rec" + std::to_string(k), ""), record(round, k)) << k;
+}
+
+TEST(SqlitePreferenceStore, DamagedOrUnreachableFilesFailNamingThePath) {
+    test::TempDir dir;
+    std::string garbage = dir.File("garbage.db");
+    {
+        std::ofstream out(garbage, std::ios::binary);
+        for (int i = 0; i < 8192; ++i) out.put(static_cast<char>((i * 131 + 7) & 0xff));
+    }
+    // A real store whose page area was overwritten after its header.
+    std::string damaged = dir.File("damaged.db");
+    {
+        auto s = MustOpen(damaged);
+        for (int i = 0; i < 200; ++i) s->SetString("k" + std::to_string(i), std::string(500, 'x'));
+        ASSERT_TRUE(s->Flush().ok());
+    }
+    {
+        std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096 + 100);
+        for (int i = 0; i < 20000; ++i) f.put(static_cast<char>(0x5a));
+    }
+    const std::string paths[] = {garbage, damaged, dir.File("no/such/dir/prefs.db"), dir.File("")};
+    for (const auto& p : paths) {
+        auto opened = OpenPreferenceStore(p);
+        EXPECT_FALSE(opened.ok()) << p;
+        EXPECT_NE(opened.error.find(p), std::string::npos) << opened.error;
+    }
+    EXPECT_FALSE(OpenPreferenceStore("").ok());
+}
+
+}  // namespace
