@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -85,6 +86,14 @@ public:
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
         AddSystemImpl(typeid(T), std::move(s));
+        return ref;
+    }
+    // Adds an implementation found under its interface type: GetSystem<Base>() answers it.
+    template <class Base, class T>
+    T& AddSystemAs(std::unique_ptr<T> s) {
+        static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<System, Base>);
+        T& ref = *s;
+        AddSystemImpl(typeid(Base), std::move(s));
         return ref;
     }
     template <class T>

@@ -48,6 +48,10 @@ public:
     void FeedInteractButton();           // controller A
     // A tap as the driver makes it: down at the next frame, up at the one after.
     void FeedTap(Vec2 screenPx);
+    // A key stroke as the driver makes it: pressed (and held) at the next frame, up at the one after.
+    void FeedKeyStroke(Key k) { FeedKey(k, true); FeedKey(k, false); }
+    // The stick level last fed (raw, before the keyboard takes over in axes()).
+    Vec2 stick() const { return stick_; }
 
 private:
     struct Pending {
@@ -60,6 +64,7 @@ private:
     };
     Pending pending_;
     bool releaseNextFrame_ = false;
+    std::array<bool, size_t(Key::Count)> keyUpNextFrame_{};
     bool pressed_ = false, released_ = false, held_ = false, backReleased_ = false, interactPressed_ = false;
     Vec2 position_;
     float wheel_ = 0;

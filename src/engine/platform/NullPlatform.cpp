@@ -1,0 +1,12 @@
+#include "engine/platform/NullPlatform.h"
+
+namespace engine {
+
+bool NullPlatform::OpenLink(const std::string& url) {
+    links_.push_back(url);
+    return true;
+}
+
+void NullPlatform::Vibrate(int ms) { vibrations_.push_back(ms); }
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Application services the game asks the device for: frame rate, language, quit, links, vibration,
+// paths. Added to the Runtime by the application under this type: runtime().GetSystem<Platform>()
+// finds it whichever implementation runs (SdlPlatform in a window, NullPlatform headless).
+#include <string>
+
+#include "engine/core/System.h"
+
+namespace engine {
+
+class Platform : public System {
+public:
+    int order() const override { return -2000; }
+
+    // Frames per second the window loop aims for (headless ignores it: it steps a fixed time).
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
+
+    // ISO 639 code of the user's first preferred language, lower case ("en", "ko"); "" when unknown.
+    virtual std::string SystemLanguage() const = 0;
+
+    // Asks the main loop to end after the current frame.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Opens a web address in the user's browser; false when the device could not.
+    virtual bool OpenLink(const std::string& url) = 0;
+    // A short buzz of `ms` milliseconds, where the device has something to buzz (a controller's rumble).
+    virtual void Vibrate(int ms) = 0;
+
+    // Read-only game data (tables, texts, art), with a trailing '/'.
+    const std::string& dataPath() const { return dataPath_; }
+    // Writable per-user folder for preferences and saves, with a trailing '/'; "" when there is none.
+    const std::string& preferencePath() const { return preferencePath_; }
+    void SetPaths(std::string dataPath, std::string preferencePath);
+
+private:
+    int targetFrameRate_ = 60;
+    bool quitRequested_ = false;
+    std::string dataPath_, preferencePath_;
+};
+
+}  // namespace engine

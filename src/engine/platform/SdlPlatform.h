@@ -1,0 +1,38 @@
+#pragma once
+// The platform on SDL: locales, the browser, controller rumble. Needs SDL initialised with the
+// game-controller subsystem for rumble; everything else works with SDL_Init(0).
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+struct _SDL_GameController;
+struct SDL_Locale;
+
+namespace engine {
+
+// The language of the first locale as a lower-case ISO 639 code ("en" from "en", "EN" or "en_US");
+// "" for a null list or one that is empty. `locales` ends with an entry whose language is null.
+std::string FirstLocaleLanguage(const SDL_Locale* locales);
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform() = default;
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    std::string SystemLanguage() const override;
+    bool OpenLink(const std::string& url) override;
+    void Vibrate(int ms) override;  // the first connected controller that rumbles; nothing otherwise
+
+    // Controllers come and go through the event pump (device index on arrival, instance id on removal).
+    void OpenController(int deviceIndex);
+    void CloseController(int instanceId);
+    size_t controllerCount() const { return controllers_.size(); }
+
+private:
+    std::vector<_SDL_GameController*> controllers_;
+};
+
+}  // namespace engine
