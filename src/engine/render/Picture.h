@@ -25,6 +25,8 @@ public:
     // SVG text already in memory (tests, generated art).
     static std::shared_ptr<Picture> FromSvg(std::string name, std::string svgText, std::string* error = nullptr);
     static std::shared_ptr<Picture> FromImage(std::string name, Image image);
+    // Reads the size from a PNG or SVG already in memory; `name` is used in messages and as the name.
+    static std::shared_ptr<Picture> FromBytes(std::string name, const std::string& bytes, std::string* error = nullptr);
 
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
@@ -36,8 +38,15 @@ public:
     Vec2 worldSize() const { return {width_ / pixelsPerUnit, height_ / pixelsPerUnit}; }
 
     // The pixels at `scale` × the art size (SVG is rasterised at that size; PNG is returned as it is).
-    // Decoded once per scale and kept. Null when decoding fails.
+    // Decoded once per scale and kept (the few most recent scales: a window resized again and again
+    // does not pile up copies). Null when decoding fails; lastDecodeError() then says why.
     const Image* Pixels(float scale = 1.0f) const;
+    const std::string& lastDecodeError() const { return decodeError_; }
+    bool isSvg() const { return isSvg_; }
+
+    // New pixels for a picture made at run time (text re-rendered in place): the size follows the
+    // image and version() is bumped so backends upload it again.
+    void ReplaceImage(Image image);
 
     // A slot for the render backend's texture of this picture (owned by the backend's cache).
     mutable std::shared_ptr<void> backendTexture;
@@ -52,7 +61,9 @@ private:
     int width_ = 0, height_ = 0;
     bool isSvg_ = false;
     uint64_t version_ = 1;
+    std::string pngBytes_;        // PNG kept in memory when made FromBytes
     mutable std::vector<std::pair<float, std::unique_ptr<Image>>> decoded_;
+    mutable std::string decodeError_;
 };
 
 using PicturePtr = std::shared_ptr<Picture>;

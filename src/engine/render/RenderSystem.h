@@ -1,6 +1,7 @@
 #pragma once
 // Draws the world through every active camera, then the screen layers (the interface canvas, debug
-// overlays) in ascending order, on the current backend. Added to the Runtime by the application.
+// overlays) in ascending order, on the current backend. Added to the Runtime by the application
+// before any scene object is made: sprites and cameras register themselves when they are enabled.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/core/System.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -37,6 +39,7 @@ public:
 
 class RenderSystem : public System {
 public:
+    // A null backend is replaced by a headless one.
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
     ~RenderSystem() override;
     int order() const override { return 1000; }
@@ -63,14 +66,31 @@ public:
     void Remove(ScreenLayer* l);
 
     int spritesDrawnLastFrame = 0;
+    // Sprites and drawables that were in a camera's layer range but outside its view.
+    int culledLastFrame = 0;
 
 private:
+    // One thing to draw for the camera being drawn; sorted, then drawn in order.
+    struct Entry {
+        int layer, order;
+        float y;
+        uint64_t tie;  // keeps equal keys in a fixed order from frame to frame
+        SpriteRenderer* sprite;
+        WorldDrawable* drawable;
+        SpritePlacement place;
+    };
     void DrawFrame(RenderBackend& target);
+    void DrawCamera(RenderBackend& target, const Camera& cam, IntSize screen);
     std::unique_ptr<RenderBackend> backend_;
     std::vector<SpriteRenderer*> sprites_;
     std::vector<Camera*> cameras_;
     std::vector<WorldDrawable*> drawables_;
+    std::vector<uint64_t> drawableSerials_;  // parallel to drawables_
+    uint64_t nextSerial_ = 1;
     std::vector<ScreenLayer*> layers_;
+    std::vector<Entry> entries_;             // reused every frame
+    std::vector<Camera*> cameraOrder_;       // reused every frame
+    std::vector<ScreenLayer*> layerOrder_;   // reused every frame
 };
 
 }  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Backends.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+    if (!backend_) backend_ = CreateHeadlessBackend();
+}
+
+RenderSystem::~RenderSystem() {
+    // Sprites still registered (the system removed before its scene) keep a stale slot otherwise.
+    for (SpriteRenderer* s : sprites_) s->systemIndex_ = -1;
+}
+
+std::unique_ptr<RenderBackend> RenderSystem::ReplaceBackend(std::unique_ptr<RenderBackend> b) {
+    if (!b) b = CreateHeadlessBackend();
+    std::swap(backend_, b);
+    return b;
+}
+
+void RenderSystem::Render() { DrawFrame(*backend_); }
+
+void RenderSystem::RenderInto(RenderBackend& target) { DrawFrame(target); }
+
+Camera* RenderSystem::mainCamera() const {
+    Camera* best = nullptr;
+    for (Camera* c : cameras_)
+        if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+    return best;
+}
+
+void RenderSystem::DrawFrame(RenderBackend& target) {
+    IntSize screen = target.outputSize();
+    cameraOrder_.clear();
+    for (Camera* c : cameras_)
+        if (c->isActiveAndEnabled()) cameraOrder_.push_back(c);
+    std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    target.BeginFrame(cameraOrder_.empty() ? Color::Black() : cameraOrder_.front()->clearColor);
+    spritesDrawnLastFrame = 0;
+    culledLastFrame = 0;
+    if (screen.w > 0 && screen.h > 0)
+        for (Camera* c : cameraOrder_) DrawCamera(target, *c, screen);
+
+    layerOrder_ = layers_;
+    std::stable_sort(layerOrder_.begin(), layerOrder_.end(),
+                     [](const ScreenLayer* a, const ScreenLayer* b) { return a->screenOrder() < b->screenOrder(); });
+    for (ScreenLayer* l : layerOrder_) {
+        target.SetClip(std::nullopt);
+        l->DrawScreen(target);
+    }
+    target.SetClip(std::nullopt);
+    target.EndFrame();
+}
+
+void RenderSystem::DrawCamera(RenderBackend& target, const Camera& cam, IntSize screen) {
+    Rect view = cam.ViewRect(screen);
+    float ppu = cam.PixelsPerUnit(screen);
+    auto inRange = [&](int layer) { return layer >= cam.minLayer && layer <= cam.maxLayer; };
+    auto overlaps = [&](const Rect& b) {
+        return b.xMax() >= view.x && b.x <= view.xMax() && b.yMax() >= view.y && b.y <= view.yMax();
+    };
+
+    entries_.clear();
+    for (SpriteRenderer* s : sprites_) {
+        if (!inRange(s->sortingLayer)) continue;
+        Entry e{s->sortingLayer, s->orderInLayer, 0, s->gameObject()->id() * 2, s, nullptr, {}};
+        if (!s->Place(e.place) || s->color.a <= 0) continue;
+        if (!overlaps(e.place.bounds)) {
+            ++culledLastFrame;
+            continue;
+        }
+        e.y = e.place.pivot.y;
+        entries_.push_back(e);
+    }
+    for (size_t i = 0; i < drawables_.size(); ++i) {
+        WorldDrawable* d = drawables_[i];
+        if (!d->visible() || !inRange(d->sortingLayer())) continue;
+        entries_.push_back({d->sortingLayer(), d->orderInLayer(), d->sortY(), drawableSerials_[i] * 2 + 1, nullptr, d, {}});
+    }
+    // Higher up the world is further back: y descending draws what stands lower on screen in front.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.y != b.y) return a.y > b.y;
+        return a.tie < b.tie;
+    });
+
+    std::function<Vec2(Vec2)> toScreen = [&](Vec2 w) { return cam.WorldToScreen(w, screen); };
+    for (const Entry& e : entries_) {
+        if (e.drawable) {
+            e.drawable->DrawWorld(target, toScreen, ppu);
+            continue;
+        }
+        const SpritePlacement& p = e.place;
+        const Picture& pic = *e.sprite->picture();
+        Vec2 c = cam.WorldToScreen(p.centre, screen);
+        float w = p.size.x * ppu, h = p.size.y * ppu;
+        // A vertical mirror is a horizontal one turned half a turn; screen angles run clockwise.
+        float degrees = -p.degrees + (p.mirrorY ? 180.0f : 0.0f);
+        bool flip = e.sprite->flipX != (p.mirrorX != p.mirrorY);
+        target.Draw(pic, {0, 0, float(pic.width()), float(pic.height())}, {c.x - w * 0.5f, c.y - h * 0.5f, w, h},
+                    degrees, flip, e.sprite->color);
+        ++spritesDrawnLastFrame;
+    }
+}
+
+void RenderSystem::Add(SpriteRenderer* s) {
+    if (!s || s->systemIndex_ >= 0) return;
+    s->systemIndex_ = int(sprites_.size());
+    sprites_.push_back(s);
+}
+
+void RenderSystem::Remove(SpriteRenderer* s) {
+    if (!s) return;
+    size_t i = size_t(s->systemIndex_);
+    if (s->systemIndex_ < 0 || i >= sprites_.size() || sprites_[i] != s) {
+        auto it = std::find(sprites_.begin(), sprites_.end(), s);
+        if (it == sprites_.end()) {
+            s->systemIndex_ = -1;
+            return;
+        }
+        i = size_t(it - sprites_.begin());
+    }
+    sprites_[i] = sprites_.back();
+    sprites_[i]->systemIndex_ = int(i);
+    sprites_.pop_back();
+    s->systemIndex_ = -1;
+}
+
+void RenderSystem::Add(Camera* c) {
+    if (c && std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
+}
+
+void RenderSystem::Remove(Camera* c) { std::erase(cameras_, c); }
+
+void RenderSystem::Add(WorldDrawable* d) {
+    if (!d || std::find(drawables_.begin(), drawables_.end(), d) != drawables_.end()) return;
+    drawables_.push_back(d);
+    drawableSerials_.push_back(nextSerial_++);
+}
+
+void RenderSystem::Remove(WorldDrawable* d) {
+    auto it = std::find(drawables_.begin(), drawables_.end(), d);
+    if (it == drawables_.end()) return;
+    size_t i = size_t(it - drawables_.begin());
+    drawables_.erase(it);
+    drawableSerials_.erase(drawableSerials_.begin() + std::ptrdiff_t(i));
+}
+
+void RenderSystem::Add(ScreenLayer* l) {
+    if (l && std::find(layers_.begin(), layers_.end(), l) == layers_.end()) layers_.push_back(l);
+}
+
+void RenderSystem::Remove(ScreenLayer* l) { std::erase(layers_, l); }
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// What the window and offscreen backends share: drawing through an SDL renderer, with each picture's
+// texture cached on the picture and rasterised at the scale the output needs.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlBackend : public RenderBackend {
+public:
+    ~SdlBackend() override;
+    bool drawsPixels() const override { return true; }
+    void BeginFrame(Color clear) override;
+    void Draw(const Picture& picture, Rect src, Rect dst, float degrees, bool flipX, Color tint) override;
+    void FillRect(Rect dst, Color color) override;
+    void SetClip(std::optional<Rect> clip) override;
+
+    // The scale SVG art is rasterised at: output height / 1080, in steps of 1/32 so that a window being
+    // dragged does not rasterise everything again on every pixel of the drag.
+    float rasterScale() const { return rasterScale_; }
+    int texturesCreated() const { return texturesCreated_; }
+
+protected:
+    SdlBackend() = default;
+    // Takes the renderer; derived classes call this once it exists. Null is allowed (nothing draws).
+    void AttachRenderer(SDL_Renderer* renderer);
+    // Destroys the renderer and forgets every texture made with it (call before the target goes).
+    void DestroyRenderer();
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Publishes the frame's counts; derived EndFrame implementations call it.
+    void FinishFrame();
+
+private:
+    SDL_Texture* TextureFor(const Picture& picture, int& texW, int& texH);
+
+    SDL_Renderer* renderer_ = nullptr;
+    // Textures hold a weak reference to this: once the renderer is gone (taking its textures with it)
+    // a picture that outlives the backend must not destroy its texture a second time.
+    std::shared_ptr<int> alive_;
+    uint64_t id_ = 0;  // stored in Picture::backendTextureKey to recognise our own textures
+    float rasterScale_ = 1.0f;
+    int callsThisFrame_ = 0;
+    bool clipEmpty_ = false;
+    int texturesCreated_ = 0;
+};
+
+}  // namespace engine
