@@ -166,3 +166,28 @@ TEST(SqlitePreferenceStore, DamagedOrUnreachableFilesFailNamingThePath) {
 }
 
 }  // namespace
+
+// A second writer holding the file (another copy of the game, a backup tool) makes writes fail after
+// the busy wait; the failure is returned by the write and again by the next Flush, then clears.
+TEST(SqlitePreferenceStore, WriteFailuresAreReportedByTheWriteAndTheNextFlush) {
+    test::TempDir dir;
+    const auto path = dir.File("prefs.db");
+    auto holder = MustOpen(path);
+    auto blocked = MustOpen(path);
+    ASSERT_TRUE(holder && blocked);
+    ASSERT_TRUE(holder->SetInt("held", 1).ok());  // its open transaction holds the write lock
+
+    auto write = blocked->SetInt("k", 2);
+    EXPECT_FALSE(write.ok());
+    EXPECT_NE(write.error.find(path), std::string::npos) << write.error;
+    EXPECT_EQ(blocked->GetInt("held", 0), 0);  // readers still see the last commit meanwhile
+    auto flush = blocked->Flush();
+    EXPECT_FALSE(flush.ok());
+    EXPECT_NE(flush.error.find(write.error), std::string::npos) << flush.error;
+
+    ASSERT_TRUE(holder->Flush().ok());
+    EXPECT_TRUE(blocked->SetInt("k", 2).ok());
+    EXPECT_TRUE(blocked->Flush().ok());
+    EXPECT_EQ(blocked->GetInt("held", 0), 1);
+    EXPECT_EQ(holder->GetInt("k", 0), 2);
+}
