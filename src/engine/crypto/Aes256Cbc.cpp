@@ -54,7 +54,8 @@ CryptoResult<Bytes> Aes256Cbc::Run(bool encrypt, ByteView input, Padding padding
 
     std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(EVP_CIPHER_CTX_new());
     if (!ctx) return CryptoResult<Bytes>::Fail(std::string(op) + ": out of memory");
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key_.data(), iv_.data(), encrypt ? 1 : 0) != 1)
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key_.data(), iv_.data(), encrypt ? 1 : 0) !=
+        1)
         return CryptoResult<Bytes>::Fail(std::string(op) + ": cipher set-up failed");
     EVP_CIPHER_CTX_set_padding(ctx.get(), padding == Padding::Pkcs7 ? 1 : 0);
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Aes256Cbc {
-public:
+  public:
     static constexpr size_t KEY_SIZE = 32;
     static constexpr size_t IV_SIZE = 16;
     static constexpr size_t BLOCK_SIZE = 16;
@@ -30,7 +30,7 @@ public:
     CryptoResult<Bytes> Encrypt(ByteView plain, Padding padding = Padding::Pkcs7) const;
     CryptoResult<Bytes> Decrypt(ByteView cipher, Padding padding = Padding::Pkcs7) const;
 
-private:
+  private:
     friend class CryptoResult<Aes256Cbc>;  // holds a default-made one while failing
     Aes256Cbc() = default;
     CryptoResult<Bytes> Run(bool encrypt, ByteView input, Padding padding) const;

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes ToBytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
-std::string ToText(ByteView bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string ToText(ByteView bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 std::string ToHex(ByteView bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";

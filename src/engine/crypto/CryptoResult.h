@@ -11,7 +11,7 @@ namespace engine {
 
 template <class T>
 class CryptoResult {
-public:
+  public:
     static CryptoResult Ok(T value) { return CryptoResult(std::move(value), true, {}); }
     // `error` should say what was wrong; an empty one still makes a failed result.
     static CryptoResult Fail(std::string error) { return CryptoResult(T{}, false, std::move(error)); }
@@ -21,12 +21,18 @@ public:
 
     // Reading the value of a failed result is a programming error: it stops the program rather than
     // hand back an empty block that would pass for a legitimate one.
-    const T& value() const& { Check(); return value_; }
-    T&& value() && { Check(); return std::move(value_); }
+    const T& value() const& {
+        Check();
+        return value_;
+    }
+    T&& value() && {
+        Check();
+        return std::move(value_);
+    }
     // Empty when ok().
     const std::string& error() const { return error_; }
 
-private:
+  private:
     CryptoResult(T value, bool ok, std::string error)
         : value_(std::move(value)), ok_(ok), error_(std::move(error)) {}
     void Check() const {

@@ -27,12 +27,24 @@ std::array<uint8_t, N> Run(const EVP_MD* md, ByteView bytes) {
 
 }  // namespace
 
-Md5Digest Md5(ByteView bytes) { return Run<16>(EVP_md5(), bytes); }
-std::string Md5Hex(ByteView bytes) { return ToHex(Md5(bytes)); }
-std::string Md5Hex(std::string_view text) { return Md5Hex(View(text)); }
+Md5Digest Md5(ByteView bytes) {
+    return Run<16>(EVP_md5(), bytes);
+}
+std::string Md5Hex(ByteView bytes) {
+    return ToHex(Md5(bytes));
+}
+std::string Md5Hex(std::string_view text) {
+    return Md5Hex(View(text));
+}
 
-Sha256Digest Sha256(ByteView bytes) { return Run<32>(EVP_sha256(), bytes); }
-std::string Sha256Hex(ByteView bytes) { return ToHex(Sha256(bytes)); }
-std::string Sha256Hex(std::string_view text) { return Sha256Hex(View(text)); }
+Sha256Digest Sha256(ByteView bytes) {
+    return Run<32>(EVP_sha256(), bytes);
+}
+std::string Sha256Hex(ByteView bytes) {
+    return ToHex(Sha256(bytes));
+}
+std::string Sha256Hex(std::string_view text) {
+    return Sha256Hex(View(text));
+}
 
 }  // namespace engine

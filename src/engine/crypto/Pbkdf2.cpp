@@ -19,9 +19,11 @@ struct KdfCtxDeleter {
 
 }  // namespace
 
-CryptoResult<Bytes> Pbkdf2HmacSha1(std::string_view passPhrase, ByteView salt, int iterations, size_t length) {
+CryptoResult<Bytes> Pbkdf2HmacSha1(std::string_view passPhrase, ByteView salt, int iterations,
+                                   size_t length) {
     if (iterations < 1)
-        return CryptoResult<Bytes>::Fail("pbkdf2: iterations must be at least 1, got " + std::to_string(iterations));
+        return CryptoResult<Bytes>::Fail("pbkdf2: iterations must be at least 1, got " +
+                                         std::to_string(iterations));
     if (length < 1) return CryptoResult<Bytes>::Fail("pbkdf2: output length must be at least 1");
 
     std::unique_ptr<EVP_KDF, KdfDeleter> kdf(EVP_KDF_fetch(nullptr, OSSL_KDF_NAME_PBKDF2, nullptr));
@@ -38,7 +40,8 @@ CryptoResult<Bytes> Pbkdf2HmacSha1(std::string_view passPhrase, ByteView salt, i
     OSSL_PARAM params[] = {
         OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_PASSWORD, const_cast<char*>(passPhrase.data()),
                                           passPhrase.size()),
-        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<uint8_t*>(salt.data()), salt.size()),
+        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<uint8_t*>(salt.data()),
+                                          salt.size()),
         OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_ITER, &iter),
         OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
         OSSL_PARAM_construct_int(OSSL_KDF_PARAM_PKCS5, &pkcs5),

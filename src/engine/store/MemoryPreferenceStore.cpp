@@ -26,7 +26,9 @@ std::string MemoryPreferenceStore::GetString(std::string_view name, std::string_
     return v ? *v : std::string(defaultValue);
 }
 
-bool MemoryPreferenceStore::HasKey(std::string_view name) const { return values_.find(name) != values_.end(); }
+bool MemoryPreferenceStore::HasKey(std::string_view name) const {
+    return values_.find(name) != values_.end();
+}
 
 StoreStatus MemoryPreferenceStore::DeleteKey(std::string_view name) {
     auto it = values_.find(name);
@@ -39,7 +41,9 @@ StoreStatus MemoryPreferenceStore::DeleteAll() {
     return StoreStatus::Ok();
 }
 
-StoreStatus MemoryPreferenceStore::Flush() { return StoreStatus::Ok(); }
+StoreStatus MemoryPreferenceStore::Flush() {
+    return StoreStatus::Ok();
+}
 
 std::vector<std::string> MemoryPreferenceStore::Keys() const {
     std::vector<std::string> keys;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     static constexpr const char* PATH = ":memory:";  // the path OpenPreferenceStore maps to this store
 
     StoreStatus SetInt(std::string_view name, int value) override;
@@ -23,7 +23,7 @@ public:
     StoreStatus Flush() override;
     std::vector<std::string> Keys() const override;
 
-private:
+  private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
 };
 

@@ -21,7 +21,7 @@
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual StoreStatus SetInt(std::string_view name, int value) = 0;

@@ -20,7 +20,8 @@ constexpr int kBusyTimeoutMs = 2000;
 
 int Bind(sqlite3_stmt* stmt, int index, std::string_view text) {
     // SQLITE_STATIC: the statement is stepped and its bindings cleared before `text` goes away.
-    return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
 }
 
 }  // namespace
@@ -30,8 +31,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move
 OpenedPreferenceStore SqlitePreferenceStore::Open(const std::string& path) {
     if (path.empty()) return {nullptr, "preference store: empty path"};
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
-    int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &store->db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return {nullptr, store->Fault("cannot open", rc).error};
     sqlite3_extended_result_codes(store->db_, 1);
     sqlite3_busy_timeout(store->db_, kBusyTimeoutMs);
@@ -69,8 +70,9 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 StoreStatus SqlitePreferenceStore::Prepare() {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&select_, "SELECT value FROM preferences WHERE name = ?1"},
-        {&upsert_, "INSERT INTO preferences (name, value) VALUES (?1, ?2)"
-                   " ON CONFLICT (name) DO UPDATE SET value = excluded.value"},
+        {&upsert_,
+         "INSERT INTO preferences (name, value) VALUES (?1, ?2)"
+         " ON CONFLICT (name) DO UPDATE SET value = excluded.value"},
         {&delete_, "DELETE FROM preferences WHERE name = ?1"},
         {&deleteAll_, "DELETE FROM preferences"},
         {&keys_, "SELECT name FROM preferences ORDER BY name"},

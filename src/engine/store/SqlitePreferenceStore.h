@@ -16,7 +16,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqlitePreferenceStore : public PreferenceStore {
-public:
+  public:
     // Opens or creates the file and checks it is a sound store; a damaged file, a foreign database or an
     // unreachable path fails with a message naming `path`.
     static OpenedPreferenceStore Open(const std::string& path);
@@ -37,7 +37,7 @@ public:
 
     const std::string& path() const { return path_; }
 
-private:
+  private:
     explicit SqlitePreferenceStore(std::string path);
     StoreStatus Prepare();
     StoreStatus Exec(const char* sql, const char* what);

@@ -1,9 +1,8 @@
-#include "engine/crypto/Aes256Cbc.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "engine/crypto/Aes256Cbc.h"
 #include "engine/crypto/HexFixture.h"
 
 namespace {
@@ -27,7 +26,9 @@ const Bytes kCipher = FromHex(
     "39f23369a9d9bacfa530e26304231461"
     "b2eb05e2c39be9fcda6c19078c6a9d1b");
 
-Aes256Cbc NistCipher() { return Aes256Cbc::Create(kKey, kIv).value(); }
+Aes256Cbc NistCipher() {
+    return Aes256Cbc::Create(kKey, kIv).value();
+}
 
 TEST(Aes256Cbc, NistVectorsRawBlocks) {
     auto aes = NistCipher();
@@ -97,7 +98,9 @@ TEST(Aes256Cbc, DecryptRejectsBadPadding) {
         EXPECT_NE(dec.error().find("padding"), std::string::npos) << c.what << ": " << dec.error();
     }
     // The same construction with a correct padding is accepted, so the cases above fail for their padding.
-    Bytes good = FromHex("01020304050607" "090909090909090909");
+    Bytes good = FromHex(
+        "01020304050607"
+        "090909090909090909");
     Bytes enc = aes.Encrypt(good, Padding::None).value();
     auto dec = aes.Decrypt(enc);
     ASSERT_TRUE(dec.ok()) << dec.error();

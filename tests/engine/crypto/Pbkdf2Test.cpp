@@ -1,6 +1,6 @@
-#include "engine/crypto/Pbkdf2.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/crypto/Pbkdf2.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ TEST(Pbkdf2HmacSha1, Rfc6070Vectors) {
         {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
          "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
         // Embedded NUL bytes must reach the derivation, not end the text.
-        {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
+        {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16,
+         "56fa6aa75548099dcc37d7f03425e0c3"},
     };
     for (const auto& v : vectors) {
         auto out = Pbkdf2HmacSha1(v.pass, ToBytes(v.salt), v.iterations, v.length);

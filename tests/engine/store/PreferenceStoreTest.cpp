@@ -1,13 +1,12 @@
 // Behaviour both stores share, run against each: the memory store stands in for the file store in game
 // tests, so any difference between them would hide faults there.
-#include "engine/store/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 
 #include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/store/TempDir.h"
 
 namespace {
@@ -15,7 +14,7 @@ namespace {
 using engine::PreferenceStore;
 
 class PreferenceStoreTest : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         auto opened = engine::OpenPreferenceStore(GetParam() ? dir_.File("prefs.db") : ":memory:");
         ASSERT_TRUE(opened.ok()) << opened.error;
@@ -88,20 +87,15 @@ TEST_P(PreferenceStoreTest, DeleteKeyDeleteAllAndKeys) {
 TEST_P(PreferenceStoreTest, AwkwardNamesAndValuesAreStoredAsGiven) {
     PreferenceStore& s = *store_;
     const std::vector<std::string> names = {
-        "'",
-        "\"quoted\"",
-        "x'); DROP TABLE preferences; --",
-        "a' OR '1'='1",
-        "",
-        " padded ",
-        "\xea\xb3\xa0\xec\x96\x91\xec\x9d\xb4",
-        std::string("nul\0inside", 10),
-        "nul",
-        "%_*?",
+        "'",   "\"quoted\"", "x'); DROP TABLE preferences; --",      "a' OR '1'='1",
+        "",    " padded ",   "\xea\xb3\xa0\xec\x96\x91\xec\x9d\xb4", std::string("nul\0inside", 10),
+        "nul", "%_*?",
     };
-    for (size_t i = 0; i < names.size(); ++i) ASSERT_TRUE(s.SetString(names[i], names[i] + "|" + std::to_string(i)).ok());
+    for (size_t i = 0; i < names.size(); ++i)
+        ASSERT_TRUE(s.SetString(names[i], names[i] + "|" + std::to_string(i)).ok());
     ASSERT_TRUE(s.Flush().ok());
-    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(s.GetString(names[i], "?"), names[i] + "|" + std::to_string(i));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(s.GetString(names[i], "?"), names[i] + "|" + std::to_string(i));
 
     auto keys = s.Keys();
     auto sorted = names;

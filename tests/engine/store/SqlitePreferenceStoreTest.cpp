@@ -1,5 +1,3 @@
-#include "engine/store/SqlitePreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/TempDir.h"
 
 namespace {
@@ -100,7 +99,8 @@ TEST(SqlitePreferenceStore, KilledMidWritingLeavesOneWholeRound) {
     test::TempDir dir;
     const auto path = dir.File("prefs.db");
     auto record = [](int round, int k) {
-        return std::to_string(round) + ":" + std::to_string(k) + ":" + std::string(2048, char('a' + (round + k) % 26));
+        return std::to_string(round) + ":" + std::to_string(k) + ":" +
+               std::string(2048, char('a' + (round + k) % 26));
     };
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);

@@ -7,7 +7,7 @@
 namespace test {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "alleypaw-store-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
@@ -22,7 +22,7 @@ public:
 
     std::string File(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
