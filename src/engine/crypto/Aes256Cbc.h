@@ -5,6 +5,8 @@
 // With Padding::Pkcs7 (the game's files and records) any length enciphers, and deciphering checks the
 // padding in full: a wrong length or a bad padding is an error, never a block of garbage. Padding::None
 // is for raw whole blocks (known-answer checks): the input must be a multiple of 16 bytes.
+// A wrong key still passes the padding check about once in 256 tries, so telling a damaged or foreign
+// block from a good one is the job of a digest over the plain text, not of this class.
 #include <array>
 #include <cstdint>
 
