@@ -1,0 +1,54 @@
+#pragma once
+// The sound device through SDL_mixer: each voice is one mixer channel, clips are decoded into mixer
+// chunks the first time they play (WAV and OGG alike), and looping voices carry the music.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+struct MixerDef {
+    int frequency = 44100;
+    int bufferFrames = 1024;  // latency against the risk of gaps on a slow frame
+    // Decoded clips kept for replay; beyond this, clips not playing are released before a new one loads.
+    size_t cacheBytes = size_t(48) << 20;
+};
+
+class SdlMixerBackend : public AudioBackend {
+public:
+    // Null with `error` set when SDL's audio or the mixer cannot open a device.
+    static std::unique_ptr<SdlMixerBackend> Open(const MixerDef& def, std::string* error);
+    ~SdlMixerBackend() override;
+    SdlMixerBackend(const SdlMixerBackend&) = delete;
+    SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
+
+    const char* name() const override { return "sdl_mixer"; }
+    int OpenVoice() override;
+    void CloseVoice(int voice) override;
+    void Play(int voice, const AudioClip& clip, bool loop, float volume) override;
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    bool IsPlaying(int voice) const override;
+    void ForgetClip(const AudioClip& clip) override;
+
+    size_t cachedBytes() const { return cachedBytes_; }
+
+private:
+    explicit SdlMixerBackend(const MixerDef& def) : def_(def) {}
+    Mix_Chunk* ChunkFor(const AudioClip& clip);  // null when the file cannot be decoded
+    void ReleaseIdleChunks();
+    bool ChunkInUse(Mix_Chunk* chunk) const;
+
+    MixerDef def_;
+    std::vector<bool> open_;  // by voice id = mixer channel
+    std::map<const AudioClip*, Mix_Chunk*> chunks_;
+    std::map<const AudioClip*, bool> failed_;  // reported once, not retried every Play
+    size_t cachedBytes_ = 0;
+};
+
+}  // namespace engine

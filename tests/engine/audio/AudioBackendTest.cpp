@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SdlMixerBackend.h"
+
+using namespace engine;
+
+namespace {
+
+// SDL reads the driver name when its audio starts, so each case sets it before creating a backend.
+struct DriverOverride {
+    std::string saved;
+    bool had;
+    explicit DriverOverride(const char* driver) {
+        const char* old = std::getenv("SDL_AUDIODRIVER");
+        had = old != nullptr;
+        if (had) saved = old;
+        setenv("SDL_AUDIODRIVER", driver, 1);
+    }
+    ~DriverOverride() {
+        if (had)
+            setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
+};
+
+TEST(AudioBackendChoice, SilentWhenAskedOrWhenNoDeviceOpens_SayingSoOnlyOnFallback) {
+    std::ostringstream log;
+    EXPECT_STREQ(CreateAudioBackend(AudioOutput::Silent, log)->name(), "silent");
+    EXPECT_EQ(log.str(), "");
+    {
+        DriverOverride none("no_such_sound_driver");
+        auto b = CreateAudioBackend(AudioOutput::Device, log);
+        EXPECT_STREQ(b->name(), "silent");
+        std::string line = log.str();
+        EXPECT_EQ(line.rfind("audio: no sound device (", 0), 0u) << line;
+        EXPECT_NE(line.find("playing silently"), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line";
+    }
+    {
+        log.str("");
+        DriverOverride dummy("dummy");  // SDL's null device opens everywhere
+        auto b = CreateAudioBackend(AudioOutput::Device, log);
+        EXPECT_STREQ(b->name(), "sdl_mixer");
+        EXPECT_EQ(log.str(), "");
+    }
+}
+
+TEST(SdlMixer, VoicesPlayAndStopGeneratedClips) {
+    DriverOverride dummy("dummy");
+    std::string error;
+    auto mixer = SdlMixerBackend::Open(MixerDef{}, &error);
+    ASSERT_TRUE(mixer) << error;
+    AudioClipResult loaded = AudioClip::Load(std::string(ALLEYPAW_DATA_DIR) + "/sound/bgm_title.wav");
+    ASSERT_TRUE(loaded.clip) << loaded.error;
+    const AudioClip& music = *loaded.clip;
+
+    int a = mixer->OpenVoice();
+    int b = mixer->OpenVoice();
+    EXPECT_NE(a, b);
+    mixer->Play(a, music, true, 0.5f);
+    EXPECT_TRUE(mixer->IsPlaying(a));
+    EXPECT_FALSE(mixer->IsPlaying(b));
+    EXPECT_GT(mixer->cachedBytes(), size_t(44100 * 4 * 30));  // decoded once, kept for the next Play
+    mixer->Stop(a);
+    EXPECT_FALSE(mixer->IsPlaying(a));
+
+    mixer->Play(b, music, false, 1.0f);
+    mixer->ForgetClip(music);  // a clip going away takes its sound with it
+    EXPECT_FALSE(mixer->IsPlaying(b));
+    EXPECT_EQ(mixer->cachedBytes(), 0u);
+
+    AudioClip missing("ghost", "/nonexistent/ghost.wav", AudioFileInfo{AudioFormat::Wav, 8000, 1, 8000});
+    mixer->Play(a, missing, false, 1.0f);  // reported on stderr, plays nothing, does not crash
+    EXPECT_FALSE(mixer->IsPlaying(a));
+    mixer->CloseVoice(b);
+    EXPECT_EQ(mixer->OpenVoice(), b);
+}
+
+}  // namespace
