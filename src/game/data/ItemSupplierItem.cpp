@@ -1,0 +1,10 @@
+#include "game/data/ItemSupplierItem.h"
+
+namespace game {
+
+std::string ItemSupplierItem::ArrayToDictionary() {
+    return BuildIndex(supplyItemArrays, &SupplyItemDictionaryItem::itemId, supplyItemDictionary,
+                      "supplyItemArrays", "itemId");
+}
+
+}  // namespace game

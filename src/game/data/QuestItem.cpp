@@ -1,0 +1,10 @@
+#include "game/data/QuestItem.h"
+
+namespace game {
+
+std::string QuestItem::ArrayToDictionary() {
+    return BuildIndex(questDialogueArrays, &QuestDialogueDictionaryItem::npcId, questDialogueDictionary,
+                      "questDialogueArrays", "npcId");
+}
+
+}  // namespace game
