@@ -9,7 +9,7 @@ namespace engine {
 class AudioClip;
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual const char* name() const = 0;  // "sdl_mixer", "silent"
     // A new voice id (>= 0); ids of closed voices may come back.

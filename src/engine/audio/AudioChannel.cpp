@@ -7,7 +7,9 @@
 
 namespace engine {
 
-AudioChannel::~AudioChannel() { Detach(); }
+AudioChannel::~AudioChannel() {
+    Detach();
+}
 
 bool AudioChannel::Attach() {
     if (system_) return true;
@@ -26,11 +28,17 @@ void AudioChannel::Detach() {
     voice_ = -1;
 }
 
-void AudioChannel::Awake() { Attach(); }
+void AudioChannel::Awake() {
+    Attach();
+}
 
-void AudioChannel::OnDisable() { Stop(); }
+void AudioChannel::OnDisable() {
+    Stop();
+}
 
-void AudioChannel::OnDestroy() { Detach(); }
+void AudioChannel::OnDestroy() {
+    Detach();
+}
 
 void AudioChannel::Play() {
     if (!clip_ || !isActiveAndEnabled()) return;
@@ -43,7 +51,9 @@ void AudioChannel::Stop() {
     if (system_) system_->backend().Stop(voice_);
 }
 
-bool AudioChannel::isPlaying() const { return system_ && system_->backend().IsPlaying(voice_); }
+bool AudioChannel::isPlaying() const {
+    return system_ && system_->backend().IsPlaying(voice_);
+}
 
 void AudioChannel::SetVolume(float volume) {
     volume_ = volume >= 0.0f ? std::min(volume, 1.0f) : 0.0f;  // NaN reads as silence, not as garbage

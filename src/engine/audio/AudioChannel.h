@@ -12,7 +12,7 @@ class AudioClip;
 class AudioSystem;
 
 class AudioChannel : public Component {
-public:
+  public:
     ~AudioChannel() override;
 
     // Not owned (clips belong to the AudioSystem); may be null. Changing it does not stop playback.
@@ -39,10 +39,10 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class AudioSystem;
-    bool Attach();       // finds the system and opens a voice; false when there is no system
-    void Detach();       // closes the voice; the system calls it when it goes first
+    bool Attach();  // finds the system and opens a voice; false when there is no system
+    void Detach();  // closes the voice; the system calls it when it goes first
     float effectiveVolume() const { return mute_ ? 0.0f : volume_; }
 
     AudioSystem* system_ = nullptr;

@@ -17,7 +17,7 @@ struct AudioClipResult {
 };
 
 class AudioClip {
-public:
+  public:
     // `path` may be empty for a clip that exists only for timing (tests, silent placeholders).
     AudioClip(std::string name, std::string path, const AudioFileInfo& info);
     // Reads the headers of a .wav or .ogg file.
@@ -28,7 +28,7 @@ public:
     const AudioFileInfo& info() const { return info_; }
     double length() const { return info_.seconds(); }  // seconds
 
-private:
+  private:
     std::string name_;
     std::string path_;
     AudioFileInfo info_;

@@ -11,7 +11,7 @@ enum class AudioFormat { Wav, OggVorbis };
 
 struct AudioFileInfo {
     AudioFormat format = AudioFormat::Wav;
-    int sampleRate = 0;   // frames per second
+    int sampleRate = 0;  // frames per second
     int channels = 0;
     uint64_t frames = 0;  // per channel
     double seconds() const { return sampleRate > 0 ? double(frames) / sampleRate : 0; }
@@ -24,7 +24,7 @@ struct AudioFileInfoResult {
 };
 
 class AudioFileReader {
-public:
+  public:
     // By extension (.wav or .ogg, any case); `path` names the file in messages.
     static AudioFileInfoResult ReadFile(const std::string& path);
     // RIFF/WAVE: PCM, float or extensible format; the data chunk must fit in the file.

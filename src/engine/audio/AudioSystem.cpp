@@ -38,7 +38,8 @@ const AudioClip* AudioSystem::LoadClip(const std::string& path, std::string* err
     }
     std::string name = r.clip->name();
     if (auto it = clips_.find(name); it != clips_.end()) {
-        if (error) *error = path + ": a clip named \"" + name + "\" is already loaded from " + it->second->path();
+        if (error)
+            *error = path + ": a clip named \"" + name + "\" is already loaded from " + it->second->path();
         return nullptr;
     }
     return AddClip(std::move(r.clip));
@@ -48,8 +49,8 @@ AudioFolderResult AudioSystem::LoadClipsIn(const std::string& folder) {
     AudioFolderResult result;
     std::error_code ec;
     std::vector<std::filesystem::path> files;
-    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::string ext = it->path().extension().string();
         for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
         if (it->is_regular_file() && (ext == ".wav" || ext == ".ogg")) files.push_back(it->path());
@@ -75,9 +76,12 @@ const AudioClip* AudioSystem::FindClip(std::string_view name) const {
 }
 
 void AudioSystem::Register(AudioChannel* channel) {
-    if (std::find(channels_.begin(), channels_.end(), channel) == channels_.end()) channels_.push_back(channel);
+    if (std::find(channels_.begin(), channels_.end(), channel) == channels_.end())
+        channels_.push_back(channel);
 }
 
-void AudioSystem::Unregister(AudioChannel* channel) { std::erase(channels_, channel); }
+void AudioSystem::Unregister(AudioChannel* channel) {
+    std::erase(channels_, channel);
+}
 
 }  // namespace engine

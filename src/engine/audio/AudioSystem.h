@@ -22,7 +22,7 @@ struct AudioFolderResult {
 };
 
 class AudioSystem : public System {
-public:
+  public:
     // A null backend means silent.
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
     ~AudioSystem() override;
@@ -50,7 +50,7 @@ public:
     void Unregister(AudioChannel* channel);
     const std::vector<AudioChannel*>& channels() const { return channels_; }
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::unique_ptr<AudioBackend> backend_;  // after clips_: destroyed first, while clips still exist
     std::vector<AudioChannel*> channels_;

@@ -20,7 +20,7 @@ struct MixerDef {
 };
 
 class SdlMixerBackend : public AudioBackend {
-public:
+  public:
     // Null with `error` set when SDL's audio or the mixer cannot open a device.
     static std::unique_ptr<SdlMixerBackend> Open(const MixerDef& def, std::string* error);
     ~SdlMixerBackend() override;
@@ -38,7 +38,7 @@ public:
 
     size_t cachedBytes() const { return cachedBytes_; }
 
-private:
+  private:
     explicit SdlMixerBackend(const MixerDef& def) : def_(def) {}
     Mix_Chunk* ChunkFor(const AudioClip& clip);  // null when the file cannot be decoded
     void ReleaseIdleChunks();

@@ -9,7 +9,7 @@
 namespace engine {
 
 class SilentBackend : public AudioBackend {
-public:
+  public:
     const char* name() const override { return "silent"; }
     int OpenVoice() override;
     void CloseVoice(int voice) override;
@@ -20,7 +20,7 @@ public:
     void Advance(double realSeconds) override;
     void ForgetClip(const AudioClip& clip) override;
 
-private:
+  private:
     struct Voice {
         bool open = false;
         bool playing = false;

@@ -36,8 +36,12 @@ std::optional<int> ParseNoteName(std::string_view name) {
     return midi;
 }
 
-bool IsRestName(std::string_view name) { return name == "r" || name == "-" || name == "rest"; }
+bool IsRestName(std::string_view name) {
+    return name == "r" || name == "-" || name == "rest";
+}
 
-double NoteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
+double NoteFrequency(int midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
 
 }  // namespace synth

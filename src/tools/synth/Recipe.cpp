@@ -16,13 +16,49 @@ VoiceDef InstrumentDefaults(Instrument instrument) {
     VoiceDef v;
     v.instrument = instrument;
     switch (instrument) {
-        case Instrument::Pluck: v.attack = 0.002; v.release = 0.12; v.decay = 1.6; v.brightness = 0.45; break;
-        case Instrument::Mallet: v.attack = 0.003; v.release = 0.15; v.decay = 0.9; v.ratio = 1.0; v.index = 1.2; break;
-        case Instrument::Lead: v.attack = 0.02; v.release = 0.12; v.decay = 0.25; v.cutoff = 1800; v.sustain = 0.7; v.vibrato = 0.08; break;
-        case Instrument::Bass: v.attack = 0.008; v.release = 0.1; v.decay = 0.4; v.sustain = 0.6; break;
-        case Instrument::Noise: v.attack = 0.2; v.release = 0.4; v.cutoff = 2500; break;
-        case Instrument::Kick: v.attack = 0.002; v.release = 0.3; v.decay = 0.22; break;
-        case Instrument::Shaker: v.attack = 0.002; v.release = 0.05; v.decay = 0.05; v.cutoff = 7000; break;
+        case Instrument::Pluck:
+            v.attack = 0.002;
+            v.release = 0.12;
+            v.decay = 1.6;
+            v.brightness = 0.45;
+            break;
+        case Instrument::Mallet:
+            v.attack = 0.003;
+            v.release = 0.15;
+            v.decay = 0.9;
+            v.ratio = 1.0;
+            v.index = 1.2;
+            break;
+        case Instrument::Lead:
+            v.attack = 0.02;
+            v.release = 0.12;
+            v.decay = 0.25;
+            v.cutoff = 1800;
+            v.sustain = 0.7;
+            v.vibrato = 0.08;
+            break;
+        case Instrument::Bass:
+            v.attack = 0.008;
+            v.release = 0.1;
+            v.decay = 0.4;
+            v.sustain = 0.6;
+            break;
+        case Instrument::Noise:
+            v.attack = 0.2;
+            v.release = 0.4;
+            v.cutoff = 2500;
+            break;
+        case Instrument::Kick:
+            v.attack = 0.002;
+            v.release = 0.3;
+            v.decay = 0.22;
+            break;
+        case Instrument::Shaker:
+            v.attack = 0.002;
+            v.release = 0.05;
+            v.decay = 0.05;
+            v.cutoff = 7000;
+            break;
     }
     return v;
 }
@@ -34,14 +70,14 @@ struct InstrumentName {
     Instrument instrument;
 };
 constexpr InstrumentName kInstruments[] = {
-    {"pluck", Instrument::Pluck}, {"mallet", Instrument::Mallet}, {"lead", Instrument::Lead},
-    {"bass", Instrument::Bass},   {"noise", Instrument::Noise},   {"kick", Instrument::Kick},
+    {"pluck", Instrument::Pluck},   {"mallet", Instrument::Mallet}, {"lead", Instrument::Lead},
+    {"bass", Instrument::Bass},     {"noise", Instrument::Noise},   {"kick", Instrument::Kick},
     {"shaker", Instrument::Shaker},
 };
 
 // Collects the first error with the field path it happened at; parsing stops at the first one.
 class Reader {
-public:
+  public:
     explicit Reader(std::string file) : file_(std::move(file)) {}
     bool Fail(const std::string& path, const std::string& what) {
         if (error_.empty()) error_ = file_ + ": " + (path.empty() ? "" : path + ": ") + what;
@@ -58,7 +94,8 @@ public:
         return true;
     }
     // Leaves `out` alone when the field is absent.
-    bool Number(const json& obj, const std::string& path, const char* key, double& out, double lo, double hi) {
+    bool Number(const json& obj, const std::string& path, const char* key, double& out, double lo,
+                double hi) {
         auto it = obj.find(key);
         if (it == obj.end()) return true;
         if (!it->is_number() || !(it->get<double>() >= lo && it->get<double>() <= hi)) {
@@ -80,12 +117,14 @@ public:
         return path.empty() ? key : path + "." + key;
     }
 
-private:
+  private:
     std::string file_;
     std::string error_;
 };
 
-std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Index(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
 
 // One note or chord: "C4", "C4+E4+G4" or a rest. Appends nothing for a rest.
 bool ParsePitches(Reader& r, const std::string& path, const std::string& text, std::vector<int>& midis,
@@ -98,7 +137,8 @@ bool ParsePitches(Reader& r, const std::string& path, const std::string& text, s
         size_t plus = text.find('+', start);
         std::string one = text.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
         auto midi = ParseNoteName(one);
-        if (!midi) return r.Fail(path, "\"" + one + "\" is not a note name (like C4, F#5, Bb3) or a rest (r, -)");
+        if (!midi)
+            return r.Fail(path, "\"" + one + "\" is not a note name (like C4, F#5, Bb3) or a rest (r, -)");
         midis.push_back(*midi);
         if (plus == std::string::npos) return true;
         start = plus + 1;
@@ -106,14 +146,17 @@ bool ParsePitches(Reader& r, const std::string& path, const std::string& text, s
 }
 
 bool ParseNotesArray(Reader& r, const json& arr, const std::string& path, Track& track) {
-    if (!arr.is_array()) return r.Fail(path, "must be a list of [beat, length, note] or [beat, length, note, velocity]");
+    if (!arr.is_array())
+        return r.Fail(path, "must be a list of [beat, length, note] or [beat, length, note, velocity]");
     for (size_t i = 0; i < arr.size(); ++i) {
         const json& n = arr[i];
         std::string p = Index(path, i);
         if (!n.is_array() || n.size() < 3 || n.size() > 4)
             return r.Fail(p, "must be [beat, length, note] or [beat, length, note, velocity]");
-        if (!n[0].is_number() || n[0].get<double>() < 0) return r.Fail(p, "beat must be a number of at least 0");
-        if (!n[1].is_number() || !(n[1].get<double>() > 0)) return r.Fail(p, "length must be a number of beats above 0");
+        if (!n[0].is_number() || n[0].get<double>() < 0)
+            return r.Fail(p, "beat must be a number of at least 0");
+        if (!n[1].is_number() || !(n[1].get<double>() > 0))
+            return r.Fail(p, "length must be a number of beats above 0");
         if (!n[2].is_string()) return r.Fail(p, "note must be a text like \"C4\" or \"r\"");
         double velocity = 1;
         if (n.size() == 4) {
@@ -130,7 +173,8 @@ bool ParseNotesArray(Reader& r, const json& arr, const std::string& path, Track&
 }
 
 // "C4:1 E4:.5@0.7 r:.5 C4+E4+G4:2 |" — notes one after another; '|' marks bars for the reader only.
-bool ParseSequenceText(Reader& r, const std::string& text, const std::string& path, double& beat, Track& track) {
+bool ParseSequenceText(Reader& r, const std::string& text, const std::string& path, double& beat,
+                       Track& track) {
     std::istringstream in(text);
     std::string token;
     int index = 0;
@@ -147,7 +191,8 @@ bool ParseSequenceText(Reader& r, const std::string& text, const std::string& pa
         std::string lengthText = rest.substr(0, at);
         char* end = nullptr;
         double length = std::strtod(lengthText.c_str(), &end);
-        if (lengthText.empty() || *end != '\0' || !(length > 0)) return r.Fail(p, "length must be a number of beats above 0");
+        if (lengthText.empty() || *end != '\0' || !(length > 0))
+            return r.Fail(p, "length must be a number of beats above 0");
         if (at != std::string::npos) {
             std::string v = rest.substr(at + 1);
             velocity = std::strtod(v.c_str(), &end);
@@ -165,9 +210,10 @@ bool ParseSequenceText(Reader& r, const std::string& text, const std::string& pa
 
 bool ParseTrack(Reader& r, const json& t, const std::string& path, Track& track) {
     if (!t.is_object()) return r.Fail(path, "must be an object");
-    if (!r.OnlyKnownFields(t, path, {"name", "instrument", "volume", "pan", "echo", "echoBeats", "echoFeedback",
-                                     "attack", "release", "decay", "cutoff", "brightness", "ratio", "index",
-                                     "sustain", "vibrato", "notes", "seq", "from", "repeat"}))
+    if (!r.OnlyKnownFields(
+            t, path, {"name",    "instrument", "volume", "pan",    "echo",       "echoBeats", "echoFeedback",
+                      "attack",  "release",    "decay",  "cutoff", "brightness", "ratio",     "index",
+                      "sustain", "vibrato",    "notes",  "seq",    "from",       "repeat"}))
         return false;
     if (auto it = t.find("name"); it != t.end()) {
         if (!it->is_string()) return r.Fail(Reader::Join(path, "name"), "must be a text");
@@ -187,27 +233,30 @@ bool ParseTrack(Reader& r, const json& t, const std::string& path, Track& track)
     if (!found) return r.Fail(Reader::Join(path, "instrument"), "must be one of " + known);
     VoiceDef& v = track.voice;
     if (!r.Number(t, path, "volume", track.volume, 0, 1) || !r.Number(t, path, "pan", track.pan, -1, 1) ||
-        !r.Number(t, path, "echo", track.echo, 0, 1) || !r.Number(t, path, "echoBeats", track.echoBeats, 0.05, 8) ||
+        !r.Number(t, path, "echo", track.echo, 0, 1) ||
+        !r.Number(t, path, "echoBeats", track.echoBeats, 0.05, 8) ||
         !r.Number(t, path, "echoFeedback", track.echoFeedback, 0, 0.9) ||
         !r.Number(t, path, "attack", v.attack, 0, 5) || !r.Number(t, path, "release", v.release, 0, 10) ||
         !r.Number(t, path, "decay", v.decay, 0.01, 20) || !r.Number(t, path, "cutoff", v.cutoff, 50, 20000) ||
-        !r.Number(t, path, "brightness", v.brightness, 0, 1) || !r.Number(t, path, "ratio", v.ratio, 0.25, 16) ||
-        !r.Number(t, path, "index", v.index, 0, 20) || !r.Number(t, path, "sustain", v.sustain, 0, 1) ||
-        !r.Number(t, path, "vibrato", v.vibrato, 0, 2))
+        !r.Number(t, path, "brightness", v.brightness, 0, 1) ||
+        !r.Number(t, path, "ratio", v.ratio, 0.25, 16) || !r.Number(t, path, "index", v.index, 0, 20) ||
+        !r.Number(t, path, "sustain", v.sustain, 0, 1) || !r.Number(t, path, "vibrato", v.vibrato, 0, 2))
         return false;
     if (auto it = t.find("notes"); it != t.end())
         if (!ParseNotesArray(r, *it, Reader::Join(path, "notes"), track)) return false;
     if (auto it = t.find("seq"); it != t.end()) {
         double from = 0;
         int repeat = 1;
-        if (!r.Number(t, path, "from", from, 0, 1e6) || !r.Integer(t, path, "repeat", repeat, 1, 1000)) return false;
+        if (!r.Number(t, path, "from", from, 0, 1e6) || !r.Integer(t, path, "repeat", repeat, 1, 1000))
+            return false;
         std::string seqPath = Reader::Join(path, "seq");
         std::vector<std::pair<std::string, std::string>> lines;  // text, its path
         if (it->is_string()) {
             lines.emplace_back(it->get<std::string>(), seqPath);
         } else if (it->is_array()) {
             for (size_t i = 0; i < it->size(); ++i) {
-                if (!(*it)[i].is_string()) return r.Fail(Index(seqPath, i), "must be a text of NOTE:BEATS tokens");
+                if (!(*it)[i].is_string())
+                    return r.Fail(Index(seqPath, i), "must be a text of NOTE:BEATS tokens");
                 lines.emplace_back((*it)[i].get<std::string>(), Index(seqPath, i));
             }
         } else {
@@ -236,10 +285,12 @@ RecipeResult ParseRecipe(const std::string& text, const std::string& fileName) {
     }
     Recipe recipe;
     if (!root.is_object()) return {std::nullopt, fileName + ": must be a JSON object"};
-    if (!r.OnlyKnownFields(root, "", {"sampleRate", "channels", "tempo", "beatsPerBar", "bars", "beats", "seconds",
-                                      "loop", "peak", "tracks"}) ||
+    if (!r.OnlyKnownFields(root, "",
+                           {"sampleRate", "channels", "tempo", "beatsPerBar", "bars", "beats", "seconds",
+                            "loop", "peak", "tracks"}) ||
         !r.Integer(root, "", "sampleRate", recipe.sampleRate, 8000, 96000) ||
-        !r.Integer(root, "", "channels", recipe.channels, 1, 2) || !r.Number(root, "", "tempo", recipe.tempo, 20, 400) ||
+        !r.Integer(root, "", "channels", recipe.channels, 1, 2) ||
+        !r.Number(root, "", "tempo", recipe.tempo, 20, 400) ||
         !r.Integer(root, "", "beatsPerBar", recipe.beatsPerBar, 1, 16) ||
         !r.Number(root, "", "peak", recipe.peakDb, -24, -0.1))
         return {std::nullopt, r.error()};
@@ -247,7 +298,8 @@ RecipeResult ParseRecipe(const std::string& text, const std::string& fileName) {
     int lengthFields = 0;
     for (const char* key : {"bars", "beats", "seconds"}) {
         if (!root.contains(key)) continue;
-        if (++lengthFields > 1) return {std::nullopt, fileName + ": " + key + ": give only one of bars, beats, seconds"};
+        if (++lengthFields > 1)
+            return {std::nullopt, fileName + ": " + key + ": give only one of bars, beats, seconds"};
         double value = 0;
         if (!r.Number(root, "", key, value, 0.001, 600)) return {std::nullopt, r.error()};
         double seconds = value;
@@ -265,7 +317,8 @@ RecipeResult ParseRecipe(const std::string& text, const std::string& fileName) {
 
     auto tracks = root.find("tracks");
     if (tracks == root.end()) return {std::nullopt, fileName + ": tracks: is missing"};
-    if (!tracks->is_array() || tracks->empty()) return {std::nullopt, fileName + ": tracks: must be a non-empty list"};
+    if (!tracks->is_array() || tracks->empty())
+        return {std::nullopt, fileName + ": tracks: must be a non-empty list"};
     for (size_t i = 0; i < tracks->size(); ++i) {
         Track track;
         std::string path = Index("tracks", i);
@@ -275,7 +328,8 @@ RecipeResult ParseRecipe(const std::string& text, const std::string& fileName) {
             for (const Note& n : track.notes)
                 if (n.beat >= endBeat - 1e-9) {
                     std::ostringstream s;
-                    s << "a note starts at beat " << n.beat << ", at or after the end (beat " << endBeat << ")";
+                    s << "a note starts at beat " << n.beat << ", at or after the end (beat " << endBeat
+                      << ")";
                     return {std::nullopt, fileName + ": " + path + ": " + s.str()};
                 }
         }

@@ -12,21 +12,21 @@ enum class Instrument { Pluck, Mallet, Lead, Bass, Noise, Kick, Shaker };
 // Shape of one track's voices. Every field has a default per instrument (InstrumentDefaults).
 struct VoiceDef {
     Instrument instrument = Instrument::Pluck;
-    double attack = 0.005;     // seconds to full level
-    double release = 0.08;     // seconds from the note's end to silence
-    double decay = 1.0;        // seconds for a struck/plucked tone to fall by 60 dB
-    double cutoff = 2000;      // Hz, low-pass of the lead and the noise
-    double brightness = 0.5;   // 0..1, how bright the pluck's excitation and the mallet's strike are
-    double ratio = 1.0;        // mallet: modulator/carrier frequency ratio
-    double index = 1.5;        // mallet: starting modulation index
-    double sustain = 0.7;      // lead/bass: level held after the first decay, 0..1
-    double vibrato = 0.0;      // lead: vibrato depth in semitones (5 Hz)
+    double attack = 0.005;    // seconds to full level
+    double release = 0.08;    // seconds from the note's end to silence
+    double decay = 1.0;       // seconds for a struck/plucked tone to fall by 60 dB
+    double cutoff = 2000;     // Hz, low-pass of the lead and the noise
+    double brightness = 0.5;  // 0..1, how bright the pluck's excitation and the mallet's strike are
+    double ratio = 1.0;       // mallet: modulator/carrier frequency ratio
+    double index = 1.5;       // mallet: starting modulation index
+    double sustain = 0.7;     // lead/bass: level held after the first decay, 0..1
+    double vibrato = 0.0;     // lead: vibrato depth in semitones (5 Hz)
 };
 VoiceDef InstrumentDefaults(Instrument instrument);
 
 struct Note {
-    double beat = 0;      // start, in beats from the beginning
-    double length = 1;    // in beats (the gate; the release sounds after it)
+    double beat = 0;    // start, in beats from the beginning
+    double length = 1;  // in beats (the gate; the release sounds after it)
     int midi = 60;
     double velocity = 1;  // 0..1
 };

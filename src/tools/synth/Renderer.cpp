@@ -22,7 +22,9 @@ double NoteEndSeconds(const Note& n, const Track& t, double secondsPerBeat) {
     return (n.beat + n.length) * secondsPerBeat + std::max(t.voice.release, kMinRelease);
 }
 
-uint64_t NoteSeed(size_t track, size_t note) { return (uint64_t(track + 1) << 32) ^ uint64_t(note * 2654435761u); }
+uint64_t NoteSeed(size_t track, size_t note) {
+    return (uint64_t(track + 1) << 32) ^ uint64_t(note * 2654435761u);
+}
 
 }  // namespace
 
@@ -46,8 +48,8 @@ PcmAudio Render(const Recipe& recipe) {
         std::fill(track.begin(), track.end(), 0.0);
         for (size_t ni = 0; ni < t.notes.size(); ++ni) {
             const Note& n = t.notes[ni];
-            std::vector<float> v = RenderVoice(t.voice, NoteFrequency(n.midi), n.length * spb, n.velocity, sr,
-                                               NoteSeed(ti, ni));
+            std::vector<float> v =
+                RenderVoice(t.voice, NoteFrequency(n.midi), n.length * spb, n.velocity, sr, NoteSeed(ti, ni));
             size_t start = size_t(std::lround(n.beat * spb * sr));
             for (size_t i = 0; i < v.size() && start + i < bufferLength; ++i) track[start + i] += v[i];
         }

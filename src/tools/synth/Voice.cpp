@@ -12,7 +12,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // splitmix64: tiny, and its sequence is ours, not a library's, so output bytes never change under us.
 class Noise {
-public:
+  public:
     explicit Noise(uint64_t seed) : state_(seed) {}
     double Next() {  // -1..1
         uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
@@ -22,16 +22,16 @@ public:
         return double(z >> 11) / double(1ull << 52) - 1.0;
     }
 
-private:
+  private:
     uint64_t state_;
 };
 
 class OnePoleLowPass {
-public:
+  public:
     OnePoleLowPass(double cutoff, int sampleRate) : a_(1 - std::exp(-kTwoPi * cutoff / sampleRate)) {}
     double Process(double x) { return y_ += a_ * (x - y_); }
 
-private:
+  private:
     double a_;
     double y_ = 0;
 };
@@ -39,9 +39,11 @@ private:
 // Level of the note's gate: a raised-cosine rise, held, then a raised-cosine fall from wherever the
 // level was when the gate closed. Smooth at both ends, so no step reaches the output.
 class GateEnvelope {
-public:
+  public:
     GateEnvelope(double attack, double gate, double release)
-        : attack_(std::max(attack, kMinAttack)), gate_(gate), release_(std::max(release, kMinRelease)),
+        : attack_(std::max(attack, kMinAttack)),
+          gate_(gate),
+          release_(std::max(release, kMinRelease)),
           levelAtGate_(Rise(gate)) {}
     double total() const { return gate_ + release_; }
     double At(double t) const {
@@ -51,13 +53,17 @@ public:
         return levelAtGate_ * 0.5 * (1 + std::cos(std::numbers::pi * k));
     }
 
-private:
-    double Rise(double t) const { return t >= attack_ ? 1.0 : 0.5 * (1 - std::cos(std::numbers::pi * t / attack_)); }
+  private:
+    double Rise(double t) const {
+        return t >= attack_ ? 1.0 : 0.5 * (1 - std::cos(std::numbers::pi * t / attack_));
+    }
     double attack_, gate_, release_, levelAtGate_;
 };
 
 // Falls by 60 dB over `seconds`.
-double Decay60(double t, double seconds) { return std::exp(-6.907755 * t / seconds); }
+double Decay60(double t, double seconds) {
+    return std::exp(-6.907755 * t / seconds);
+}
 
 double PolyBlep(double phase, double dt) {
     if (phase < dt) {
@@ -125,7 +131,8 @@ void RenderLead(const VoiceDef& v, double f, std::vector<float>& out, int sr) {
         double t = double(n) / sr;
         double vib = v.vibrato * std::min(1.0, std::max(0.0, (t - 0.15) / 0.25)) * std::sin(kTwoPi * 5 * t);
         double dt = f * std::pow(2.0, vib / 12) / sr;
-        double sq = (phase < 0.5 ? 1.0 : -1.0) + PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 0.5, 1.0), dt);
+        double sq =
+            (phase < 0.5 ? 1.0 : -1.0) + PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 0.5, 1.0), dt);
         phase += dt;
         if (phase >= 1) phase -= 1;
         out[n] = float(lp2.Process(lp1.Process(sq)) * 0.7 * SustainShape(v, t));
@@ -176,13 +183,27 @@ std::vector<float> RenderVoice(const VoiceDef& v, double frequency, double gateS
     GateEnvelope gate(v.attack, gateSeconds, v.release);
     std::vector<float> out(size_t(std::ceil(gate.total() * sampleRate)), 0.0f);
     switch (v.instrument) {
-        case Instrument::Pluck: RenderPluck(v, frequency, out, sampleRate, seed); break;
-        case Instrument::Mallet: RenderMallet(v, frequency, velocity, out, sampleRate); break;
-        case Instrument::Lead: RenderLead(v, frequency, out, sampleRate); break;
-        case Instrument::Bass: RenderBass(v, frequency, out, sampleRate); break;
-        case Instrument::Noise: RenderNoise(v, out, sampleRate, seed); break;
-        case Instrument::Kick: RenderKick(v, frequency, out, sampleRate); break;
-        case Instrument::Shaker: RenderShaker(v, out, sampleRate, seed); break;
+        case Instrument::Pluck:
+            RenderPluck(v, frequency, out, sampleRate, seed);
+            break;
+        case Instrument::Mallet:
+            RenderMallet(v, frequency, velocity, out, sampleRate);
+            break;
+        case Instrument::Lead:
+            RenderLead(v, frequency, out, sampleRate);
+            break;
+        case Instrument::Bass:
+            RenderBass(v, frequency, out, sampleRate);
+            break;
+        case Instrument::Noise:
+            RenderNoise(v, out, sampleRate, seed);
+            break;
+        case Instrument::Kick:
+            RenderKick(v, frequency, out, sampleRate);
+            break;
+        case Instrument::Shaker:
+            RenderShaker(v, out, sampleRate, seed);
+            break;
     }
     for (size_t n = 0; n < out.size(); ++n) out[n] *= float(velocity * gate.At(double(n) / sampleRate));
     return out;

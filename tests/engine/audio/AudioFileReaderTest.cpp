@@ -129,7 +129,7 @@ TEST(WavHeader, BrokenFilesGiveAnErrorNamingTheFile) {
 TEST(OggHeader, LengthFromTheLastPageOfTheStream) {
     std::string first = OggPage(7, 0, VorbisId(2, 44100), 2);
     std::string audio = OggPage(7, 44100, std::string(200, 'x'), 0);
-    std::string other = OggPage(9, 999999, "zz", 4);          // another stream's page does not count
+    std::string other = OggPage(9, 999999, "zz", 4);            // another stream's page does not count
     std::string unfinished = OggPage(7, ~uint64_t(0), "y", 0);  // no packet ends here: no position
     std::string last = OggPage(7, 88200 + 22050, std::string(100, 'x'), 4);
     AudioFileInfoResult r = ReadOgg(first + audio + last + unfinished + other);
@@ -138,8 +138,9 @@ TEST(OggHeader, LengthFromTheLastPageOfTheStream) {
     EXPECT_EQ(r.info.channels, 2);
     EXPECT_DOUBLE_EQ(r.info.seconds(), 2.5);
 
-    for (const std::string& bad : {std::string("RIFF....WAVE"), OggPage(1, 0, "\x01opus-ish-header-not-vorbis.....", 2),
-                                   first.substr(0, 40)}) {
+    for (const std::string& bad :
+         {std::string("RIFF....WAVE"), OggPage(1, 0, "\x01opus-ish-header-not-vorbis.....", 2),
+          first.substr(0, 40)}) {
         AudioFileInfoResult b = ReadOgg(bad);
         EXPECT_FALSE(b.ok);
         EXPECT_EQ(b.error.rfind("fixture.ogg: ", 0), 0u) << b.error;
@@ -171,7 +172,8 @@ TEST(AudioClipLoad, NameIsTheFileStem_FailuresNameTheFile) {
     EXPECT_DOUBLE_EQ(ok.clip->length(), 0.25);
 
     std::string missing = (dir.path / "absent.wav").string();
-    for (const std::string& path : {missing, dir.Write("notes.txt", "hello"), dir.Write("broken.wav", "RIFF")}) {
+    for (const std::string& path :
+         {missing, dir.Write("notes.txt", "hello"), dir.Write("broken.wav", "RIFF")}) {
         AudioClipResult bad = AudioClip::Load(path);
         EXPECT_FALSE(bad.clip);
         EXPECT_EQ(bad.error.rfind(path + ": ", 0), 0u) << bad.error;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "tools/synth/NoteName.h"
 #include "tools/synth/Recipe.h"
@@ -63,8 +63,9 @@ TEST(Render, LengthComesFromBarsBeatsSecondsOrTheLastRelease) {
     for (Case c : {Case{R"("bars": 2,)", 2 * 4 * 2.0 / 3}, Case{R"("beats": 3, "beatsPerBar": 3,)", 2.0},
                    Case{R"("bars": 1, "beatsPerBar": 3,)", 2.0}, Case{R"("seconds": 0.75,)", 0.75},
                    Case{"", 2.0 / 3 + 0.2}}) {
-        std::string text = std::string(R"({"sampleRate": 8000, "channels": 1, "tempo": 90, )") + c.lengthFields +
-                           R"("tracks": [{"instrument": "mallet", "release": 0.2, "notes": [[0, 1, "C4"]]}]})";
+        std::string text =
+            std::string(R"({"sampleRate": 8000, "channels": 1, "tempo": 90, )") + c.lengthFields +
+            R"("tracks": [{"instrument": "mallet", "release": 0.2, "notes": [[0, 1, "C4"]]}]})";
         PcmAudio a = Render(Parse(text));
         SCOPED_TRACE(text);
         EXPECT_EQ(a.channels, 1);
@@ -87,8 +88,8 @@ TEST(Render, SequencesChordsAndRepeatsPlaceNotesOnTheirBeats) {
 }
 
 TEST(Render, EveryInstrumentStartsAndEndsInSilence) {
-    for (Instrument i : {Instrument::Pluck, Instrument::Mallet, Instrument::Lead, Instrument::Bass, Instrument::Noise,
-                         Instrument::Kick, Instrument::Shaker}) {
+    for (Instrument i : {Instrument::Pluck, Instrument::Mallet, Instrument::Lead, Instrument::Bass,
+                         Instrument::Noise, Instrument::Kick, Instrument::Shaker}) {
         VoiceDef v = InstrumentDefaults(i);
         v.attack = 0;  // the shortest ramps the voice allows must still be there
         v.release = 0;
@@ -185,8 +186,10 @@ TEST(RecipeErrors, NameTheFileAndTheField) {
         {"[1, 2]", "bad.json: must be a JSON object"},
         {R"({"tempo": 120})", "bad.json: tracks: is missing"},
         {R"({"tracks": []})", "bad.json: tracks: must be a non-empty list"},
-        {R"({"tempo": "fast", "tracks": [)" + track + "]}", "bad.json: tempo: must be a number from 20 to 400"},
-        {R"({"sampleRate": 44100.5, "tracks": [)" + track + "]}", "bad.json: sampleRate: must be a whole number"},
+        {R"({"tempo": "fast", "tracks": [)" + track + "]}",
+         "bad.json: tempo: must be a number from 20 to 400"},
+        {R"({"sampleRate": 44100.5, "tracks": [)" + track + "]}",
+         "bad.json: sampleRate: must be a whole number"},
         {R"({"channels": 3, "tracks": [)" + track + "]}", "bad.json: channels: must be a number from 1 to 2"},
         {R"({"tempos": 120, "tracks": [)" + track + "]}", "bad.json: tempos: unknown field"},
         {R"({"bars": 2, "seconds": 3, "tracks": [)" + track + "]}", "bad.json: seconds: give only one"},
@@ -194,7 +197,8 @@ TEST(RecipeErrors, NameTheFileAndTheField) {
         {R"({"tracks": [)" + track + R"(, {"instrument": "piano", "notes": []}]})",
          "bad.json: tracks[1].instrument: must be one of pluck, mallet, lead, bass, noise, kick, shaker"},
         {R"({"tracks": [{"notes": []}]})", "bad.json: tracks[0].instrument: is missing"},
-        {R"({"tracks": [{"instrument": "lead", "volum": 1, "notes": []}]})", "bad.json: tracks[0].volum: unknown field"},
+        {R"({"tracks": [{"instrument": "lead", "volum": 1, "notes": []}]})",
+         "bad.json: tracks[0].volum: unknown field"},
         {R"({"tracks": [{"instrument": "lead", "volume": 1.5, "notes": []}]})",
          "bad.json: tracks[0].volume: must be a number from 0 to 1"},
         {R"({"tracks": [{"instrument": "lead"}]})", "bad.json: tracks[0]: needs \"notes\" or \"seq\""},
@@ -202,7 +206,8 @@ TEST(RecipeErrors, NameTheFileAndTheField) {
          "bad.json: tracks[0].notes[1]: \"H4\" is not a note name"},
         {R"({"tracks": [{"instrument": "lead", "notes": [[0, 0, "C4"]]}]})",
          "bad.json: tracks[0].notes[0]: length must be"},
-        {R"({"tracks": [{"instrument": "lead", "notes": [[0, 1]]}]})", "bad.json: tracks[0].notes[0]: must be [beat"},
+        {R"({"tracks": [{"instrument": "lead", "notes": [[0, 1]]}]})",
+         "bad.json: tracks[0].notes[0]: must be [beat"},
         {R"({"tracks": [{"instrument": "lead", "notes": [[0, 1, "C4", 2]]}]})",
          "bad.json: tracks[0].notes[0]: velocity must be"},
         {R"({"tracks": [{"instrument": "lead", "seq": "C4:1 E4"}]})",
