@@ -1,0 +1,546 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+
+// What Box2D 2.4 does with triggers, and why contacts are worked out here instead of in a contact
+// listener (the checks live in tests/engine/physics/Box2dSensorTest.cpp):
+//  - Two sensors do overlap-test each other, but only when one of the bodies is dynamic and awake:
+//    b2Body::ShouldCollide refuses any pair without a dynamic body, so a kinematic (or hand-moved
+//    static) cat never touches a static item at all.
+//  - A listener's BeginContact comes one step late: the broad phase pairs up fixtures at the end of
+//    a step and the narrow phase tests them at the start of the next one.
+//  - The callbacks fire inside Step, where the game must not run.
+// So Box2D only solves the solid bodies here (a filter keeps sensors out of its contact list
+// entirely), and after each step the colliders that may have changed are tested against the broad
+// phase with b2TestOverlap. Contacts then work for every body type, sensor against sensor included,
+// appear in the step that made them, and are delivered once the world is consistent.
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kMinExtent = 1e-4f;  // below this a piece is degenerate and left out
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+struct Pose {
+    Vec2 position;
+    float degrees = 0;
+    Vec2 scale{1, 1};
+    bool operator==(const Pose&) const = default;
+};
+
+Pose PoseOf(const GameObject& g) {
+    Vec2 s = g.lossyScale();
+    return {g.position().xy(), g.rotation(), {std::fabs(s.x), std::fabs(s.y)}};
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    struct ColliderSlot {
+        Collider* collider = nullptr;  // null: free slot
+        uint32_t serial = 0;           // tells a reused slot from the one an event was made for
+        int bodySlot = -1;             // the Rigidbody it rides, or -1 for its own body
+        b2Body* ownBody = nullptr;
+        b2Fixture* fixtures[Collider::MAX_SHAPES] = {};
+        int fixtureCount = 0;
+        Pose pose;             // last pose pushed (own body) or scale used (rigidbody)
+        bool moved = false;    // its object has moved since it joined: it counts as movable
+        bool dirty = true;     // contacts must be re-tested after the next step
+        std::vector<int> partners;  // slots it is touching now
+    };
+    struct BodySlot {
+        Rigidbody* rb = nullptr;
+        b2Body* body = nullptr;
+        Vec2 lastPosition;  // what the body and the object agreed on last
+        float lastDegrees = 0;
+    };
+    struct Event {
+        bool enter;
+        int a, b;
+        uint32_t serialA, serialB;
+    };
+
+    // Solid pairs only: sensors never enter Box2D's contact list (see the note at the top).
+    struct SolidFilter : b2ContactFilter {
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+            if (a->IsSensor() || b->IsSensor()) return false;
+            return b2ContactFilter::ShouldCollide(a, b);
+        }
+    };
+
+    b2World world{b2Vec2(0, 0)};
+    SolidFilter filter;
+    std::vector<ColliderSlot> colliders;
+    std::vector<int> freeColliders;
+    std::vector<BodySlot> bodies;
+    std::vector<int> freeBodies;
+    uint32_t nextSerial = 0;
+    size_t liveColliders = 0;
+    size_t contacts = 0;
+    std::vector<Event> events;
+    std::vector<int> candidates;  // scratch
+
+    Impl() { world.SetContactFilter(&filter); }
+
+    bool Movable(const ColliderSlot& s) const {
+        if (s.bodySlot >= 0) return bodies[s.bodySlot].rb->bodyType() != BodyType::Static;
+        return s.moved;
+    }
+
+    b2Body* BodyOf(const ColliderSlot& s) const { return s.bodySlot >= 0 ? bodies[s.bodySlot].body : s.ownBody; }
+
+    void DestroyFixtures(ColliderSlot& s) {
+        b2Body* body = BodyOf(s);
+        for (int i = 0; i < s.fixtureCount; ++i)
+            if (body) body->DestroyFixture(s.fixtures[i]);
+        s.fixtureCount = 0;
+    }
+
+    void BuildFixtures(int slot) {
+        ColliderSlot& s = colliders[slot];
+        DestroyFixtures(s);
+        Collider& c = *s.collider;
+        b2Body* body = BodyOf(s);
+        Pose pose = PoseOf(*c.gameObject());
+        s.pose.scale = pose.scale;
+        ColliderShape shapes[Collider::MAX_SHAPES];
+        int n = c.Shapes(shapes);
+        bool dynamic = body->GetType() == b2_dynamicBody;
+        for (int i = 0; i < n; ++i) {
+            const ColliderShape& sh = shapes[i];
+            Vec2 centre{sh.centre.x * pose.scale.x, sh.centre.y * pose.scale.y};
+            b2PolygonShape poly;
+            b2CircleShape circle;
+            b2FixtureDef fd;
+            if (sh.kind == ColliderShape::Kind::Box) {
+                float hx = sh.halfSize.x * pose.scale.x, hy = sh.halfSize.y * pose.scale.y;
+                if (hx < kMinExtent || hy < kMinExtent) continue;
+                poly.SetAsBox(hx, hy, ToB2(centre), 0);
+                fd.shape = &poly;
+            } else {
+                float r = sh.radius * std::max(pose.scale.x, pose.scale.y);
+                if (r < kMinExtent) continue;
+                circle.m_radius = r;
+                circle.m_p = ToB2(centre);
+                fd.shape = &circle;
+            }
+            fd.isSensor = c.isTrigger();
+            fd.friction = 0;  // bodies slide along walls instead of sticking to them
+            fd.restitution = 0;
+            fd.density = dynamic ? 1.0f : 0.0f;
+            fd.userData.pointer = static_cast<uintptr_t>(slot);
+            s.fixtures[s.fixtureCount++] = body->CreateFixture(&fd);
+        }
+        s.dirty = true;
+    }
+
+    b2Body* MakeOwnBody(const GameObject& g) {
+        b2BodyDef bd;
+        Pose p = PoseOf(g);
+        bd.type = b2_staticBody;
+        bd.position = ToB2(p.position);
+        bd.angle = p.degrees * kDegToRad;
+        return world.CreateBody(&bd);
+    }
+
+    void DropContacts(int slot) {
+        ColliderSlot& s = colliders[slot];
+        for (int p : s.partners) {
+            std::erase(colliders[p].partners, slot);
+            --contacts;
+        }
+        s.partners.clear();
+    }
+
+    // Moves a collider between its own body and a Rigidbody's (or back with bodySlot = -1).
+    void Attach(int slot, int bodySlot) {
+        ColliderSlot& s = colliders[slot];
+        DestroyFixtures(s);
+        if (s.ownBody) {
+            world.DestroyBody(s.ownBody);
+            s.ownBody = nullptr;
+        }
+        s.bodySlot = bodySlot;
+        if (bodySlot < 0) {
+            s.ownBody = MakeOwnBody(*s.collider->gameObject());
+            s.pose = PoseOf(*s.collider->gameObject());
+        }
+        BuildFixtures(slot);
+    }
+
+    static b2BodyType TypeOf(BodyType t) {
+        switch (t) {
+            case BodyType::Static: return b2_staticBody;
+            case BodyType::Kinematic: return b2_kinematicBody;
+            case BodyType::Dynamic: return b2_dynamicBody;
+        }
+        return b2_staticBody;
+    }
+
+    void ApplySettings(BodySlot& b) {
+        b.body->SetType(TypeOf(b.rb->bodyType()));
+        b.body->SetFixedRotation(b.rb->fixedRotation());
+        // Box2D reports nothing for a sleeping body, and the game relies on a resting cat noticing
+        // things that appear on top of it.
+        b.body->SetSleepingAllowed(false);
+        b.body->SetAwake(true);
+        b.body->SetGravityScale(0);
+    }
+
+    void SyncColliders() {
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            ColliderSlot& s = colliders[i];
+            if (!s.collider) continue;
+            Pose p = PoseOf(*s.collider->gameObject());
+            if (s.bodySlot >= 0) {
+                if (p.scale != s.pose.scale) BuildFixtures(static_cast<int>(i));
+                continue;
+            }
+            if (p == s.pose) continue;
+            if (p.scale != s.pose.scale) BuildFixtures(static_cast<int>(i));
+            if (p.position != s.pose.position || p.degrees != s.pose.degrees) {
+                s.ownBody->SetTransform(ToB2(p.position), p.degrees * kDegToRad);
+                s.moved = true;
+            }
+            s.pose = p;
+            s.dirty = true;
+        }
+    }
+
+    void SyncBodies() {
+        for (BodySlot& b : bodies) {
+            if (!b.rb) continue;
+            const GameObject& g = *b.rb->gameObject();
+            Vec2 pos = g.position().xy();
+            float deg = g.rotation();
+            if (pos == b.lastPosition && deg == b.lastDegrees) continue;
+            b.body->SetTransform(ToB2(pos), deg * kDegToRad);
+            b.lastPosition = pos;
+            b.lastDegrees = deg;
+        }
+    }
+
+    bool Overlap(const ColliderSlot& a, const ColliderSlot& b) const {
+        const b2Transform& xa = BodyOf(a)->GetTransform();
+        const b2Transform& xb = BodyOf(b)->GetTransform();
+        for (int i = 0; i < a.fixtureCount; ++i)
+            for (int j = 0; j < b.fixtureCount; ++j)
+                if (b2TestOverlap(a.fixtures[i]->GetShape(), 0, b.fixtures[j]->GetShape(), 0, xa, xb)) return true;
+        return false;
+    }
+
+    bool Qualifies(int ia, int ib) const {
+        const ColliderSlot& a = colliders[ia];
+        const ColliderSlot& b = colliders[ib];
+        if (!a.collider->isTrigger() && !b.collider->isTrigger()) return false;
+        if (a.collider->gameObject() == b.collider->gameObject()) return false;
+        if (a.bodySlot >= 0 && a.bodySlot == b.bodySlot) return false;
+        if (!Movable(a) && !Movable(b)) return false;
+        return Overlap(a, b);
+    }
+
+    struct Gather : b2QueryCallback {
+        std::vector<int>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            out->push_back(static_cast<int>(f->GetUserData().pointer));
+            return true;
+        }
+    };
+
+    void UpdateContacts(int slot) {
+        ColliderSlot& s = colliders[slot];
+        candidates.clear();
+        Gather g;
+        g.out = &candidates;
+        for (int i = 0; i < s.fixtureCount; ++i) world.QueryAABB(&g, s.fixtures[i]->GetAABB(0));
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        std::erase_if(candidates, [&](int c) { return c == slot || !Qualifies(slot, c); });
+        // Ended: partners no longer among the candidates.
+        for (size_t k = 0; k < s.partners.size();) {
+            int p = s.partners[k];
+            if (std::binary_search(candidates.begin(), candidates.end(), p)) { ++k; continue; }
+            s.partners.erase(s.partners.begin() + static_cast<std::ptrdiff_t>(k));
+            std::erase(colliders[p].partners, slot);
+            --contacts;
+            events.push_back({false, slot, p, s.serial, colliders[p].serial});
+        }
+        for (int c : candidates) {
+            if (std::find(s.partners.begin(), s.partners.end(), c) != s.partners.end()) continue;
+            s.partners.push_back(c);
+            colliders[c].partners.push_back(slot);
+            ++contacts;
+            events.push_back({true, slot, c, s.serial, colliders[c].serial});
+        }
+        s.dirty = false;
+    }
+
+    bool Valid(int slot, uint32_t serial) const {
+        return slot < static_cast<int>(colliders.size()) && colliders[slot].collider && colliders[slot].serial == serial;
+    }
+
+    void Deliver() {
+        // Callbacks may hide objects or resize colliders; each event is checked again before it goes
+        // out, and new events wait for the next step.
+        std::vector<Event> batch;
+        batch.swap(events);
+        std::vector<Behaviour*> targets;
+        for (const Event& e : batch) {
+            for (int side = 0; side < 2; ++side) {
+                int self = side == 0 ? e.a : e.b, other = side == 0 ? e.b : e.a;
+                uint32_t selfSerial = side == 0 ? e.serialA : e.serialB, otherSerial = side == 0 ? e.serialB : e.serialA;
+                if (!Valid(self, selfSerial) || !Valid(other, otherSerial)) break;
+                targets = colliders[self].collider->gameObject()->GetComponents<Behaviour>();
+                for (Behaviour* b : targets) {
+                    if (!Valid(self, selfSerial) || !Valid(other, otherSerial)) break;
+                    Collider& o = *colliders[other].collider;
+                    if (e.enter) b->OnTriggerEnter(o);
+                    else b->OnTriggerExit(o);
+                }
+            }
+        }
+    }
+
+    static std::tuple<int, int, int, float> SortKey(const Collider& c) {
+        // Matches the renderer: higher layer, then higher order, then lower y is drawn later.
+        const SpriteRenderer* r = c.gameObject()->GetComponentInParent<SpriteRenderer>();
+        if (!r) return {0, 0, 0, 0};
+        return {1, r->sortingLayer, r->orderInLayer, -r->gameObject()->position().y};
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components may outlive a world removed by hand; they must not call into it afterwards.
+    for (auto& s : impl_->colliders)
+        if (s.collider) { s.collider->world_ = nullptr; s.collider->slot_ = -1; }
+    for (auto& b : impl_->bodies)
+        if (b.rb) { b.rb->world_ = nullptr; b.rb->slot_ = -1; }
+}
+
+void PhysicsWorld::Register(Collider& c) {
+    Impl& m = *impl_;
+    int slot;
+    if (!m.freeColliders.empty()) { slot = m.freeColliders.back(); m.freeColliders.pop_back(); }
+    else { slot = static_cast<int>(m.colliders.size()); m.colliders.emplace_back(); }
+    Impl::ColliderSlot& s = m.colliders[slot];
+    s = Impl::ColliderSlot{};
+    s.collider = &c;
+    s.serial = ++m.nextSerial;
+    c.slot_ = slot;
+    ++m.liveColliders;
+    int bodySlot = -1;
+    if (auto* rb = c.gameObject()->GetComponent<Rigidbody>(); rb && rb->world_ == this && rb->slot_ >= 0) bodySlot = rb->slot_;
+    m.Attach(slot, bodySlot);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    Impl& m = *impl_;
+    if (c.slot_ < 0) return;
+    int slot = c.slot_;
+    Impl::ColliderSlot& s = m.colliders[slot];
+    m.DropContacts(slot);
+    m.DestroyFixtures(s);
+    if (s.ownBody) m.world.DestroyBody(s.ownBody);
+    s = Impl::ColliderSlot{};
+    m.freeColliders.push_back(slot);
+    c.slot_ = -1;
+    --m.liveColliders;
+}
+
+void PhysicsWorld::Rebuild(Collider& c) {
+    if (c.slot_ >= 0) impl_->BuildFixtures(c.slot_);
+}
+
+void PhysicsWorld::Register(Rigidbody& rb) {
+    Impl& m = *impl_;
+    int slot;
+    if (!m.freeBodies.empty()) { slot = m.freeBodies.back(); m.freeBodies.pop_back(); }
+    else { slot = static_cast<int>(m.bodies.size()); m.bodies.emplace_back(); }
+    Impl::BodySlot& b = m.bodies[slot];
+    const GameObject& g = *rb.gameObject();
+    b2BodyDef bd;
+    bd.position = ToB2(g.position().xy());
+    bd.angle = g.rotation() * kDegToRad;
+    b.rb = &rb;
+    b.body = m.world.CreateBody(&bd);
+    b.lastPosition = g.position().xy();
+    b.lastDegrees = g.rotation();
+    rb.slot_ = slot;
+    m.ApplySettings(b);
+    for (Collider* c : g.GetComponents<Collider>())
+        if (c->world_ == this && c->slot_ >= 0) m.Attach(c->slot_, slot);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& rb) {
+    Impl& m = *impl_;
+    if (rb.slot_ < 0) return;
+    int slot = rb.slot_;
+    for (auto& s : m.colliders)
+        if (s.collider && s.bodySlot == slot) m.Attach(s.collider->slot_, -1);
+    m.world.DestroyBody(m.bodies[slot].body);
+    m.bodies[slot] = Impl::BodySlot{};
+    m.freeBodies.push_back(slot);
+    rb.slot_ = -1;
+}
+
+void PhysicsWorld::BodySettingsChanged(Rigidbody& rb) {
+    Impl& m = *impl_;
+    if (rb.slot_ < 0) return;
+    m.ApplySettings(m.bodies[rb.slot_]);
+    // Density depends on the body type.
+    for (size_t i = 0; i < m.colliders.size(); ++i)
+        if (m.colliders[i].collider && m.colliders[i].bodySlot == rb.slot_) m.BuildFixtures(static_cast<int>(i));
+}
+
+void PhysicsWorld::SyncTransforms() {
+    impl_->SyncBodies();
+    impl_->SyncColliders();
+}
+
+void PhysicsWorld::FixedStep(double dt) {
+    Impl& m = *impl_;
+    if (dt <= 0) return;
+    const float fdt = static_cast<float>(dt);
+    SyncTransforms();
+
+    for (auto& b : m.bodies) {
+        if (!b.rb || b.rb->bodyType() == BodyType::Static) continue;
+        Vec2 v = b.rb->hasMoveTarget_ ? (b.rb->moveTarget_ - b.lastPosition) / fdt : b.rb->velocity_;
+        b.body->SetLinearVelocity(ToB2(v));
+        if (b.rb->fixedRotation()) b.body->SetAngularVelocity(0);
+    }
+
+    m.world.Step(fdt, 8, 3);
+
+    for (auto& b : m.bodies) {
+        if (!b.rb || b.rb->bodyType() == BodyType::Static) continue;
+        Rigidbody& rb = *b.rb;
+        if (rb.hasMoveTarget_ && rb.bodyType() == BodyType::Kinematic)
+            b.body->SetTransform(ToB2(rb.moveTarget_), b.body->GetAngle());  // exactly there, no drift
+        if (!rb.hasMoveTarget_ && rb.bodyType() == BodyType::Dynamic) rb.velocity_ = FromB2(b.body->GetLinearVelocity());
+        rb.hasMoveTarget_ = false;
+        GameObject& g = *rb.gameObject();
+        Vec2 pos = FromB2(b.body->GetPosition());
+        g.SetPosition(Vec3(pos, g.position().z));
+        if (!rb.fixedRotation()) {
+            float deg = b.body->GetAngle() / kDegToRad;
+            float parentDeg = g.parent() ? g.parent()->rotation() : 0.0f;
+            g.SetLocalRotation(deg - parentDeg);
+        }
+        b.lastPosition = g.position().xy();
+        b.lastDegrees = g.rotation();
+    }
+    // Colliders on children of moved bodies follow them before contacts are tested.
+    m.SyncColliders();
+
+    for (size_t i = 0; i < m.colliders.size(); ++i) {
+        Impl::ColliderSlot& s = m.colliders[i];
+        if (!s.collider) continue;
+        if (s.dirty || (s.bodySlot >= 0 && m.bodies[s.bodySlot].rb->bodyType() != BodyType::Static))
+            m.UpdateContacts(static_cast<int>(i));
+    }
+    m.Deliver();
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapPointAll(Vec2 world, const PointQuery& query) {
+    Impl& m = *impl_;
+    SyncTransforms();
+    std::vector<int> hits;
+    Impl::Gather g;
+    g.out = &hits;
+    b2AABB box;
+    box.lowerBound = {world.x - 1e-3f, world.y - 1e-3f};
+    box.upperBound = {world.x + 1e-3f, world.y + 1e-3f};
+    m.world.QueryAABB(&g, box);
+    std::vector<Collider*> out;
+    for (int slot : hits) {
+        Impl::ColliderSlot& s = m.colliders[slot];
+        Collider* c = s.collider;
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        if (!query.includeTriggers && c->isTrigger()) continue;
+        if (!query.tag.empty() && c->gameObject()->tag() != query.tag) continue;
+        bool inside = false;
+        for (int i = 0; i < s.fixtureCount && !inside; ++i) inside = s.fixtures[i]->TestPoint(ToB2(world));
+        if (inside) out.push_back(c);
+    }
+    // Ties keep the newer collider in front, like a sprite added later.
+    std::stable_sort(out.begin(), out.end(), [&](Collider* a, Collider* b) {
+        auto ka = Impl::SortKey(*a), kb = Impl::SortKey(*b);
+        if (ka != kb) return ka > kb;
+        return m.colliders[a->slot_].serial > m.colliders[b->slot_].serial;
+    });
+    return out;
+}
+
+Collider* PhysicsWorld::OverlapPoint(Vec2 world, const PointQuery& query) {
+    auto all = OverlapPointAll(world, query);
+    return all.empty() ? nullptr : all.front();
+}
+
+Collider* PhysicsWorld::OverlapPoint(Vec2 world) { return OverlapPoint(world, PointQuery{}); }
+
+bool PhysicsWorld::OverlapsRect(const Collider& c, Rect r) const {
+    const Impl& m = *impl_;
+    if (c.world_ != this || c.slot_ < 0) return false;
+    const Impl::ColliderSlot& s = m.colliders[c.slot_];
+    const float skin = b2_polygonRadius + 1e-4f;
+    float hx = r.w * 0.5f - skin, hy = r.h * 0.5f - skin;
+    if (hx <= 0 || hy <= 0) return false;
+    b2PolygonShape box;
+    box.SetAsBox(hx, hy, ToB2(r.center()), 0);
+    box.m_radius = 0;
+    b2Transform identity;
+    identity.SetIdentity();
+    const b2Transform& xf = m.BodyOf(s)->GetTransform();
+    for (int i = 0; i < s.fixtureCount; ++i)
+        if (b2TestOverlap(s.fixtures[i]->GetShape(), 0, &box, 0, xf, identity)) return true;
+    return false;
+}
+
+bool PhysicsWorld::IsTouching(const Collider& a, const Collider& b) const {
+    if (a.world_ != this || b.world_ != this || a.slot_ < 0 || b.slot_ < 0) return false;
+    const auto& p = impl_->colliders[a.slot_].partners;
+    return std::find(p.begin(), p.end(), b.slot_) != p.end();
+}
+
+void PhysicsWorld::ForEachCollider(const std::function<void(Collider&)>& fn) const {
+    for (const auto& s : impl_->colliders)
+        if (s.collider) fn(*s.collider);
+}
+
+size_t PhysicsWorld::colliderCount() const { return impl_->liveColliders; }
+size_t PhysicsWorld::contactCount() const { return impl_->contacts; }
+
+Rect PhysicsWorld::BoundsOf(const Collider& c) const {
+    if (c.world_ != this || c.slot_ < 0) return {};
+    const Impl::ColliderSlot& s = impl_->colliders[c.slot_];
+    if (s.fixtureCount == 0) return {};
+    const b2Transform& xf = impl_->BodyOf(s)->GetTransform();
+    b2AABB box;
+    s.fixtures[0]->GetShape()->ComputeAABB(&box, xf, 0);
+    for (int i = 1; i < s.fixtureCount; ++i) {
+        b2AABB more;
+        s.fixtures[i]->GetShape()->ComputeAABB(&more, xf, 0);
+        box.Combine(more);
+    }
+    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
+}
+
+}  // namespace engine
