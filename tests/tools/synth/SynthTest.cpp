@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/synth/NoteName.h"
 #include "tools/synth/Recipe.h"
@@ -152,26 +153,30 @@ TEST(Render, SameRecipeSameBytes_WavHeaderDescribesTheSamples) {
     EXPECT_EQ(le32(40), first.size() - 44);
 }
 
-// The shipped recipes: what the build generated is what the library renders, and each keeps to its
-// brief (effects short, music 20-40 s, all with headroom).
+// Every shipped recipe: what the build generated is what the library renders, and each keeps to its
+// brief (music loops "bgm_*" of 20-40 s, effects under 1 s, all with headroom).
 TEST(ShippedRecipes, BuildOutputMatchesAndLevelsAndLengthsAreRight) {
-    struct Case {
-        const char* name;
-        double minSeconds, maxSeconds;
-    };
-    for (Case c : {Case{"button", 0.05, 1.0}, Case{"pick_up", 0.1, 1.0}, Case{"car_horn", 0.1, 1.0},
-                   Case{"bgm_title", 20, 40}}) {
-        SCOPED_TRACE(c.name);
-        RecipeResult r = LoadRecipe(std::string(ALLEYPAW_SOURCE_DIR) + "/content/sound/" + c.name + ".json");
+    namespace fs = std::filesystem;
+    std::vector<fs::path> recipes;
+    for (const auto& e : fs::directory_iterator(fs::path(ALLEYPAW_SOURCE_DIR) / "content/sound"))
+        if (e.path().extension() == ".json") recipes.push_back(e.path());
+    std::sort(recipes.begin(), recipes.end());
+    ASSERT_GE(recipes.size(), 4u);
+    for (const fs::path& path : recipes) {
+        std::string name = path.stem().string();
+        SCOPED_TRACE(name);
+        RecipeResult r = LoadRecipe(path.string());
         ASSERT_TRUE(r.recipe) << r.error;
         PcmAudio a = Render(*r.recipe);
-        EXPECT_GE(a.seconds(), c.minSeconds);
-        EXPECT_LE(a.seconds(), c.maxSeconds);
+        bool music = name.rfind("bgm_", 0) == 0;
+        EXPECT_EQ(r.recipe->loop, music);
+        EXPECT_GE(a.seconds(), music ? 20.0 : 0.05);
+        EXPECT_LE(a.seconds(), music ? 40.0 : 1.0);
         int peak = PeakOf(a);
         EXPECT_LE(peak, int(32767 * std::pow(10.0, r.recipe->peakDb / 20)) + 1);
         EXPECT_LT(peak, 32000);
         EXPECT_GT(peak, 8000);
-        EXPECT_EQ(EncodeWav(a), ReadFile(std::string(ALLEYPAW_DATA_DIR) + "/sound/" + c.name + ".wav"));
+        EXPECT_EQ(EncodeWav(a), ReadFile(std::string(ALLEYPAW_DATA_DIR) + "/sound/" + name + ".wav"));
     }
 }
 
