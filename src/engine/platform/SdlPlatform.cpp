@@ -16,6 +16,50 @@ std::string FirstLocaleLanguage(const SDL_Locale* locales) {
     return code;
 }
 
+std::string ExecutableFolder() {
+    char* base = SDL_GetBasePath();
+    std::string out = base ? base : "";
+    SDL_free(base);
+    return out;
+}
+
+std::string UserPreferenceFolder() {
+    char* pref = SDL_GetPrefPath("alleypaw", "alleypaw");
+    std::string out = pref ? pref : "";
+    SDL_free(pref);
+    return out;
+}
+
+bool SdlPlatform::InitServices(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        if (error) *error = std::string("SDL events: ") + SDL_GetError();
+        return false;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    return true;
+}
+
+bool SdlPlatform::DisplayAvailable(std::string* why) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+        if (why) *why = "no display (no X11, Wayland or console video found)";
+        return false;
+    }
+    return true;
+}
+
+void SdlPlatform::QuitServices() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 SdlPlatform::~SdlPlatform() {
     for (auto* c : controllers_) SDL_GameControllerClose(c);
 }

@@ -14,6 +14,10 @@ namespace engine {
 // The language of the first locale as a lower-case ISO 639 code ("en" from "en", "EN" or "en_US");
 // "" for a null list or one that is empty. `locales` ends with an entry whose language is null.
 std::string FirstLocaleLanguage(const SDL_Locale* locales);
+// Folder of the running executable, with a trailing '/'; "" when the system will not say.
+std::string ExecutableFolder();
+// The per-user writable folder for this game (made when missing), with a trailing '/'; "" on failure.
+std::string UserPreferenceFolder();
 
 class SdlPlatform : public Platform {
 public:
@@ -21,6 +25,15 @@ public:
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Starts SDL's event and controller services (the window backend starts video itself). False with
+    // `error` when events cannot be had; a missing controller service only costs rumble and sticks.
+    static bool InitServices(std::string* error);
+    static void QuitServices();
+    // Whether a real display can be had. SDL falls back to its offscreen driver when there is none,
+    // which would run a window nobody sees; that counts as no display unless the user asked for a
+    // driver by name (SDL_VIDEODRIVER=dummy in tests and benchmarks). False with `why`.
+    static bool DisplayAvailable(std::string* why);
 
     std::string SystemLanguage() const override;
     bool OpenLink(const std::string& url) override;

@@ -1,0 +1,122 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/AppOptions.h"
+#include "app/DataFolder.h"
+#include "app/Driver.h"
+#include "app/EngineSetup.h"
+#include "app/FrameLoop.h"
+#include "app/SceneRegistry.h"
+#include "app/Screenshot.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Backends.h"
+
+namespace app {
+
+namespace {
+
+int Fail(int code, const std::string& message) {
+    std::cerr << "alleypaw: " << message << "\n";
+    return code;
+}
+
+uint64_t ClockSeed() {
+    return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+std::string Join(const std::vector<std::string>& v) {
+    std::string s;
+    for (auto& x : v) s += (s.empty() ? "" : ", ") + x;
+    return s;
+}
+
+}  // namespace
+
+int RunAlleypaw(int argc, char** argv) {
+    AppOptions opt;
+    if (auto code = ParseCommandLine(argc, argv, opt)) return *code;
+
+    std::string error;
+    const std::string exeFolder = engine::ExecutableFolder();
+    auto data = ResolveDataFolder(opt.dataDir, DefaultDataFolders(exeFolder), &error);
+    if (!data) return Fail(2, error);
+
+    std::ifstream scriptFile;
+    std::istream* script = nullptr;
+    if (opt.script == "-") {
+        script = &std::cin;
+    } else if (!opt.script.empty()) {
+        if (!CheckReadableFile(opt.script, &error)) return Fail(2, error);
+        scriptFile.open(opt.script);
+        script = &scriptFile;
+    }
+
+    SceneRegistry scenes = SceneRegistry::BuiltIn();
+    const NamedSceneBuilder* builder = scenes.Find(opt.scene);
+    if (!builder) return Fail(2, "unknown scene \"" + opt.scene + "\" (known: " + Join(scenes.Names()) + ")");
+
+    const engine::IntSize size = opt.OutputSize();
+    EngineSetupDef setup;
+    setup.size = size;
+    setup.dataPath = *data;
+    setup.preferencePath = engine::UserPreferenceFolder();
+    setup.storePath = opt.store;
+    if (!opt.headless) {
+        engine::WindowDef wd;
+        wd.size = size;
+        std::string why;
+        if (!engine::SdlPlatform::DisplayAvailable(&why) || !engine::SdlPlatform::InitServices(&why) ||
+            !(setup.backend = engine::CreateWindowBackend(wd, &why))) {
+            std::string headless = (exeFolder.empty() ? std::string("alleypaw") : exeFolder + "alleypaw") +
+                                   " --headless --frames 120 --screenshot out.png";
+            std::cerr << "alleypaw: cannot open a window here (" << why << ").\n"
+                      << "Without a display, run headless instead:\n  " << headless << "\n";
+            return 1;
+        }
+        setup.window = true;
+    }
+
+    int code = 0;
+    {
+        engine::RuntimeDef rd;
+        rd.seed = opt.seed ? *opt.seed : ClockSeed();
+        engine::Runtime runtime(rd);
+        EngineParts parts = SetUpEngine(runtime, std::move(setup));
+
+        std::string sceneError;
+        bool built = true;
+        runtime.RegisterScene(0, [&](engine::Runtime& rt) { built = (*builder)(rt, &sceneError); });
+        runtime.LoadSceneNow(0);
+        if (!built) {
+            code = Fail(2, sceneError);
+        } else {
+            FrameLoop loop(runtime, *parts.platform, opt.headless);
+            auto running = [&] { return !parts.platform->quitRequested(); };
+            if (opt.frames) {
+                for (int i = 0; i < *opt.frames && running(); ++i) loop.Step();
+            }
+            if (script) {
+                DriverDef dd;
+                dd.stepFrame = [&] { loop.Step(); };
+                Driver(runtime, std::move(dd)).Run(*script, std::cout);
+            } else if (!opt.frames) {
+                // Nothing says when to stop: a window plays until closed; headless shows one frame.
+                if (opt.headless)
+                    loop.Step();
+                else
+                    while (running()) loop.Step();
+            }
+            if (!opt.screenshot.empty() && !SaveScreenshot(runtime, opt.screenshot, &error))
+                code = Fail(2, "screenshot: " + error);
+        }
+    }
+    if (!opt.headless) engine::SdlPlatform::QuitServices();
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,256 @@
+#include "app/Driver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "app/Screenshot.h"
+#include "engine/core/Automation.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+
+namespace app {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr double HEADLESS_STEP = 1.0 / 60.0;
+
+json Error(std::string message) { return json{{"error", std::move(message)}}; }
+
+// Reads a field that must be a finite number; an error answer otherwise.
+bool NumberField(const json& cmd, const char* name, double& out, json& err) {
+    auto it = cmd.find(name);
+    if (it == cmd.end()) {
+        err = Error(std::string("missing \"") + name + "\" (a number)");
+        return false;
+    }
+    if (!it->is_number() || !std::isfinite(it->get<double>())) {
+        err = Error(std::string("\"") + name + "\" must be a number, got " + it->dump());
+        return false;
+    }
+    out = it->get<double>();
+    return true;
+}
+
+bool StringField(const json& cmd, const char* name, std::string& out, json& err) {
+    auto it = cmd.find(name);
+    if (it == cmd.end()) {
+        err = Error(std::string("missing \"") + name + "\" (a string)");
+        return false;
+    }
+    if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
+        err = Error(std::string("\"") + name + "\" must be a non-empty string, got " + it->dump());
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+bool PointField(const json& v, const char* name, engine::Vec2& out, json& err) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
+        !std::isfinite(v[0].get<double>()) || !std::isfinite(v[1].get<double>())) {
+        err = Error(std::string("\"") + name + "\" must be [x, y] with two numbers, got " + v.dump());
+        return false;
+    }
+    out = {v[0].get<float>(), v[1].get<float>()};
+    return true;
+}
+
+struct KeyName {
+    const char* name;
+    engine::Key key;
+};
+constexpr KeyName KEY_NAMES[] = {
+    {"E", engine::Key::E},         {"Space", engine::Key::Space}, {"Enter", engine::Key::Enter},
+    {"Escape", engine::Key::Escape}, {"Left", engine::Key::Left},   {"Right", engine::Key::Right},
+    {"Up", engine::Key::Up},       {"Down", engine::Key::Down},   {"W", engine::Key::W},
+    {"A", engine::Key::A},         {"S", engine::Key::S},         {"D", engine::Key::D},
+};
+
+std::string KnownKeys() {
+    std::string s;
+    for (auto& k : KEY_NAMES) s += (s.empty() ? "" : ", ") + std::string(k.name);
+    return s;
+}
+
+}  // namespace
+
+Driver::Driver(engine::Runtime& runtime, DriverDef def) : runtime_(runtime), def_(std::move(def)) {}
+
+void Driver::Step() {
+    if (def_.stepFrame)
+        def_.stepFrame();
+    else
+        runtime_.Frame(HEADLESS_STEP, HEADLESS_STEP);
+}
+
+json Driver::Progress() const {
+    return json{{"ok", true}, {"frame", runtime_.time().frameCount}, {"time", runtime_.time().time}};
+}
+
+json Driver::Execute(std::string_view line) {
+    json cmd = json::parse(line.begin(), line.end(), nullptr, /*allow_exceptions=*/false);
+    if (cmd.is_discarded()) return Error("malformed JSON: " + std::string(line.substr(0, 200)));
+    if (!cmd.is_object()) return Error("a command must be a JSON object, got " + cmd.dump());
+    return Dispatch(cmd);
+}
+
+json Driver::Dispatch(const json& cmd) {
+    auto it = cmd.find("cmd");
+    if (it == cmd.end()) return Error("missing \"cmd\"");
+    if (!it->is_string()) return Error("\"cmd\" must be a string, got " + it->dump());
+    const std::string& name = it->get_ref<const std::string&>();
+    if (name == "frames") return Frames(cmd);
+    if (name == "wait") return Wait(cmd);
+    if (name == "tap") return Tap(cmd);
+    if (name == "press") return Press(cmd);
+    if (name == "back") return Back();
+    if (name == "joystick") return Joystick(cmd);
+    if (name == "key") return Key(cmd);
+    if (name == "state") return State();
+    if (name == "screenshot") return Screenshot(cmd);
+    if (name == "quit") {
+        quitRead_ = true;
+        return json{{"ok", true}};
+    }
+    return Error("unknown command \"" + name +
+                 "\" (known: frames, wait, tap, press, back, joystick, key, state, screenshot, quit)");
+}
+
+json Driver::Frames(const json& cmd) {
+    auto it = cmd.find("n");
+    if (it == cmd.end()) return Error("missing \"n\" (a whole number of frames)");
+    if (!it->is_number_integer() || it->get<int64_t>() < 0)
+        return Error("\"n\" must be a whole number of frames, 0 or more, got " + it->dump());
+    for (int64_t i = 0, n = it->get<int64_t>(); i < n; ++i) Step();
+    return Progress();
+}
+
+json Driver::Wait(const json& cmd) {
+    double seconds = 0;
+    json err;
+    if (!NumberField(cmd, "seconds", seconds, err)) return err;
+    if (seconds < 0) return Error("\"seconds\" must be 0 or more, got " + cmd["seconds"].dump());
+    // Frames until the game clock has moved on by the asked time. The slack keeps 60 steps of 1/60 s
+    // at one second though the sum rounds a hair below it.
+    const double target = runtime_.time().time + seconds - 1e-9;
+    int stalled = 0;
+    while (runtime_.time().time < target) {
+        double before = runtime_.time().time;
+        Step();
+        if (runtime_.time().time <= before && ++stalled > 1000) return Error("the game clock does not advance");
+    }
+    return Progress();
+}
+
+json Driver::Tap(const json& cmd) {
+    auto* input = runtime_.GetSystem<engine::Input>();
+    if (!input) return Error("no input in this run");
+    auto* render = runtime_.GetSystem<engine::RenderSystem>();
+    auto screen = cmd.find("screen");
+    auto world = cmd.find("world");
+    if ((screen == cmd.end()) == (world == cmd.end())) return Error("tap needs one of \"screen\" or \"world\"");
+    engine::Vec2 p;
+    json err;
+    if (screen != cmd.end()) {
+        if (!PointField(*screen, "screen", p, err)) return err;
+        if (render) {
+            engine::IntSize s = render->screenSize();
+            if (p.x < 0 || p.y < 0 || p.x > float(s.w) || p.y > float(s.h))
+                return Error("screen point " + screen->dump() + " is outside the " + std::to_string(s.w) + "x" +
+                             std::to_string(s.h) + " screen");
+        }
+    } else {
+        engine::Vec2 w;
+        if (!PointField(*world, "world", w, err)) return err;
+        engine::Camera* cam = render ? render->mainCamera() : nullptr;
+        if (!cam) return Error("no active camera to place a world tap");
+        p = cam->WorldToScreen(w, render->screenSize());
+    }
+    input->FeedTap(p);
+    return json{{"ok", true}, {"screen", {p.x, p.y}}};
+}
+
+json Driver::Press(const json& cmd) {
+    std::string path;
+    json err;
+    if (!StringField(cmd, "widget", path, err)) return err;
+    auto* automation = runtime_.GetSystem<engine::Automation>();
+    if (!automation || !automation->findWidget) return Error("no interface to find widget \"" + path + "\" in");
+    engine::AutomationWidget w;
+    if (!automation->findWidget(path, w)) return Error("no widget \"" + path + "\"");
+    if (!w.visible) return Error("widget \"" + path + "\" is not visible");
+    if (!w.interactable || !w.press) return Error("widget \"" + path + "\" is not interactable");
+    w.press();
+    return json{{"ok", true}};
+}
+
+json Driver::Back() {
+    auto* input = runtime_.GetSystem<engine::Input>();
+    if (!input) return Error("no input in this run");
+    input->FeedBack();
+    return json{{"ok", true}};
+}
+
+json Driver::Joystick(const json& cmd) {
+    auto* input = runtime_.GetSystem<engine::Input>();
+    if (!input) return Error("no input in this run");
+    double x = 0, y = 0;
+    json err;
+    if (!NumberField(cmd, "x", x, err) || !NumberField(cmd, "y", y, err)) return err;
+    if (std::abs(x) > 1 || std::abs(y) > 1) return Error("joystick x and y must each lie in [-1, 1]");
+    input->FeedStick({float(x), float(y)});
+    return json{{"ok", true}};
+}
+
+json Driver::Key(const json& cmd) {
+    auto* input = runtime_.GetSystem<engine::Input>();
+    if (!input) return Error("no input in this run");
+    std::string name;
+    json err;
+    if (!StringField(cmd, "name", name, err)) return err;
+    for (auto& k : KEY_NAMES) {
+        if (name != k.name) continue;
+        input->FeedKeyStroke(k.key);
+        if (k.key == engine::Key::Escape) input->FeedBack();  // as the keyboard's Escape does
+        return json{{"ok", true}};
+    }
+    return Error("unknown key \"" + name + "\" (known: " + KnownKeys() + ")");
+}
+
+json Driver::State() {
+    auto* automation = runtime_.GetSystem<engine::Automation>();
+    json s = automation ? automation->State() : json::object();
+    s["frame"] = runtime_.time().frameCount;
+    s["time"] = runtime_.time().time;
+    s["scene"] = runtime_.sceneNumber();
+    return s;
+}
+
+json Driver::Screenshot(const json& cmd) {
+    std::string path;
+    json err;
+    if (!StringField(cmd, "path", path, err)) return err;
+    std::string why;
+    bool ok = def_.screenshot ? def_.screenshot(path, &why) : SaveScreenshot(runtime_, path, &why);
+    if (!ok) return Error(why.empty() ? "cannot write " + path : why);
+    return json{{"ok", true}, {"path", path}};
+}
+
+void Driver::Run(std::istream& in, std::ostream& out) {
+    auto* platform = runtime_.GetSystem<engine::Platform>();
+    std::string line;
+    while (!quitRead_ && !(platform && platform->quitRequested()) && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        // Replace, not throw, on text that is not UTF-8: the answer echoes part of a bad line.
+        out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#pragma once
+// The automation driver: reads JSON Lines commands, acts on the running game as a player (or a test)
+// would, and answers every command with exactly one JSON line, flushed at once so a process on the
+// other end of a pipe can wait for it. A bad command answers {"error": "..."} and changes nothing.
+//
+// Commands: {"cmd":"frames","n":N}  {"cmd":"wait","seconds":S}  {"cmd":"tap","screen":[x,y]}
+//   {"cmd":"tap","world":[x,y]}  {"cmd":"press","widget":"window/widget"}  {"cmd":"back"}
+//   {"cmd":"joystick","x":X,"y":Y}  {"cmd":"key","name":"E"}  {"cmd":"state"}
+//   {"cmd":"screenshot","path":"out.png"}  {"cmd":"quit"}
+// Taps, keys and back are fed to Input and take effect over the next frames, like a finger's would.
+#include <functional>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+struct DriverDef {
+    // Runs one frame. Null: a fixed step of 1/60 s game and real time, as headless runs do.
+    std::function<void()> stepFrame;
+    // Writes a PNG of the current frame. Null: app::SaveScreenshot.
+    std::function<bool(const std::string& path, std::string* error)> screenshot;
+};
+
+class Driver {
+public:
+    explicit Driver(engine::Runtime& runtime, DriverDef def = {});
+
+    // Acts on one command line and returns its answer (an object; {"error": ...} for a bad line).
+    nlohmann::json Execute(std::string_view line);
+    // Reads commands until end of input, "quit" or the game's own quit request; blank lines are
+    // skipped. Every answer is one line on `out`, flushed.
+    void Run(std::istream& in, std::ostream& out);
+    bool quitRead() const { return quitRead_; }
+
+private:
+    nlohmann::json Dispatch(const nlohmann::json& cmd);
+    nlohmann::json Frames(const nlohmann::json& cmd);
+    nlohmann::json Wait(const nlohmann::json& cmd);
+    nlohmann::json Tap(const nlohmann::json& cmd);
+    nlohmann::json Press(const nlohmann::json& cmd);
+    nlohmann::json Back();
+    nlohmann::json Joystick(const nlohmann::json& cmd);
+    nlohmann::json Key(const nlohmann::json& cmd);
+    nlohmann::json State();
+    nlohmann::json Screenshot(const nlohmann::json& cmd);
+    nlohmann::json Progress() const;  // {"ok": true, "frame": ..., "time": ...}
+    void Step();
+
+    engine::Runtime& runtime_;
+    DriverDef def_;
+    bool quitRead_ = false;
+};
+
+}  // namespace app

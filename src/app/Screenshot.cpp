@@ -1,0 +1,21 @@
+#include "app/Screenshot.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Backends.h"
+#include "engine/render/RenderSystem.h"
+
+namespace app {
+
+bool SaveScreenshot(engine::Runtime& runtime, const std::string& path, std::string* error) {
+    auto* render = runtime.GetSystem<engine::RenderSystem>();
+    if (!render) {
+        if (error) *error = path + ": nothing renders in this run";
+        return false;
+    }
+    if (render->backend().drawsPixels()) return render->backend().SavePng(path, error);
+    auto offscreen = engine::CreateOffscreenBackend(render->screenSize());
+    render->RenderInto(*offscreen);
+    return offscreen->SavePng(path, error);
+}
+
+}  // namespace app
