@@ -1,6 +1,6 @@
 #include "engine/audio/AudioBackend.h"
 
-#include <ostream>
+#include <iostream>
 #include <string>
 
 #include "engine/audio/SdlMixerBackend.h"
@@ -15,6 +15,10 @@ std::unique_ptr<AudioBackend> CreateAudioBackend(AudioOutput output, std::ostrea
         log << "audio: no sound device (" << error << "); playing silently\n";
     }
     return std::make_unique<SilentBackend>();
+}
+
+std::unique_ptr<AudioBackend> CreateAudioBackend(AudioOutput output) {
+    return CreateAudioBackend(output, std::cerr);
 }
 
 }  // namespace engine

@@ -34,5 +34,7 @@ enum class AudioOutput {
 // For Device, tries the mixer and, when it cannot open, writes one line to `log` saying why and that
 // the game plays silently. Never null.
 std::unique_ptr<AudioBackend> CreateAudioBackend(AudioOutput output, std::ostream& log);
+// The same, with the fallback line on stderr.
+std::unique_ptr<AudioBackend> CreateAudioBackend(AudioOutput output);
 
 }  // namespace engine
