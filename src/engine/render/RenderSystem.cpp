@@ -67,46 +67,50 @@ void RenderSystem::DrawCamera(RenderBackend& target, const Camera& cam, IntSize 
         return b.xMax() >= view.x && b.x <= view.xMax() && b.yMax() >= view.y && b.y <= view.yMax();
     };
 
+    auto key = [](int layer, int order) { return (int64_t(layer) << 32) + int64_t(order); };
     entries_.clear();
+    placed_.clear();
     for (SpriteRenderer* s : sprites_) {
-        if (!inRange(s->sortingLayer)) continue;
-        Entry e{s->sortingLayer, s->orderInLayer, 0, s->gameObject()->id() * 2, s, nullptr, {}};
-        if (!s->Place(e.place) || s->color.a <= 0) continue;
-        if (!overlaps(e.place.bounds)) {
+        if (!inRange(s->sortingLayer) || s->color.a <= 0) continue;
+        Placed p{s, {}};
+        if (!s->Place(p.place)) continue;
+        if (!overlaps(p.place.bounds)) {
             ++culledLastFrame;
             continue;
         }
-        e.y = e.place.pivot.y;
-        entries_.push_back(e);
+        entries_.push_back({key(s->sortingLayer, s->orderInLayer), p.place.pivot.y, uint32_t(placed_.size()),
+                            s->gameObject()->id() * 2});
+        placed_.push_back(p);
     }
     for (size_t i = 0; i < drawables_.size(); ++i) {
         WorldDrawable* d = drawables_[i];
         if (!d->visible() || !inRange(d->sortingLayer())) continue;
-        entries_.push_back({d->sortingLayer(), d->orderInLayer(), d->sortY(), drawableSerials_[i] * 2 + 1, nullptr, d, {}});
+        entries_.push_back({key(d->sortingLayer(), d->orderInLayer()), d->sortY(), uint32_t(i) | kDrawableBit,
+                            drawableSerials_[i] * 2 + 1});
     }
     // Higher up the world is further back: y descending draws what stands lower on screen in front.
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
+        if (a.layerOrder != b.layerOrder) return a.layerOrder < b.layerOrder;
         if (a.y != b.y) return a.y > b.y;
         return a.tie < b.tie;
     });
 
     std::function<Vec2(Vec2)> toScreen = [&](Vec2 w) { return cam.WorldToScreen(w, screen); };
     for (const Entry& e : entries_) {
-        if (e.drawable) {
-            e.drawable->DrawWorld(target, toScreen, ppu);
+        if (e.slot & kDrawableBit) {
+            drawables_[e.slot & ~kDrawableBit]->DrawWorld(target, toScreen, ppu);
             continue;
         }
-        const SpritePlacement& p = e.place;
-        const Picture& pic = *e.sprite->picture();
+        const Placed& pl = placed_[e.slot];
+        const SpritePlacement& p = pl.place;
+        const Picture& pic = *pl.sprite->picture();
         Vec2 c = cam.WorldToScreen(p.centre, screen);
         float w = p.size.x * ppu, h = p.size.y * ppu;
         // A vertical mirror is a horizontal one turned half a turn; screen angles run clockwise.
         float degrees = -p.degrees + (p.mirrorY ? 180.0f : 0.0f);
-        bool flip = e.sprite->flipX != (p.mirrorX != p.mirrorY);
+        bool flip = pl.sprite->flipX != (p.mirrorX != p.mirrorY);
         target.Draw(pic, {0, 0, float(pic.width()), float(pic.height())}, {c.x - w * 0.5f, c.y - h * 0.5f, w, h},
-                    degrees, flip, e.sprite->color);
+                    degrees, flip, pl.sprite->color);
         ++spritesDrawnLastFrame;
     }
 }

@@ -70,15 +70,18 @@ public:
     int culledLastFrame = 0;
 
 private:
-    // One thing to draw for the camera being drawn; sorted, then drawn in order.
+    // One thing to draw for the camera being drawn; kept small because a busy street sorts thousands.
     struct Entry {
-        int layer, order;
+        int64_t layerOrder;  // sorting layer in the high half, order in layer in the low half
         float y;
-        uint64_t tie;  // keeps equal keys in a fixed order from frame to frame
+        uint32_t slot;       // into placed_ for sprites; drawables_ index | kDrawableBit otherwise
+        uint64_t tie;        // keeps equal keys in a fixed order from frame to frame
+    };
+    struct Placed {
         SpriteRenderer* sprite;
-        WorldDrawable* drawable;
         SpritePlacement place;
     };
+    static constexpr uint32_t kDrawableBit = 0x80000000u;
     void DrawFrame(RenderBackend& target);
     void DrawCamera(RenderBackend& target, const Camera& cam, IntSize screen);
     std::unique_ptr<RenderBackend> backend_;
@@ -89,6 +92,7 @@ private:
     uint64_t nextSerial_ = 1;
     std::vector<ScreenLayer*> layers_;
     std::vector<Entry> entries_;             // reused every frame
+    std::vector<Placed> placed_;             // reused every frame
     std::vector<Camera*> cameraOrder_;       // reused every frame
     std::vector<ScreenLayer*> layerOrder_;   // reused every frame
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace engine {
 
@@ -15,16 +16,45 @@ std::atomic<uint64_t> g_nextBackendId{0x5d1b000000000001ull};
 
 struct CachedTexture {
     SDL_Texture* texture = nullptr;  // null when the picture could not be decoded: not retried
+    SDL_Texture* mirrored = nullptr; // software renderers only, made on the first mirrored draw
     std::weak_ptr<int> owner;
     uint64_t version = 0;
     float scale = 0;
     int w = 0, h = 0;
     ~CachedTexture() {
-        if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+        if (owner.expired()) return;
+        if (texture) SDL_DestroyTexture(texture);
+        if (mirrored) SDL_DestroyTexture(mirrored);
     }
 };
 
+SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& img, bool mirror) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    if (!t) return nullptr;
+    if (mirror) {
+        std::vector<uint32_t> px(size_t(img.width) * img.height);
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(img.rgba.data());
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                px[size_t(y) * img.width + x] = src[size_t(y) * img.width + (img.width - 1 - x)];
+        SDL_UpdateTexture(t, nullptr, px.data(), img.width * 4);
+    } else {
+        SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
 Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
+
+// Edges snapped to whole pixels: neighbouring tiles meet without seams, and art drawn at its own
+// size is copied 1:1 instead of being resampled (SDL truncates fractional sizes, which would make an
+// 80 px picture 79 px wide).
+SDL_FRect Snap(Rect r) {
+    float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
 
 }  // namespace
 
@@ -35,7 +65,10 @@ void SdlBackend::AttachRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
     alive_ = std::make_shared<int>(0);
     id_ = g_nextBackendId++;
-    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!renderer_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void SdlBackend::DestroyRenderer() {
@@ -56,14 +89,17 @@ void SdlBackend::BeginFrame(Color clear) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH) {
+SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH, bool mirrored) {
     float scale = picture.isSvg() ? rasterScale_ : 1.0f;
     if (picture.backendTextureKey == id_ && picture.backendTexture) {
         auto* cached = static_cast<CachedTexture*>(picture.backendTexture.get());
         if (cached->version == picture.version() && cached->scale == scale) {
             texW = cached->w;
             texH = cached->h;
-            return cached->texture;
+            if (!mirrored || !cached->texture) return cached->texture;
+            if (!cached->mirrored)
+                if (const Image* img = picture.Pixels(scale)) cached->mirrored = MakeTexture(renderer_, *img, true);
+            return cached->mirrored;
         }
     }
     auto cached = std::make_shared<CachedTexture>();
@@ -71,12 +107,7 @@ SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH
     cached->version = picture.version();
     cached->scale = scale;
     if (const Image* img = picture.Pixels(scale); img && img->width > 0 && img->height > 0) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           img->width, img->height);
-        if (t) {
-            SDL_UpdateTexture(t, nullptr, img->rgba.data(), img->width * 4);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        if (SDL_Texture* t = MakeTexture(renderer_, *img, false)) {
             cached->texture = t;
             cached->w = img->width;
             cached->h = img->height;
@@ -89,17 +120,22 @@ SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH
     }
     picture.backendTexture = cached;
     picture.backendTextureKey = id_;
-    texW = cached->w;
-    texH = cached->h;
-    return cached->texture;
+    return TextureFor(picture, texW, texH, mirrored);
 }
 
 void SdlBackend::Draw(const Picture& picture, Rect src, Rect dst, float degrees, bool flipX, Color tint) {
     ++callsThisFrame_;
     if (!renderer_ || clipEmpty_ || picture.width() <= 0 || picture.height() <= 0 || tint.a <= 0) return;
     int tw = 0, th = 0;
-    SDL_Texture* tex = TextureFor(picture, tw, th);
+    // The software renderer turns every mirrored copy into a rotate-and-zoom through a scratch
+    // surface; a mirrored texture made once keeps such frames as fast as unmirrored ones.
+    bool premirror = flipX && software_ && std::fmod(degrees, 360.0f) == 0;
+    SDL_Texture* tex = TextureFor(picture, tw, th, premirror);
     if (!tex) return;
+    if (premirror) {
+        flipX = false;
+        src.x = picture.width() - src.xMax();  // the same part, seen in the mirror
+    }
     SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(tex, Channel(tint.a));
     // src is in art pixels; the texture may have been rasterised larger or smaller.
@@ -107,7 +143,8 @@ void SdlBackend::Draw(const Picture& picture, Rect src, Rect dst, float degrees,
     bool whole = src.x <= 0 && src.y <= 0 && src.xMax() >= picture.width() && src.yMax() >= picture.height();
     SDL_Rect s{int(std::lround(src.x * kx)), int(std::lround(src.y * ky)), int(std::lround(src.w * kx)),
                int(std::lround(src.h * ky))};
-    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_FRect d = Snap(dst);
+    if (d.w <= 0 || d.h <= 0) return;
     SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &s, &d, degrees, nullptr,
                       flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -116,7 +153,8 @@ void SdlBackend::FillRect(Rect dst, Color color) {
     ++callsThisFrame_;
     if (!renderer_ || clipEmpty_ || color.a <= 0) return;
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_FRect d = Snap(dst);
+    if (d.w <= 0 || d.h <= 0) return;
     SDL_RenderFillRectF(renderer_, &d);
 }
 

@@ -38,7 +38,7 @@ protected:
     void FinishFrame();
 
 private:
-    SDL_Texture* TextureFor(const Picture& picture, int& texW, int& texH);
+    SDL_Texture* TextureFor(const Picture& picture, int& texW, int& texH, bool mirrored);
 
     SDL_Renderer* renderer_ = nullptr;
     // Textures hold a weak reference to this: once the renderer is gone (taking its textures with it)
@@ -48,6 +48,7 @@ private:
     float rasterScale_ = 1.0f;
     int callsThisFrame_ = 0;
     bool clipEmpty_ = false;
+    bool software_ = false;
     int texturesCreated_ = 0;
 };
 

@@ -91,6 +91,12 @@ TEST(OffscreenBackend, SvgIsRasterisedForTheOutputHeight) {
     big.EndFrame();
     EXPECT_EQ(At(big, 2, 5), (Rgba{255, 255, 255, 255}));
     EXPECT_EQ(At(big, 17, 5), (Rgba{0, 0, 0, 255}));
+    // Mirroring a part mirrors that part, not the other side of the picture.
+    big.BeginFrame(Color::FromHex("#ff0000"));
+    big.Draw(*pic, {0, 0, 5, 10}, {0, 0, 20, 20}, 0, true, Color::White());
+    big.EndFrame();
+    EXPECT_EQ(At(big, 2, 5), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(At(big, 17, 5), (Rgba{0, 0, 0, 255}));
 }
 
 TEST(OffscreenBackend, ChangedPixelsAreUploadedAgainAndClipsHold) {
