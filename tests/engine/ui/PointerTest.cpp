@@ -1,0 +1,171 @@
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/OnPointerDownAndUp.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace uitest {
+
+class PointerTest : public UiFixture {};
+
+// Two overlapping windows: a back panel with a button, and a front panel covering its right half.
+TEST_F(PointerTest, TopMostActiveTargetWinsAndHiddenOnesNever) {
+    auto back = root().Panel("back").Anchor(anchor::Center).Size(800, 400);
+    auto backButton = back.Button("backButton", "Back").Size(400, 100);
+    auto front = root().Panel("front").Anchor(anchor::Center).Size(400, 400).Pos(200, 0);
+    front.Label("label", "over everything").Stretch();  // text lets the pointer through
+    Layout();
+
+    Vec2 overlap{1000, 540};   // inside the button and the front panel
+    Vec2 leftPart{800, 540};   // the button only
+    EXPECT_EQ(ui().HitTest(overlap), front.object());
+    EXPECT_EQ(ui().HitTest(leftPart), backButton.object());
+    EXPECT_EQ(ui().HitTest({100, 100}), nullptr);  // the canvas itself is not a widget
+    EXPECT_TRUE(ui().IsPointerOverWidget(overlap));
+    EXPECT_FALSE(ui().IsPointerOverWidget({100, 100}));
+
+    front.object()->SetActive(false);
+    EXPECT_EQ(ui().HitTest(overlap), backButton.object());
+    back.object()->SetActive(false);
+    EXPECT_EQ(ui().HitTest(overlap), nullptr);
+
+    back.object()->SetActive(true);
+    backButton.Get<ui::Image>()->SetEnabled(false);  // a disabled image takes nothing
+    EXPECT_EQ(ui().HitTest(leftPart), back.object());
+}
+
+TEST_F(PointerTest, ClickNeedsPressAndReleaseOnTheSameButton) {
+    int clicks = 0, otherClicks = 0;
+    auto button = root().Button("okButton", "OK").Anchor(anchor::Center).Size(300, 100).OnClick([&] { ++clicks; });
+    auto other = root().Button("otherButton", "Other").Anchor(anchor::Center).Pos(0, -300).Size(300, 100)
+                     .OnClick([&] { ++otherClicks; });
+    Layout();
+    Vec2 c = Centre(button);
+
+    Tap(c);
+    EXPECT_EQ(clicks, 1);
+
+    // Pressed here, released outside: nothing, not even for the button it ends on.
+    Down(c);
+    Move({100, 100});
+    Up(Centre(other));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(otherClicks, 0);
+
+    // Leaving and coming back before the release still counts.
+    Down(c);
+    Move({100, 100});
+    Move(c + Vec2{5, 0});
+    Up(c + Vec2{5, 0});
+    EXPECT_EQ(clicks, 2);
+
+    button.Interactable(false);
+    Tap(c);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(ui().HitTest(c), button.object());  // still blocks what is behind it
+}
+
+TEST_F(PointerTest, ButtonLookFollowsThePress) {
+    auto button = root().Button("b", "B").Anchor(anchor::Center).Size(300, 100);
+    auto* b = button.Get<Button>();
+    Layout();
+    Vec2 c = Centre(button);
+    Step();
+    EXPECT_EQ(b->state(), SelectionState::Normal);
+    Down(c);
+    EXPECT_EQ(b->state(), SelectionState::Pressed);
+    Step();
+    EXPECT_EQ(button.Get<ui::Image>()->color, b->colors.pressed);
+    Move({50, 50});  // dragged off: shown normal until it comes back
+    EXPECT_EQ(b->state(), SelectionState::Normal);
+    Up({50, 50});
+    b->interactable = false;
+    Step();
+    EXPECT_EQ(b->state(), SelectionState::Disabled);
+    EXPECT_EQ(button.Get<ui::Image>()->color, b->colors.disabled);
+}
+
+TEST_F(PointerTest, PointerDownAndUpReportBothEdges) {
+    std::vector<std::string> log;
+    auto hold = root().Image("holdButton").Anchor(anchor::Center).Size(200, 200);
+    hold.object()->AddComponent<OnPointerDownAndUp>()->Init([&] { log.push_back("down"); }, [&] { log.push_back("up"); });
+    Layout();
+    Down(Centre(hold));
+    EXPECT_EQ(log, (std::vector<std::string>{"down"}));
+    Move({10, 10});
+    Up({10, 10});  // released elsewhere: the press still ends
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up"}));
+}
+
+TEST_F(PointerTest, SliderFollowsDragsAndGaugesIgnoreThem) {
+    std::vector<float> seen;
+    auto s = root().Slider("volumeSlider", 0, 10, 0).Anchor(anchor::Center).Size(1000, 50);
+    auto* slider = s.Get<Slider>();
+    slider->wholeNumbers = true;
+    slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    Layout();
+    Rect r = s.rect()->screenRect();
+    float y = r.center().y;
+    // The handle's centre runs from half a handle in from each end.
+    float x0 = r.x + 25, span = r.w - 50;
+    Down({x0 + span * 0.3f, y});
+    Move({x0 + span * 0.72f, y});
+    Move({r.xMax() + 500, y});  // beyond the end: clamped
+    Up({r.xMax() + 500, y});
+    EXPECT_EQ(seen, (std::vector<float>{3, 7, 10}));
+
+    slider->draggable = false;
+    Tap({x0, y});
+    EXPECT_EQ(slider->value(), 10);
+    slider->SetValue(-5);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_FLOAT_EQ(slider->normalizedValue(), 0);
+}
+
+TEST_F(PointerTest, JoystickAxesFromDragSnapAndReset) {
+    auto j = root().Joystick("joystick").Anchor(anchor::BottomLeft).Pos(100, 100).Size(320, 320);
+    auto* js = j.Get<Joystick>();
+    js->radius = 100;
+    Layout();
+    Vec2 c = Centre(j);
+    Down(c);
+    Move(c + Vec2{50, 0});
+    EXPECT_NEAR(js->Horizontal(), 0.5f, 1e-4f);
+    EXPECT_NEAR(js->Vertical(), 0, 1e-4f);
+    Move(c + Vec2{0, -300});  // far up (screen y down): clamped to the rim
+    EXPECT_NEAR(js->Vertical(), 1, 1e-4f);
+    EXPECT_NEAR(js->Horizontal(), 0, 1e-4f);
+    js->snapToEightDirections = true;
+    Move(c + Vec2{90, -20});  // about 13° above the right: snaps to straight right
+    EXPECT_NEAR(js->Horizontal(), 0.922f, 0.01f);
+    EXPECT_EQ(js->Vertical(), 0);
+    Move(c + Vec2{60, -50});  // about 40°: the diagonal
+    EXPECT_NEAR(js->Horizontal(), js->Vertical(), 1e-5f);
+    Up(c + Vec2{60, -50});
+    EXPECT_EQ(js->axes(), (Vec2{0, 0}));
+    EXPECT_FALSE(js->isDragged());
+
+    js->SetAxes({3, 4});  // outside the circle: scaled onto it
+    EXPECT_NEAR(js->axes().Length(), 1, 1e-4f);
+    js->Reset();
+    EXPECT_EQ(js->axes(), (Vec2{0, 0}));
+}
+
+TEST_F(PointerTest, HidingAPressedWidgetEndsThePressWithoutAClick) {
+    int clicks = 0;
+    auto button = root().Button("b", "B").Anchor(anchor::Center).Size(300, 100).OnClick([&] { ++clicks; });
+    Layout();
+    Vec2 c = Centre(button);
+    Down(c);
+    button.object()->SetActive(false);
+    EXPECT_EQ(ui().pressed(), nullptr);
+    button.object()->SetActive(true);
+    Up(c);
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace uitest

@@ -1,0 +1,220 @@
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "UiFixture.h"
+#include "engine/render/Backends.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/GlyphCoverage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Utf8.h"
+
+namespace uitest {
+
+// A short friendly sentence about a cat in each language the game ships, plus the ending label's Han.
+struct Sample {
+    const char* lang;
+    const char* text;
+};
+const Sample kSamples[] = {
+    {"ko", "작은 고양이가 햇살 아래에서 낮잠을 자요. 오늘도 좋은 하루!"},
+    {"jp", "小さな猫がひなたで昼寝をしています。今日もいい一日！"},
+    {"en", "A little cat naps in the sunshine. Have a lovely day!"},
+    {"es", "Un gatito duerme la siesta al sol. ¡Qué día tan bonito, señor!"},
+    {"pt", "Um gatinho cochila ao sol. Que dia lindo, não é? Coração à vista."},
+    {"ru", "Маленький котёнок дремлет на солнышке. Хорошего дня!"},
+    {"fr", "Un petit chat fait la sieste au soleil. Quelle belle journée, garçon ! « Œuf » où ?"},
+    {"jp", "结局 終章 完"},
+};
+
+TEST(FontLibraryTest, CollectionFacesAreTheOnesTheTableNames) {
+    FontLibrary& f = FontLibrary::Default();
+    std::string err;
+    ASSERT_TRUE(f.Check(f.ForLanguage("ko"), &err)) << err;
+    EXPECT_EQ(f.FamilyName(f.ForLanguage("ko")), "Noto Sans CJK KR");
+    EXPECT_EQ(f.FamilyName(f.ForLanguage("jp")), "Noto Sans CJK JP");
+    for (const char* latin : {"en", "es", "pt", "fr", "xx"}) EXPECT_EQ(f.ForLanguage(latin), f.ForLanguage("jp")) << latin;
+    EXPECT_EQ(f.FamilyName(f.ForLanguage("ru")), "DejaVu Sans");
+
+    FontLibrary lib;
+    FontId broken = lib.Add({"Missing", "/nonexistent/font.ttf", 0});
+    EXPECT_FALSE(lib.Check(broken, &err));
+    EXPECT_NE(err.find("/nonexistent/font.ttf"), std::string::npos) << err;
+    EXPECT_EQ(lib.MeasureWidth(broken, 40, "abc"), 0);
+}
+
+TEST(GlyphCoverageTest, EverySampleSentenceCanBeDrawn) {
+    FontLibrary& f = FontLibrary::Default();
+    for (const Sample& s : kSamples)
+        for (const GlyphProblem& p : GlyphCoverage::Check(f, f.ForLanguage(s.lang), s.lang, s.text)) ADD_FAILURE() << p.message;
+    // The check does find gaps: DejaVu has no Hangul.
+    auto gaps = GlyphCoverage::Check(f, f.ForLanguage("ru"), "ru", "고양이");
+    EXPECT_EQ(gaps.size(), 3u);
+}
+
+TEST(GlyphCoverageTest, LanguageFilesCanBeDrawn) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(ALLEYPAW_SOURCE_DIR) / "content" / "text";
+    if (!fs::exists(dir)) GTEST_SKIP() << "no content/text yet";
+    FontLibrary& f = FontLibrary::Default();
+    int files = 0;
+    for (const char* lang : {"ko", "en", "jp", "es", "pt", "ru", "fr"}) {
+        fs::path file = dir / (std::string(lang) + ".json");
+        if (!fs::exists(file)) continue;
+        ++files;
+        for (const GlyphProblem& p : GlyphCoverage::CheckFile(f, file.string(), lang)) ADD_FAILURE() << p.message;
+    }
+    EXPECT_GT(files, 0);
+}
+
+TEST(GlyphCoverageTest, UnreadableOrInvalidFilesAreReportedByName) {
+    FontLibrary& f = FontLibrary::Default();
+    auto missing = GlyphCoverage::CheckFile(f, "/nonexistent/ko.json", "ko");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_NE(missing[0].message.find("/nonexistent/ko.json"), std::string::npos);
+    auto tmp = std::filesystem::temp_directory_path() / "alleypaw_ui_bad.json";
+    { std::ofstream(tmp) << "{\"a\": \"ok\", \"b\": [\"고양이\", {\"c\": \"котёнок\"}]}"; }
+    EXPECT_TRUE(GlyphCoverage::CheckFile(f, tmp.string(), "jp").empty());  // nested strings are walked
+    auto ko = GlyphCoverage::CheckFile(f, tmp.string(), "ru");
+    ASSERT_EQ(ko.size(), 3u);  // Hangul in DejaVu, found inside the array
+    EXPECT_NE(ko[0].message.find("b[0]"), std::string::npos) << ko[0].message;
+    { std::ofstream(tmp) << "{not json"; }
+    auto bad = GlyphCoverage::CheckFile(f, tmp.string(), "jp");
+    ASSERT_EQ(bad.size(), 1u);
+    EXPECT_NE(bad[0].message.find("not valid JSON"), std::string::npos);
+    std::filesystem::remove(tmp);
+}
+
+TEST(Utf8Test, StepsByCodePointAndSurvivesBrokenBytes) {
+    std::string s = "a고€😺";
+    EXPECT_EQ(Utf8::CodePointCount(s), 4u);
+    EXPECT_EQ(Utf8::Decode(s), (std::vector<char32_t>{U'a', U'고', U'€', U'😺'}));
+    EXPECT_EQ(Utf8::Prefix(s, 2), "a고");
+    EXPECT_EQ(Utf8::Prefix(s, 10), s);
+    std::string back;
+    for (char32_t c : Utf8::Decode(s)) Utf8::Append(back, c);
+    EXPECT_EQ(back, s);
+    // A lone continuation byte and a cut-off sequence each decode as one replacement character.
+    EXPECT_EQ(Utf8::Decode("\x80x\xE3\x81"), (std::vector<char32_t>{0xFFFD, U'x', 0xFFFD, 0xFFFD}));
+}
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    FontLibrary& f = FontLibrary::Default();
+    FontId latin = f.ForLanguage("en"), ko = f.ForLanguage("ko"), jp = f.ForLanguage("jp");
+};
+
+TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
+    std::string s = "The cat naps in the sun and dreams of fish";
+    int width = f.MeasureWidth(latin, 40, "The cat naps in");
+    auto L = TextLayout::Layout(f, latin, 40, s, width, 1);
+    ASSERT_GE(L.lines.size(), 3u);
+    EXPECT_EQ(L.lines[0].text, "The cat naps in");
+    std::string joined;
+    for (auto& l : L.lines) {
+        EXPECT_LE(l.width, width) << l.text;
+        EXPECT_NE(l.text.back(), ' ');
+        joined += (joined.empty() ? "" : " ") + l.text;
+    }
+    EXPECT_EQ(joined, s);  // nothing lost, nothing doubled
+    EXPECT_EQ(L.height, int(std::lround(L.lineStep * L.lines.size())));
+    EXPECT_FLOAT_EQ(L.lineStep, float(f.Metrics(latin, 40).lineSkip));
+}
+
+TEST_F(TextLayoutTest, NewlinesSpacingAndUnwrappedText) {
+    auto L = TextLayout::Layout(f, latin, 40, "one\n\nthree", 0, 1.5f);
+    ASSERT_EQ(L.lines.size(), 3u);
+    EXPECT_EQ(L.lines[1].text, "");
+    EXPECT_FLOAT_EQ(L.lineStep, 1.5f * f.Metrics(latin, 40).lineSkip);
+    auto single = TextLayout::Layout(f, latin, 40, "a very long line that is never wrapped", 0, 1);
+    EXPECT_EQ(single.lines.size(), 1u);
+}
+
+TEST_F(TextLayoutTest, CjkBreaksBetweenCharactersButNotBeforeClosingMarks) {
+    std::string s = "小さな猫がひなたで昼寝をしています。今日もいい一日！";
+    int width = f.MeasureWidth(jp, 40, "小さな猫がひなた");
+    auto L = TextLayout::Layout(f, jp, 40, s, width, 1);
+    ASSERT_GE(L.lines.size(), 3u);
+    std::string joined;
+    for (auto& l : L.lines) {
+        EXPECT_LE(l.width, width);
+        EXPECT_NE(l.text.rfind("。", 0), 0u) << "line starts with a closing mark: " << l.text;
+        EXPECT_NE(l.text.rfind("！", 0), 0u) << l.text;
+        joined += l.text;
+    }
+    EXPECT_EQ(joined, s);
+    // Korean keeps its words whole: it breaks at spaces.
+    auto K = TextLayout::Layout(f, ko, 40, "작은 고양이가 햇살 아래에서", f.MeasureWidth(ko, 40, "작은 고양이가"), 1);
+    ASSERT_EQ(K.lines.size(), 2u);
+    EXPECT_EQ(K.lines[0].text, "작은 고양이가");
+}
+
+TEST_F(TextLayoutTest, AWordWiderThanTheLineIsCutBetweenCodePoints) {
+    int width = f.MeasureWidth(latin, 40, "Miaow");
+    auto L = TextLayout::Layout(f, latin, 40, "Miaowmiaowmiaow!", width, 1);
+    ASSERT_GE(L.lines.size(), 3u);
+    for (auto& l : L.lines) EXPECT_LE(l.width, width) << l.text;
+    auto tiny = TextLayout::Layout(f, latin, 40, "ab", 1, 1);  // narrower than a letter: one per line
+    EXPECT_EQ(tiny.lines.size(), 2u);
+}
+
+class TextWidgetTest : public UiFixture {};
+
+TEST_F(TextWidgetTest, PreferredHeightFollowsWidthAndScale) {
+    auto label = root().Label("body", "A little cat naps in the sunshine. Have a lovely day! The sun is warm.")
+                     .Anchor(anchor::Center).Size(400, 50);
+    Layout();
+    auto* t = label.Get<Text>();
+    float narrow = t->PreferredHeightFor(400), wide = t->PreferredHeightFor(4000);
+    EXPECT_GT(narrow, wide);
+    EXPECT_NEAR(wide, FontLibrary::Default().Metrics(t->font, 40).lineSkip, 0.01f);
+    EXPECT_EQ(t->lineCount(), int(std::lround(narrow / wide)));
+    EXPECT_GT(t->preferredWidth(), 400);
+    // At half the output size the text is laid out at 20 px; in canvas units it stays about as tall.
+    canvas->SetScreenSize({960, 540});
+    Layout();
+    EXPECT_NEAR(t->PreferredHeightFor(4000), 2 * FontLibrary::Default().Metrics(t->font, 20).lineSkip, 0.01f);
+}
+
+TEST_F(TextWidgetTest, AStaticScreenIsRenderedOnce) {
+    root().Label("a", "고양이", TextStyle::Title).Anchor(anchor::Center).Size(600, 100);
+    auto b = root().Label("b", "Котёнок спит").Anchor(anchor::Center).Pos(0, -200).Size(600, 100);
+    b.Get<Text>()->SetLanguage("ru");
+    auto offscreen = CreateOffscreenBackend({1920, 1080});
+    Layout();
+    auto frame = [&] {
+        offscreen->BeginFrame(Color::Black());
+        canvas->DrawScreen(*offscreen);
+        offscreen->EndFrame();
+        ui().text().NextFrame();
+    };
+    frame();
+    uint64_t rendered = ui().text().rasterisations(), laidOut = ui().text().layouts();
+    EXPECT_EQ(rendered, 2u);
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(ui().text().rasterisations(), rendered);
+    EXPECT_EQ(ui().text().layouts(), laidOut);
+    b.Get<Text>()->SetText("Котёнок проснулся");
+    frame();
+    EXPECT_EQ(ui().text().rasterisations(), rendered + 1);
+}
+
+TEST_F(TextWidgetTest, HeadlessDrawsTheSameCallsWithoutPixels) {
+    auto label = root().Label("title", "Alleypaw", TextStyle::Title).Anchor(anchor::Center).Size(800, 100)
+                     .Align(HAlign::Center, VAlign::Middle);
+    HeadlessBackend headless({1920, 1080});
+    Layout();
+    headless.BeginFrame(Color::Black());
+    canvas->DrawScreen(headless);
+    headless.EndFrame();
+    ASSERT_EQ(headless.lastFrame().size(), 1u);
+    const DrawRecord& r = headless.lastFrame()[0];
+    int w = FontLibrary::Default().MeasureWidth(label.Get<Text>()->font, 64, "Alleypaw");
+    EXPECT_FLOAT_EQ(r.dst.w, float(w));
+    EXPECT_NEAR(r.dst.center().x, 960, 1);
+    EXPECT_EQ(ui().text().rasterisations(), 0u);
+}
+
+}  // namespace uitest
