@@ -98,7 +98,8 @@ SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH
             texH = cached->h;
             if (!mirrored || !cached->texture) return cached->texture;
             if (!cached->mirrored)
-                if (const Image* img = picture.Pixels(scale)) cached->mirrored = MakeTexture(renderer_, *img, true);
+                if (const Image* img = picture.Pixels(scale); img && img->width == cached->w && img->height == cached->h)
+                    cached->mirrored = MakeTexture(renderer_, *img, true);
             return cached->mirrored;
         }
     }
@@ -106,7 +107,11 @@ SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH
     cached->owner = alive_;
     cached->version = picture.version();
     cached->scale = scale;
-    if (const Image* img = picture.Pixels(scale); img && img->width > 0 && img->height > 0) {
+    const Image* img = picture.Pixels(scale);
+    // A picture made at run time may carry a size before its pixels (a text still being laid out).
+    bool complete = img && img->width > 0 && img->height > 0 &&
+                    img->rgba.size() >= size_t(img->width) * size_t(img->height) * 4;
+    if (complete) {
         if (SDL_Texture* t = MakeTexture(renderer_, *img, false)) {
             cached->texture = t;
             cached->w = img->width;
@@ -115,7 +120,7 @@ SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH
         } else {
             std::fprintf(stderr, "render: %s: cannot make a texture (%s)\n", picture.name().c_str(), SDL_GetError());
         }
-    } else {
+    } else if (!img) {
         std::fprintf(stderr, "render: %s\n", picture.lastDecodeError().c_str());
     }
     picture.backendTexture = cached;

@@ -102,9 +102,15 @@ TEST(OffscreenBackend, SvgIsRasterisedForTheOutputHeight) {
 TEST(OffscreenBackend, ChangedPixelsAreUploadedAgainAndClipsHold) {
     Image red{2, 2, std::vector<uint8_t>(16, 255)};
     for (int i = 0; i < 4; ++i) red.rgba[i * 4 + 1] = red.rgba[i * 4 + 2] = 0;
-    auto pic = Picture::FromImage("label", red);
+    // A label laid out before it has pixels: sized, but nothing to draw yet.
+    auto pic = Picture::FromImage("label", Image{2, 2, {}});
     OffscreenBackend off({64, 64});
     ASSERT_TRUE(off.ok());
+    off.BeginFrame(Color::Black());
+    off.Draw(*pic, {0, 0, 2, 2}, {0, 0, 32, 32}, 0, false, Color::White());
+    off.EndFrame();
+    EXPECT_EQ(At(off, 16, 16), (Rgba{0, 0, 0, 255}));
+    pic->ReplaceImage(red);
     off.BeginFrame(Color::Black());
     off.Draw(*pic, {0, 0, 2, 2}, {0, 0, 32, 32}, 0, false, Color::White());
     off.EndFrame();
@@ -112,7 +118,7 @@ TEST(OffscreenBackend, ChangedPixelsAreUploadedAgainAndClipsHold) {
     off.BeginFrame(Color::Black());  // unchanged: the texture is reused
     off.Draw(*pic, {0, 0, 2, 2}, {0, 0, 32, 32}, 0, false, Color::White());
     off.EndFrame();
-    EXPECT_EQ(off.texturesCreated(), 1);
+    EXPECT_EQ(off.texturesCreated(), 1);  // made once the pixels came, then kept
 
     Image blue{32, 32, std::vector<uint8_t>(32 * 32 * 4, 255)};
     for (int i = 0; i < 32 * 32; ++i) blue.rgba[i * 4] = blue.rgba[i * 4 + 1] = 0;
