@@ -189,6 +189,19 @@ void Animator::Rebind() {
     }
 }
 
+void Animator::Awake() {
+    // The first pose is there before anything reads the object (a sprite's bounds, a child shown).
+    Rebind();
+    ApplyPose();
+}
+
+void Animator::Start() {
+    if (!unresolved_.empty()) {
+        Rebind();
+        ApplyPose();
+    }
+}
+
 void Animator::OnEnable() {
     if (restartOnEnable_ && controller_) EnterState(controller_->defaultState());
     restartOnEnable_ = false;
@@ -234,6 +247,8 @@ bool Animator::TryTransition(bool clipEnded) {
 bool Animator::Fire(const AnimationEvent& ev) {
     if (size_t(ev.nameId) >= handlersByEvent_.size() || handlersByEvent_[size_t(ev.nameId)].empty()) return true;
     const uint64_t gen = generation_;
+    // A handler may replace the controller, which owns `ev`.
+    std::shared_ptr<const AnimatorController> keep = controller_;
     // A copy: a handler may register or unregister handlers while we walk the list.
     std::vector<AnimationEventHandler> handlers = handlersByEvent_[size_t(ev.nameId)];
     for (auto& h : handlers) {
@@ -257,8 +272,6 @@ bool Animator::FireBetween(float from, float to, bool includeEnd) {
 void Animator::Advance(float seconds) {
     if (!controller_ || state_ < 0) return;
     BindIfNeeded();
-    // The handlers may replace the controller; its events must outlive this call.
-    std::shared_ptr<const AnimatorController> keep = controller_;
     TryTransition(finished_);
     float step = seconds * speed_ * controller_->states()[size_t(state_)].speed;
     if (step > 0 && !finished_) {
@@ -305,10 +318,13 @@ void Animator::ApplyPose() {
             case TrackProperty::Sprite:
                 if (target.renderer) {
                     int pic = int(v[0]);
-                    if (pic < 0)
-                        target.renderer->SetPicture(nullptr);
-                    else if (size_t(pic) < pictures_.size())
+                    // Most frames of a sprite track show the picture already there; skipping the
+                    // shared_ptr copy then saves the reference-count traffic.
+                    if (pic < 0) {
+                        if (target.renderer->picture()) target.renderer->SetPicture(nullptr);
+                    } else if (size_t(pic) < pictures_.size() && target.renderer->picture() != pictures_[size_t(pic)]) {
                         target.renderer->SetPicture(pictures_[size_t(pic)]);
+                    }
                 }
                 break;
             case TrackProperty::Position: {

@@ -77,11 +77,14 @@ public:
     // Advances by `seconds` of game time as Update does with the frame time (tests and tools).
     void Advance(float seconds);
     // Resolves child paths and the sprite renderers again, after the object tree changed. Done by
-    // itself when the controller or resolver changes and on first use.
+    // itself at Awake, when the controller or resolver changes, and at Start when a path was missing
+    // (children made after the animator).
     void Rebind();
     // Child paths and picture names the last bind could not resolve (their tracks do nothing).
     const std::vector<std::string>& unresolvedNames() const { return unresolved_; }
 
+    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

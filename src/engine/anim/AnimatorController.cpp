@@ -79,6 +79,7 @@ public:
         if (doc.is_discarded()) return Error("", "is not valid JSON");
         ctrl_.reset(new AnimatorController());
         ctrl_->name_ = std::filesystem::path(source_).stem().string();
+        ctrl_->path_ = source_;
         if (!Build(doc)) return {nullptr, error_};
         return {std::move(ctrl_), {}};
     }

@@ -66,6 +66,8 @@ public:
                                              const PictureResolver& resolver = {});
 
     const std::string& name() const { return name_; }
+    // The file it was read from (the source name for LoadText), for messages.
+    const std::string& path() const { return path_; }
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::vector<AnimatorState>& states() const { return states_; }
     const std::vector<AnimationClip>& clips() const { return clips_; }
@@ -91,6 +93,7 @@ private:
     AnimatorController() = default;
 
     std::string name_;
+    std::string path_;
     std::vector<AnimatorParameter> parameters_;
     std::vector<AnimatorState> states_;
     std::vector<AnimationClip> clips_;

@@ -73,7 +73,10 @@ void NavGrid::ScanNow() {
     scanRequested_ = false;
     ++version_;
     PhysicsWorld* physics = rt_.GetSystem<PhysicsWorld>();
-    if (!physics) return;
+    if (!physics) {
+        LabelRegions();
+        return;
+    }
     physics->SyncTransforms();
     const float cs = def_.cellSize, ax = def_.area.x, ay = def_.area.y, cl = def_.clearance;
     physics->ForEachCollider([&](Collider& c) {
@@ -92,6 +95,37 @@ void NavGrid::ScanNow() {
                 if (cell && physics->OverlapsRect(c, {ax + cx * cs - cl, ay + cy * cs - cl, cs + 2 * cl, cs + 2 * cl})) cell = 0;
             }
     });
+    LabelRegions();
+}
+
+void NavGrid::LabelRegions() {
+    const int row = width_ + 2;
+    padded_.assign(static_cast<size_t>(row) * (height_ + 2), 0);
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(walkable_.begin() + static_cast<std::ptrdiff_t>(y) * width_, width_,
+                    padded_.begin() + static_cast<std::ptrdiff_t>(y + 1) * row + 1);
+    region_.assign(walkable_.size(), -1);
+    std::vector<int> queue;
+    int next = 0;
+    for (size_t seed = 0; seed < walkable_.size(); ++seed) {
+        if (!walkable_[seed] || region_[seed] >= 0) continue;
+        queue.clear();
+        queue.push_back(static_cast<int>(seed));
+        region_[seed] = next;
+        for (size_t q = 0; q < queue.size(); ++q) {
+            int c = queue[q], cx = c % width_, cy = c / width_;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if ((dx == 0 && dy == 0) || !Free(cx + dx, cy + dy)) continue;
+                    if (dx != 0 && dy != 0 && (!Free(cx + dx, cy) || !Free(cx, cy + dy))) continue;
+                    int n = (cy + dy) * width_ + cx + dx;
+                    if (region_[n] >= 0) continue;
+                    region_[n] = next;
+                    queue.push_back(n);
+                }
+        }
+        ++next;
+    }
 }
 
 void NavGrid::EndOfFrame() {
@@ -119,7 +153,7 @@ bool NavGrid::IsWalkable(Vec2 p) const {
     return walkable_[CellIndexOf(p)] != 0;
 }
 
-int NavGrid::NearestWalkable(Vec2 p, int cell) const {
+int NavGrid::NearestWalkable(Vec2 p, int cell, int region) const {
     int cx = cell % width_, cy = cell / width_;
     int best = -1;
     float bestD = INF;
@@ -132,6 +166,7 @@ int NavGrid::NearestWalkable(Vec2 p, int cell) const {
             for (int x = cx - r; x <= cx + r; x += (y == cy - r || y == cy + r) ? 1 : 2 * r) {
                 if (!IsWalkableCell(x, y)) continue;
                 int idx = y * width_ + x;
+                if (region >= 0 && region_[idx] != region) continue;
                 float d = (CellCentre(idx) - p).LengthSquared();
                 if (d < bestD) { bestD = d; best = idx; }
                 if (foundRing < 0) foundRing = r;
@@ -178,6 +213,30 @@ bool NavGrid::HasLineOfSight(Vec2 a, Vec2 b) const {
     return LineOfSightCells(a, b);
 }
 
+// Jump point search, in the variant that never cuts corners: runs of cells that offer no new choice
+// are skipped, so only their ends enter the open list. On open ground and long corridors this is
+// what keeps a search across the whole town well under a millisecond.
+int NavGrid::JumpStraight(int p, int step, int side, int goal) const {
+    const uint8_t* w = padded_.data();
+    for (;; p += step) {
+        if (!w[p]) return -1;
+        if (p == goal) return p;
+        // A side cell that opens up past a blocked one is a new way to turn.
+        if ((w[p - side] && !w[p - step - side]) || (w[p + side] && !w[p - step + side])) return p;
+    }
+}
+
+int NavGrid::JumpDiagonal(int p, int stepX, int stepY, int goal) const {
+    const uint8_t* w = padded_.data();
+    const int row = width_ + 2;
+    for (;; p += stepX + stepY) {
+        if (!w[p]) return -1;
+        if (p == goal) return p;
+        if (JumpStraight(p + stepX, stepX, row, goal) >= 0 || JumpStraight(p + stepY, stepY, 1, goal) >= 0) return p;
+        if (!w[p + stepX] || !w[p + stepY]) return -1;  // the next diagonal step would cut a corner
+    }
+}
+
 NavPath NavGrid::FindPath(Vec2 from, Vec2 to) {
     if (!scanned_) ScanNow();
     NavPath out;
@@ -187,8 +246,12 @@ NavPath NavGrid::FindPath(Vec2 from, Vec2 to) {
         out.points.push_back(from);  // nothing walkable anywhere: stay
         return out;
     }
-    const int goalFree = walkable_[goal] ? goal : NearestWalkable(to, goal);
+    // The regions tell at once whether the target can be reached; if not, aim for the reachable cell
+    // nearest to it instead of letting the search flood the whole region to find that out.
+    const int region = region_[startFree];
+    const int goalFree = walkable_[goal] && region_[goal] == region ? goal : NearestWalkable(to, goal, region);
     const int gx = goalFree % width_, gy = goalFree / width_;
+    const int paddedGoal = Padded(goalFree);
 
     if (++search_ == 0) {  // the stamps wrapped: forget everything once
         std::fill(stamp_.begin(), stamp_.end(), 0u);
@@ -207,43 +270,87 @@ NavPath NavGrid::FindPath(Vec2 from, Vec2 to) {
     touch(startFree);
     cost_[startFree] = 0;
     heap_.push_back({Octile(startFree % width_, startFree / width_, gx, gy), startFree});
-    int best = startFree;
-    float bestH = heap_.front().f;
-    bool found = false;
-    static constexpr int DX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-    static constexpr int DY[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+    int dirs[8][2];
     while (!heap_.empty()) {
         std::pop_heap(heap_.begin(), heap_.end(), later);
         int c = heap_.back().cell;
         heap_.pop_back();
         if (closed_[c]) continue;
         closed_[c] = 1;
-        int cx = c % width_, cy = c / width_;
-        float h = Octile(cx, cy, gx, gy);
-        if (h < bestH) { bestH = h; best = c; }
-        if (c == goalFree) { found = true; break; }
-        for (int k = 0; k < 8; ++k) {
-            int nx = cx + DX[k], ny = cy + DY[k];
-            if (!IsWalkableCell(nx, ny)) continue;
-            bool diagonal = k >= 4;
-            if (diagonal && (!IsWalkableCell(nx, cy) || !IsWalkableCell(cx, ny))) continue;
-            int n = ny * width_ + nx;
-            touch(n);
-            if (closed_[n]) continue;
-            float g = cost_[c] + (diagonal ? SQRT2 : 1.0f);
-            if (g >= cost_[n]) continue;
-            cost_[n] = g;
-            parent_[n] = c;
-            heap_.push_back({g + Octile(nx, ny, gx, gy), n});
+        if (c == goalFree) break;
+        const int cx = c % width_, cy = c / width_;
+        // Directions worth trying from here, given how we came.
+        int n = 0;
+        auto add = [&](int dx, int dy) { dirs[n][0] = dx; dirs[n][1] = dy; ++n; };
+        if (parent_[c] < 0) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx || dy) add(dx, dy);
+        } else {
+            const int px = parent_[c] % width_, py = parent_[c] / width_;
+            const int dx = (cx > px) - (cx < px), dy = (cy > py) - (cy < py);
+            if (dx && dy) {
+                add(dx, 0);
+                add(0, dy);
+                add(dx, dy);
+            } else if (dx) {
+                add(dx, 0);
+                add(dx, 1);
+                add(dx, -1);
+                add(0, 1);
+                add(0, -1);
+            } else {
+                add(0, dy);
+                add(1, dy);
+                add(-1, dy);
+                add(1, 0);
+                add(-1, 0);
+            }
+        }
+        for (int k = 0; k < n; ++k) {
+            const int dx = dirs[k][0], dy = dirs[k][1];
+            if (!Free(cx + dx, cy + dy)) continue;
+            const int row = width_ + 2, from = Padded(c), stepX = dx, stepY = dy * row;
+            int j;
+            if (dx && dy) {
+                if (!Free(cx + dx, cy) || !Free(cx, cy + dy)) continue;
+                j = JumpDiagonal(from + stepX + stepY, stepX, stepY, paddedGoal);
+            } else {
+                int step = stepX + stepY;
+                j = JumpStraight(from + step, step, dx ? row : 1, paddedGoal);
+            }
+            if (j < 0) continue;
+            j = Unpadded(j);
+            touch(j);
+            if (closed_[j]) continue;
+            const int jx = j % width_, jy = j / width_;
+            float g = cost_[c] + Octile(cx, cy, jx, jy) / 1.001f;
+            if (g >= cost_[j]) continue;
+            cost_[j] = g;
+            parent_[j] = c;
+            heap_.push_back({g + Octile(jx, jy, gx, gy), j});
             std::push_heap(heap_.begin(), heap_.end(), later);
         }
     }
-    const int end = found ? goalFree : best;
-    out.complete = found && goalFree == goal && def_.area.Contains(to);
+    // The goal is in the start's region, so the search always gets there.
+    const int end = goalFree;
+    out.complete = goalFree == goal && def_.area.Contains(to);
 
-    std::vector<int> cells;
-    for (int c = end; c != -1; c = parent_[c]) cells.push_back(c);
-    std::reverse(cells.begin(), cells.end());  // startFree .. end
+    // Jump points back to the start, then every cell of each straight or diagonal run between them.
+    std::vector<int> jumps;
+    for (int c = end; c != -1; c = parent_[c]) jumps.push_back(c);
+    std::reverse(jumps.begin(), jumps.end());
+    std::vector<int> cells{jumps.front()};
+    for (size_t i = 1; i < jumps.size(); ++i) {
+        int x = jumps[i - 1] % width_, y = jumps[i - 1] / width_;
+        const int ex = jumps[i] % width_, ey = jumps[i] / width_;
+        const int dx = (ex > x) - (ex < x), dy = (ey > y) - (ey < y);
+        while (x != ex || y != ey) {
+            x += dx;
+            y += dy;
+            cells.push_back(y * width_ + x);
+        }
+    }
 
     // String pulling: from each corner, go straight to the farthest point still in sight.
     std::vector<Vec2> ahead;

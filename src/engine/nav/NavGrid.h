@@ -4,7 +4,8 @@
 // body must not block the cells it stands on) and any collider marked isObstacle.
 // The grid changes only when scanned: RequestScan() scans at the end of the frame, ScanNow() at once.
 // Paths move in 8 directions, never cut a blocked corner, and are pulled straight where the grid
-// has a clear line of sight.
+// has a clear line of sight. The search is A* over jump points, and every scan labels the connected
+// regions, so a target out of reach is known at once and replaced by the nearest reachable cell.
 #include <cstdint>
 #include <vector>
 
@@ -61,7 +62,15 @@ public:
 
 private:
     void Allocate();
-    int NearestWalkable(Vec2 world, int cell) const;  // -1 when nothing is walkable
+    // The free cell nearest to the point (in `region` when >= 0), other than `cell`; -1 when none.
+    int NearestWalkable(Vec2 world, int cell, int region = -1) const;
+    void LabelRegions();
+    bool Free(int cx, int cy) const { return IsWalkableCell(cx, cy); }
+    // Jumps work on the padded copy of the grid (indices into padded_, see there).
+    int JumpStraight(int p, int step, int side, int goal) const;
+    int JumpDiagonal(int p, int stepX, int stepY, int goal) const;
+    int Padded(int cell) const { return (cell / width_ + 1) * (width_ + 2) + cell % width_ + 1; }
+    int Unpadded(int p) const { return (p / (width_ + 2) - 1) * width_ + p % (width_ + 2) - 1; }
     bool Inside(int cx, int cy) const { return cx >= 0 && cy >= 0 && cx < width_ && cy < height_; }
     bool LineOfSightCells(Vec2 a, Vec2 b) const;
 
@@ -69,6 +78,8 @@ private:
     NavGridDef def_;
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> walkable_;
+    std::vector<uint8_t> padded_;  // walkable_ with a blocked border: jumps need no bounds checks
+    std::vector<int> region_;  // connected region of each free cell; -1 for blocked ones
     bool scanned_ = false;
     bool scanRequested_ = false;
     uint64_t version_ = 0;

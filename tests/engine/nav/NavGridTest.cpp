@@ -76,8 +76,9 @@ TEST_F(NavGridTest, NeverSqueezesThroughADiagonalGap) {
     Vec2 end = p.points.back();
     EXPECT_TRUE(grid.IsWalkable(end));
     EXPECT_LT(end.x, 0.0f);
-    EXPECT_NEAR(end.x, -0.75f, 1e-4f);  // right against the barrier, not back at the start
-    EXPECT_NEAR(end.y, 0.75f, 0.5f);
+    // The reachable cell nearest the target: the pocket at the walls' meeting corner.
+    EXPECT_NEAR(end.x, -0.25f, 1e-4f);
+    EXPECT_NEAR(end.y, -0.25f, 1e-4f);
 }
 
 TEST_F(NavGridTest, TargetInsideAWallLeadsToTheNearestWalkableCell) {
