@@ -66,7 +66,9 @@ void Dropdown::Show() {
     blocker_ = rt_.CreateObject("Blocker", root);
     blocker_->AddComponent<RectTransform>()->Stretch();
     blocker_->AddComponent<Image>()->color = Color::Clear();
-    blocker_->AddComponent<Button>()->onClick.AddListener([this] { Hide(); });
+    auto* catcher = blocker_->AddComponent<Button>();
+    catcher->colors = ColorBlock{Color::Clear(), Color::Clear(), Color::Clear(), Color::Clear()};
+    catcher->onClick.AddListener([this] { Hide(); });
 
     Rect own = rt->canvasRect();
     float h = listPadding * 2 + itemHeight * float(options.size());

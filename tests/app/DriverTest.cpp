@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Driver.h"
+#include "app/EngineSetup.h"
+#include "engine/core/Automation.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct DriverFixture : ::testing::Test {
+    engine::Runtime rt;
+    app::EngineParts parts = app::SetUpEngine(rt, {});
+    app::Driver driver{rt};
+
+    json Do(const std::string& line) { return driver.Execute(line); }
+    static bool IsError(const json& j) { return j.is_object() && j.contains("error") && j["error"].is_string(); }
+};
+
+}  // namespace
+
+TEST_F(DriverFixture, EveryBadLineAnswersAnErrorAndChangesNothing) {
+    const char* bad[] = {
+        "{",                                         // malformed JSON
+        "not json at all",
+        "[1,2]",                                     // not an object
+        "42",
+        "{}",                                        // no cmd
+        R"({"cmd": 3})",                             // cmd of the wrong type
+        R"({"cmd": "fly"})",                         // unknown command
+        R"({"cmd": "frames"})",                      // missing field
+        R"({"cmd": "frames", "n": "3"})",            // wrong type
+        R"({"cmd": "frames", "n": -1})",
+        R"({"cmd": "frames", "n": 1.5})",
+        R"({"cmd": "wait"})",
+        R"({"cmd": "wait", "seconds": -0.5})",
+        R"({"cmd": "wait", "seconds": true})",
+        R"({"cmd": "tap"})",
+        R"({"cmd": "tap", "screen": [1]})",
+        R"({"cmd": "tap", "screen": ["a", 2]})",
+        R"({"cmd": "tap", "screen": [1, 2], "world": [0, 0]})",
+        R"({"cmd": "tap", "screen": [5000, 10]})",   // off the 1920x1080 screen
+        R"({"cmd": "tap", "world": [0, 0]})",        // no camera in this scene
+        R"({"cmd": "press"})",
+        R"({"cmd": "press", "widget": 7})",
+        R"({"cmd": "press", "widget": "homeTitleUI/startGameButton"})",  // no interface at all
+        R"({"cmd": "joystick", "x": 0.5})",
+        R"({"cmd": "joystick", "x": 2, "y": 0})",
+        R"({"cmd": "key"})",
+        R"({"cmd": "key", "name": "Q"})",
+        R"({"cmd": "screenshot"})",
+        R"({"cmd": "screenshot", "path": ""})",
+    };
+    std::string script;
+    for (const char* line : bad) {
+        json answer = Do(line);
+        EXPECT_TRUE(IsError(answer)) << line << " -> " << answer.dump();
+        script += std::string(line) + "\n";
+    }
+    EXPECT_EQ(rt.time().frameCount, 0u);
+    rt.Frame(1.0 / 60);  // nothing was fed to input either
+    EXPECT_FALSE(parts.input->pointerPressed());
+    EXPECT_EQ(parts.input->axes(), engine::Vec2(0, 0));
+
+    // Through the stream: one answer per non-blank line, and the driver reads on after errors.
+    script += "\n   \n{\"cmd\":\"frames\",\"n\":2}\n";
+    std::istringstream in(script);
+    std::ostringstream out;
+    driver.Run(in, out);
+    std::istringstream answers(out.str());
+    std::string line;
+    size_t count = 0;
+    json last;
+    while (std::getline(answers, line)) {
+        ++count;
+        last = json::parse(line);
+    }
+    EXPECT_EQ(count, std::size(bad) + 1);
+    EXPECT_EQ(last["frame"], 3);
+}
+
+TEST_F(DriverFixture, ErrorMessagesNameWhatIsWrong) {
+    EXPECT_NE(Do(R"({"cmd":"fly"})")["error"].get<std::string>().find("fly"), std::string::npos);
+    EXPECT_NE(Do(R"({"cmd":"frames","n":"x"})")["error"].get<std::string>().find("\"n\""), std::string::npos);
+    EXPECT_NE(Do(R"({"cmd":"key","name":"Q"})")["error"].get<std::string>().find("Q"), std::string::npos);
+}
+
+TEST_F(DriverFixture, FramesAndWaitAdvanceFrameAndTimeExactly) {
+    json a = Do(R"({"cmd":"frames","n":3})");
+    EXPECT_EQ(a["ok"], true);
+    EXPECT_EQ(a["frame"], 3);
+    EXPECT_NEAR(a["time"].get<double>(), 3.0 / 60, 1e-9);
+
+    json b = Do(R"({"cmd":"wait","seconds":1})");
+    EXPECT_EQ(b["frame"], 63);
+    EXPECT_NEAR(b["time"].get<double>(), 63.0 / 60, 1e-9);
+
+    json c = Do(R"({"cmd":"wait","seconds":0.01})");  // less than a frame still runs one
+    EXPECT_EQ(c["frame"], 64);
+    EXPECT_EQ(Do(R"({"cmd":"wait","seconds":0})")["frame"], 64);
+    EXPECT_EQ(Do(R"({"cmd":"frames","n":0})")["frame"], 64);
+    EXPECT_DOUBLE_EQ(rt.time().realtime, rt.time().time);  // headless real time moves with game time
+}
+
+TEST_F(DriverFixture, StateHasFrameTimeSceneAndTheSubsystemsMembers) {
+    parts.automation->SetStateMember("world", [] { return json{{"day", 2}}; });
+    parts.automation->SetStateMember("frame", [] { return json("not mine"); });  // the driver's own wins
+    Do(R"({"cmd":"frames","n":6})");
+    json s = Do(R"({"cmd":"state"})");
+    EXPECT_EQ(s["frame"], 6);
+    EXPECT_NEAR(s["time"].get<double>(), 0.1, 1e-9);
+    EXPECT_EQ(s["scene"], rt.sceneNumber());
+    EXPECT_EQ(s["world"]["day"], 2);
+}
+
+TEST_F(DriverFixture, PressActsOnlyOnVisibleInteractableWidgets) {
+    int presses = 0;
+    parts.automation->findWidget = [&](std::string_view path, engine::AutomationWidget& w) {
+        if (path == "titleUI/start") w = {true, true, [&] { ++presses; }};
+        else if (path == "titleUI/hidden") w = {false, true, [&] { ++presses; }};
+        else if (path == "titleUI/locked") w = {true, false, [&] { ++presses; }};
+        else return false;
+        return true;
+    };
+    EXPECT_TRUE(IsError(Do(R"({"cmd":"press","widget":"titleUI/nothing"})")));
+    EXPECT_TRUE(IsError(Do(R"({"cmd":"press","widget":"titleUI/hidden"})")));
+    EXPECT_TRUE(IsError(Do(R"({"cmd":"press","widget":"titleUI/locked"})")));
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(Do(R"({"cmd":"press","widget":"titleUI/start"})")["ok"], true);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(DriverFixture, TapsKeysStickAndBackReachInput) {
+    Do(R"({"cmd":"tap","screen":[100,200]})");
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(parts.input->pointerPressed());
+    EXPECT_EQ(parts.input->pointerPosition(), engine::Vec2(100, 200));
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(parts.input->pointerReleased());
+
+    Do(R"({"cmd":"key","name":"E"})");
+    Do(R"({"cmd":"joystick","x":0.5,"y":-0.5})");
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(parts.input->interactPressed());
+    EXPECT_EQ(parts.input->axes(), engine::Vec2(0.5f, -0.5f));
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(parts.input->axes(), engine::Vec2(0.5f, -0.5f));  // the stick holds until changed
+
+    Do(R"({"cmd":"back"})");
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(parts.input->backReleased());
+    Do(R"({"cmd":"key","name":"Escape"})");
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(parts.input->backReleased());
+}
+
+TEST_F(DriverFixture, WorldTapGoesThroughTheMainCamera) {
+    auto* cam = rt.CreateObject("cam")->AddComponent<engine::Camera>();
+    cam->gameObject()->SetPosition({2, 1, 0});
+    json a = Do(R"({"cmd":"tap","world":[3,1]})");
+    ASSERT_EQ(a["ok"], true) << a.dump();
+    engine::Vec2 expected = cam->WorldToScreen({3, 1}, parts.render->screenSize());
+    EXPECT_NEAR(a["screen"][0].get<double>(), expected.x, 1e-3);
+    EXPECT_NEAR(a["screen"][0].get<double>(), 960 + 100, 1e-3);  // one unit right of centre at 1080p
+    EXPECT_NEAR(a["screen"][1].get<double>(), 540, 1e-3);
+}
+
+TEST_F(DriverFixture, QuitEndsTheRunAndLaterLinesAreNotRead) {
+    std::istringstream in("{\"cmd\":\"frames\",\"n\":1}\n{\"cmd\":\"quit\"}\n{\"cmd\":\"frames\",\"n\":5}\n");
+    std::ostringstream out;
+    driver.Run(in, out);
+    EXPECT_TRUE(driver.quitRead());
+    EXPECT_EQ(rt.time().frameCount, 1u);
+    const std::string answers = out.str();
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), '\n'), 2);
+}
+
+TEST(Driver, ScreenshotAnswersWhatTheWriterSays) {
+    engine::Runtime rt;
+    app::SetUpEngine(rt, {});
+    std::vector<std::string> written;
+    app::DriverDef def;
+    def.screenshot = [&](const std::string& path, std::string* error) {
+        if (path == "/readonly/x.png") {
+            *error = path + ": cannot write";
+            return false;
+        }
+        written.push_back(path);
+        return true;
+    };
+    app::Driver d(rt, def);
+    EXPECT_EQ(d.Execute(R"({"cmd":"screenshot","path":"a.png"})")["path"], "a.png");
+    json bad = d.Execute(R"({"cmd":"screenshot","path":"/readonly/x.png"})");
+    EXPECT_EQ(bad["error"], "/readonly/x.png: cannot write");
+    EXPECT_EQ(written, std::vector<std::string>{"a.png"});
+}
