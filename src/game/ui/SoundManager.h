@@ -1,0 +1,74 @@
+#pragma once
+// Music on one channel and short effects on a few, for the whole run. Created in the entry scene from
+// Template(), which builds the channels as children of the manager's object; the music and effect
+// switches stored in the settings are applied at creation. Clips are the ones GameData filed by name.
+//
+// Rules the rest of the game leans on:
+//   - starting the music that is already on does not restart it;
+//   - music started while music is off is not remembered (switching on resumes the clip held before);
+//   - an effect never overlaps itself: asked again while it sounds, it is dropped;
+//   - with every effect channel busy, the first one is cut off for the new effect.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Prefab.h"
+
+namespace engine {
+class AudioChannel;
+class AudioClip;
+}  // namespace engine
+
+namespace game {
+
+struct SoundManagerDef {
+    int effectChannelCount = 4;  // enough for a click, a pick-up and a toast over a car at once
+    bool loopBackground = true;
+    std::string buttonSoundFileName = "button";
+};
+
+class SoundManager : public engine::Behaviour {
+  public:
+    static SoundManager* instance;  // the first one created; null when there is none
+
+    // Builds "SoundManager" with a "BGM" child channel and "SFX0".."SFXn" effect channels.
+    static engine::Prefab Template(SoundManagerDef def = {});
+
+    // Channels are not owned: they are components on this object's children (or anywhere that lives
+    // as long as the manager). None may be null; at least one effect channel.
+    SoundManager(engine::AudioChannel* bgmSource, std::vector<engine::AudioChannel*> sfxSources,
+                 std::string buttonSoundFileName);
+    ~SoundManager() override;
+
+    // Singleton rule, survive scene loads, apply the stored switches.
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Switches the music to `clip` (not owned; may be null only to do nothing).
+    void PlayBackground(const engine::AudioClip* clip);
+    // Plays the music channel's clip from the start, if music is on.
+    void PlayBackground();
+    // Stops the music and forgets its name, so the next PlayBackground of any clip starts it.
+    void StopBackground();
+    // Plays an effect (not owned; null does nothing).
+    void PlaySingle(const engine::AudioClip* clip);
+    // The click every button makes first; the clip named buttonSoundFileName in GameData.
+    void PlayButton();
+
+    void EnableBGM();
+    void DisableBGM();
+    void EnableSFX();
+    void DisableSFX();
+
+    // For the automation driver: the music clip's name while it plays (empty otherwise), and the names
+    // of the effects sounding now, in channel order.
+    std::string PlayingBackgroundName() const;
+    std::vector<std::string> PlayingEffectNames() const;
+
+    std::vector<engine::AudioChannel*> SFXSources;
+    engine::AudioChannel* BGMSource = nullptr;
+    std::string buttonSoundFileName;
+    std::string lastPlayedBackgroundFileName;
+};
+
+}  // namespace game
