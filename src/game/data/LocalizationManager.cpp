@@ -35,7 +35,7 @@ void LocalizationManager::Awake() {
         SecureStore::SetNonSecInt(SecureStore::Keys::INT_LANGUAGE, code);
     }
 
-    loadingStarted_ = StartLoading();
+    StartLoading();
 
     engine::ui::FontLibrary& fonts = engine::ui::FontLibrary::Default();
     KoJpEnFont = def_.KoJpEnFont != engine::ui::kInvalidFont ? def_.KoJpEnFont : fonts.ForLanguage("ko");
@@ -52,23 +52,27 @@ void LocalizationManager::Awake() {
 
 void LocalizationManager::Start() {
     // Built inactive, the object could not run the routine from Awake; it can now.
-    if (instance == this && !loadingStarted_) loadingStarted_ = StartLoading();
+    if (instance == this && !loadingStarted_) StartLoading();
 }
 
 void LocalizationManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-bool LocalizationManager::StartLoading() {
+void LocalizationManager::StartLoading() {
     StopRoutine(LOADING_ROUTINE);
-    return StartRoutine(LOADING_ROUTINE, LoadLocalizedFile());
+    // StartRoutine answers false both when it is refused (object inactive) and when the routine has
+    // already finished in its first segment, which a local file always does; only the routine itself
+    // knows it ran, so it sets loadingStarted_. Taking "finished" for "refused" loaded every file twice.
+    StartRoutine(LOADING_ROUTINE, LoadLocalizedFile());
 }
 
 void LocalizationManager::ReloadLocalizedFile() {
-    loadingStarted_ = StartLoading();
+    StartLoading();
 }
 
 engine::Routine LocalizationManager::LoadLocalizedFile() {
+    loadingStarted_ = true;
     isReady = false;
     localizedText.Clear();
     loadError_.clear();
@@ -126,13 +130,20 @@ int LocalizationManager::LanguageCodeFor(std::string_view iso639) {
 
 const char* LocalizationManager::FileNameFor(int code) {
     switch (code) {
-        case LANGUAGE_KOREAN: return "ko.json";
-        case LANGUAGE_JAPANESE: return "jp.json";
-        case LANGUAGE_SPANISH: return "es.json";
-        case LANGUAGE_PORTUGUESE: return "pt.json";
-        case LANGUAGE_RUSSIAN: return "ru.json";
-        case LANGUAGE_FRENCH: return "fr.json";
-        default: return "en.json";
+        case LANGUAGE_KOREAN:
+            return "ko.json";
+        case LANGUAGE_JAPANESE:
+            return "jp.json";
+        case LANGUAGE_SPANISH:
+            return "es.json";
+        case LANGUAGE_PORTUGUESE:
+            return "pt.json";
+        case LANGUAGE_RUSSIAN:
+            return "ru.json";
+        case LANGUAGE_FRENCH:
+            return "fr.json";
+        default:
+            return "en.json";
     }
 }
 

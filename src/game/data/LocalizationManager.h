@@ -81,12 +81,12 @@ class LocalizationManager : public engine::Behaviour {
     const std::string missingTextString = "Localized text not found";
 
   private:
-    bool StartLoading();
+    void StartLoading();
 
     LocalizationManagerDef def_;
     Dictionary<std::string, LocalizationItem> localizedText;
     bool isReady = false;
-    bool loadingStarted_ = false;
+    bool loadingStarted_ = false;  // set by the loading routine when it first runs
     std::string loadError_;
     std::vector<ILocalizationObsever*> localizationObsevers;
     Dictionary<int, engine::ui::FontId> fontDictionary;
