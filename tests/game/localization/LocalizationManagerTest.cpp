@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/NullPlatform.h"
 #include "game/data/LocalizationData.h"
@@ -168,6 +169,28 @@ TEST_F(LocalizationTest, LanguageChangeNotifiesEveryObserverOnceInOrderBeforeRea
     // More frames bring no further notices.
     for (int i = 0; i < 5; ++i) runtime_->Frame(1.0 / 60);
     EXPECT_EQ(log, expected);
+}
+
+// A manager built on an inactive object cannot run its loading routine in Awake; it loads once it is
+// switched on, and only once.
+TEST_F(LocalizationTest, ManagerBuiltInactiveLoadsWhenSwitchedOn) {
+    runtime_ = std::make_unique<engine::Runtime>();
+    auto platform = std::make_unique<engine::NullPlatform>();
+    platform->SetSystemLanguage("fr");
+    runtime_->AddSystemAs<engine::Platform>(std::move(platform));
+    engine::GameObject* object = runtime_->CreateObject("LocalizationManager");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<LocalizationManager>(LocalizationManagerDef{folder_.string()});
+    runtime_->Frame(1.0 / 60);
+    EXPECT_FALSE(manager->IsReady());
+
+    std::vector<std::string> log;
+    RecordingObserver observer("a", log);
+    manager->registerObserver(&observer);
+    object->SetActive(true);
+    for (int i = 0; i < 5; ++i) runtime_->Frame(1.0 / 60);
+    ASSERT_TRUE(manager->IsReady()) << manager->loadError();
+    EXPECT_EQ(log, std::vector<std::string>{"a loading fr.json"});
 }
 
 TEST_F(LocalizationTest, UnknownIdentifierGivesTheMissingText) {
