@@ -1,0 +1,55 @@
+#pragma once
+// A car driving its route by its animation. Events of the driving animation turn it: each of the four
+// direction calls shows the matching picture and the hit area of that direction (tag "Car"). Its own
+// trigger area plays the car sound when the cat comes close. Frozen while the world clock stops.
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Prefab.h"
+
+namespace engine {
+class Animator;
+class Collider;
+class GameObject;
+class Picture;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+class Car : public engine::Behaviour {
+  public:
+    static constexpr const char* TAG_PLAYER = "Player";
+    static constexpr const char* TAG_CAR = "Car";
+
+    // The car's hit areas, one per direction (child objects tagged "Car"); may be null.
+    engine::GameObject* leftBottomCollider = nullptr;
+    engine::GameObject* leftTopCollider = nullptr;
+    engine::GameObject* rightBottomCollider = nullptr;
+    engine::GameObject* rightTopCollider = nullptr;
+    // The car seen driving toward the bottom-left and toward the top-right (mirrored for the others).
+    std::shared_ptr<engine::Picture> leftBottomSprite;
+    std::shared_ptr<engine::Picture> rightTopSprite;
+    std::string carSoundFileName = "car";
+
+    void UpdateLeftBottom();
+    void UpdateLeftTop();
+    void UpdateRightBottom();
+    void UpdateRightTop();
+    // Animation speed 1 when active, 0 otherwise.
+    void SetActiveAniamtor(bool active);
+
+    // Registers the four direction events on the object's Animator.
+    void Awake() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+  private:
+    void ShowDirection(const std::shared_ptr<engine::Picture>& picture, bool mirrored,
+                       engine::GameObject* collider);
+
+    engine::SpriteRenderer* sprite_ = nullptr;
+    engine::Animator* animator_ = nullptr;
+};
+
+}  // namespace game
