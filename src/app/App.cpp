@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Backends.h"
+#include "game/data/SecureStore.h"
 
 namespace app {
 
@@ -87,11 +88,17 @@ int RunAlleypaw(int argc, char** argv) {
         rd.seed = opt.seed ? *opt.seed : ClockSeed();
         engine::Runtime runtime(rd);
         EngineParts parts = SetUpEngine(runtime, std::move(setup));
+        // The game's store keeps the engine's for the whole run, and closes it (committing) at the end.
+        game::SecureStore::Attach(std::move(parts.store));
 
         std::string sceneError;
-        bool built = true;
-        runtime.RegisterScene(0, [&](engine::Runtime& rt) { built = (*builder)(rt, &sceneError); });
-        runtime.LoadSceneNow(0);
+        bool built = parts.errors.empty();
+        if (built) {
+            runtime.RegisterScene(0, [&](engine::Runtime& rt) { built = (*builder)(rt, &sceneError); });
+            runtime.LoadSceneNow(0);
+        } else {
+            sceneError = Join(parts.errors);
+        }
         if (!built) {
             code = Fail(2, sceneError);
         } else {
@@ -115,6 +122,7 @@ int RunAlleypaw(int argc, char** argv) {
                 code = Fail(2, "screenshot: " + error);
         }
     }
+    game::SecureStore::Close();
     if (!opt.headless) engine::SdlPlatform::QuitServices();
     return code;
 }

@@ -1,15 +1,31 @@
 #include "app/EngineSetup.h"
 
+#include <filesystem>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Automation.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/NullPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Backends.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
+
+std::string ResolveStorePath(const std::string& storePath, const std::string& preferencePath) {
+    if (!storePath.empty()) return storePath;
+    if (preferencePath.empty()) return engine::MemoryPreferenceStore::PATH;
+    std::string folder = preferencePath;
+    if (folder.back() != '/') folder += '/';
+    return folder + PREFERENCE_STORE_FILE;
+}
 
 EngineParts SetUpEngine(engine::Runtime& runtime, EngineSetupDef def) {
     EngineParts parts;
@@ -27,11 +43,30 @@ EngineParts SetUpEngine(engine::Runtime& runtime, EngineSetupDef def) {
     auto backend = def.backend ? std::move(def.backend) : engine::CreateHeadlessBackend(def.size);
     parts.render = &runtime.AddSystem<engine::RenderSystem>(std::move(backend));
     parts.automation = &runtime.AddSystem<engine::Automation>();
+    parts.physics = &runtime.AddSystem<engine::PhysicsWorld>();
 
-    // Later subsystems join here, in the order their frame phases need (each System has its order):
-    //   physics (FixedStep), audio (silent headless), the interface canvas (a ScreenLayer that also
-    //   answers Input::pointerOverWidgetHook and Automation::findWidget), and the preference store
-    //   opened from def.storePath.
+    parts.audio = &runtime.AddSystem<engine::AudioSystem>(
+        engine::CreateAudioBackend(def.window ? engine::AudioOutput::Device : engine::AudioOutput::Silent));
+    if (!def.dataPath.empty()) {
+        // A data folder without sounds is a silent game, not a broken one; a sound that is there
+        // but cannot be read is a broken file and is named.
+        const std::string folder = (std::filesystem::path(def.dataPath) / "sound").string();
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder, ec)) {
+            engine::AudioFolderResult loaded = parts.audio->LoadClipsIn(folder);
+            for (auto& e : loaded.errors) parts.errors.push_back(e);
+        }
+    }
+
+    // After Input and Automation, so it hooks itself into both at once.
+    parts.ui = &engine::ui::UiSystem::Ensure(runtime);
+
+    engine::OpenedPreferenceStore opened =
+        engine::OpenPreferenceStore(ResolveStorePath(def.storePath, def.preferencePath));
+    if (opened.ok())
+        parts.store = std::move(opened.store);
+    else
+        parts.errors.push_back(opened.error);
     return parts;
 }
 

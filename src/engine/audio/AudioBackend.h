@@ -22,6 +22,10 @@ class AudioBackend {
     virtual bool IsPlaying(int voice) const = 0;
     // Once per frame with the frame's real seconds.
     virtual void Advance(double /*realSeconds*/) {}
+    // While paused (the application is in the background) nothing is heard and sounds keep their
+    // place; voices still report playing, and a sound started meanwhile waits for the resume.
+    virtual void SetPaused(bool paused) = 0;
+    virtual bool paused() const = 0;
     // The clip is about to be destroyed: voices playing it stop, its decoded data is released.
     virtual void ForgetClip(const AudioClip& /*clip*/) {}
 };

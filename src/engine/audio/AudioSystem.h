@@ -30,6 +30,8 @@ class AudioSystem : public System {
     int order() const override { return -100; }
     // Advances the backend by the frame's real seconds (sound does not stop for a paused game).
     void BeginFrame() override;
+    // Pauses the backend while the application is in the background.
+    void ApplicationPause(bool paused) override { backend_->SetPaused(paused); }
 
     AudioBackend& backend() { return *backend_; }
     const char* backendName() const { return backend_->name(); }

@@ -93,6 +93,16 @@ void SdlMixerBackend::Play(int voice, const AudioClip& clip, bool loop, float vo
     if (!chunk) return;
     SetVolume(voice, volume);
     Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
+    if (paused_) Mix_Pause(voice);  // playing a channel un-pauses it
+}
+
+void SdlMixerBackend::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 void SdlMixerBackend::Stop(int voice) {

@@ -35,6 +35,8 @@ class SdlMixerBackend : public AudioBackend {
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
     void ForgetClip(const AudioClip& clip) override;
+    void SetPaused(bool paused) override;
+    bool paused() const override { return paused_; }
 
     size_t cachedBytes() const { return cachedBytes_; }
 
@@ -49,6 +51,7 @@ class SdlMixerBackend : public AudioBackend {
     std::map<const AudioClip*, Mix_Chunk*> chunks_;
     std::map<const AudioClip*, bool> failed_;  // reported once, not retried every Play
     size_t cachedBytes_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ bool SilentBackend::IsPlaying(int voice) const {
 }
 
 void SilentBackend::Advance(double realSeconds) {
+    if (paused_) return;
     for (Voice& v : voices_) {
         if (!v.playing || v.loop) continue;
         v.remaining -= realSeconds;

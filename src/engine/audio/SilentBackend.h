@@ -19,6 +19,8 @@ class SilentBackend : public AudioBackend {
     bool IsPlaying(int voice) const override;
     void Advance(double realSeconds) override;
     void ForgetClip(const AudioClip& clip) override;
+    void SetPaused(bool paused) override { paused_ = paused; }  // a paused voice does not count down
+    bool paused() const override { return paused_; }
 
   private:
     struct Voice {
@@ -30,6 +32,7 @@ class SilentBackend : public AudioBackend {
     };
     Voice* Find(int voice);
     std::vector<Voice> voices_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -200,10 +200,17 @@ void Runtime::RemoveSystemImpl(std::type_index type) {
 }
 
 void Runtime::ApplicationPause(bool paused) {
+    // Behaviours hear of a pause while the systems still run (a pause handler may still play its
+    // click), and of a resume once the systems run again.
+    auto tellSystems = [&] {
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ApplicationPause(paused);
+    };
+    if (!paused) tellSystems();
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i)
         if (Behaviour* b = behaviours_[i]; b && b->awoken_ && b->gameObject()->activeInHierarchy())
             b->OnApplicationPause(paused);
+    if (paused) tellSystems();
 }
 
 void Runtime::Frame(double dt, double realDt) {

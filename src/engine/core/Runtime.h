@@ -71,7 +71,8 @@ public:
     // Runs one frame of `dt` game seconds and `realDt` real seconds.
     void Frame(double dt, double realDt);
     void Frame(double dt) { Frame(dt, dt); }
-    // The platform paused or resumed the application.
+    // The platform paused or resumed the application: OnApplicationPause of every awake behaviour on
+    // an active object (disabled ones too) and every system's ApplicationPause.
     void ApplicationPause(bool paused);
 
     const TimeState& time() const { return time_; }

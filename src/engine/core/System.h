@@ -17,6 +17,8 @@ public:
     virtual void Render() {}
     // Phase 7, after the routines waiting for the end of the frame.
     virtual void EndOfFrame() {}
+    // The platform sent the application to the background (true) or brought it back (false).
+    virtual void ApplicationPause(bool /*paused*/) {}
 };
 
 }  // namespace engine

@@ -170,6 +170,21 @@ TEST_F(ChannelFixture, ChannelsAreIndependentAndReleaseTheirVoiceWhenDestroyed) 
     EXPECT_FALSE(fresh->isPlaying());
 }
 
+TEST_F(ChannelFixture, ApplicationPauseHoldsSoundsInPlaceUntilResumed) {
+    channel->Play();
+    Frames(2, 0.1);
+    rt.ApplicationPause(true);
+    EXPECT_TRUE(backend->paused());
+    Frames(20, 0.1);  // the game may keep stepping in the background: the sound keeps its place
+    EXPECT_TRUE(channel->isPlaying());
+    rt.ApplicationPause(false);
+    EXPECT_FALSE(backend->paused());
+    Frames(2, 0.1);
+    EXPECT_TRUE(channel->isPlaying());
+    Frames(1, 0.1);  // 0.2 s before the pause and 0.3 s after it: the half second is over
+    EXPECT_FALSE(channel->isPlaying());
+}
+
 TEST(AudioChannelWithoutSystem, StaysSilentUntilASystemArrives) {
     Runtime rt;
     AudioChannel* channel = rt.CreateObject("early")->AddComponent<AudioChannel>();
