@@ -24,11 +24,12 @@ PicturePtr Art(int i) {
     static const char* fills[] = {"#c96f53", "#7fb069", "#f0a050", "#5b6c8f", "#e85d75", "#f2d7a6"};
     int w = 80 + (i % 5) * 20, h = 90 + (i % 4) * 25;
     char svg[640];
-    std::snprintf(svg, sizeof svg,
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
-                  "<rect x=\"2\" y=\"2\" width=\"%d\" height=\"%d\" rx=\"14\" fill=\"%s\" stroke=\"#3d2c2e\" "
-                  "stroke-width=\"4\"/><circle cx=\"%d\" cy=\"%d\" r=\"%d\" fill=\"#fff4e0\"/></svg>",
-                  w, h, w, h, w - 4, h - 4, fills[i % 6], w / 2, h / 3, w / 5);
+    std::snprintf(
+        svg, sizeof svg,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
+        "<rect x=\"2\" y=\"2\" width=\"%d\" height=\"%d\" rx=\"14\" fill=\"%s\" stroke=\"#3d2c2e\" "
+        "stroke-width=\"4\"/><circle cx=\"%d\" cy=\"%d\" r=\"%d\" fill=\"#fff4e0\"/></svg>",
+        w, h, w, h, w - 4, h - 4, fills[i % 6], w / 2, h / 3, w / 5);
     return Picture::FromSvg("art" + std::to_string(i), svg);
 }
 
@@ -66,6 +67,20 @@ void BM_FrameOffscreen1080(benchmark::State& state) {
     state.counters["sprites"] = street.rs->spritesDrawnLastFrame;
 }
 BENCHMARK(BM_FrameOffscreen1080)->Unit(benchmark::kMillisecond);
+
+// Writing one 1080p frame to PNG, the part of a screenshot that is not drawing (SDL_image's libpng
+// at its fixed compression level).
+void BM_SavePng1080(benchmark::State& state) {
+    Street street(CreateOffscreenBackend({1920, 1080}));
+    street.rs->Render();
+    const std::string path =
+        std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/bench_render_frame.png";
+    std::string error;
+    for (auto _ : state)
+        if (!street.rs->backend().SavePng(path, &error)) state.SkipWithError(error.c_str());
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_SavePng1080)->Unit(benchmark::kMillisecond);
 
 // Rain over the street: one emitter of 600 live streaks on top of the sprites, stepped each frame.
 void BM_FrameHeadlessWithRain(benchmark::State& state) {
