@@ -70,19 +70,17 @@ void Dropdown::Show() {
     catcher->colors = ColorBlock{Color::Clear(), Color::Clear(), Color::Clear(), Color::Clear()};
     catcher->onClick.AddListener([this] { Hide(); });
 
-    Rect own = rt->canvasRect();
-    float h = listPadding * 2 + itemHeight * float(options.size());
-    float top = own.y - 8;
-    if (top - h < 0 && own.yMax() + 8 + h <= c->canvasSize().y) top = own.yMax() + 8 + h;  // no room below: open upwards
     list_ = rt_.CreateObject("Dropdown List", root);
     auto* lrt = list_->AddComponent<RectTransform>();
     lrt->anchorMin = lrt->anchorMax = {0, 0};
     lrt->pivot = {0, 1};
-    lrt->offsetMin = {own.x, top - h};
-    lrt->offsetMax = {own.xMax(), top};
+    PlaceList();
     auto* bg = list_->AddComponent<Image>(listPicture);
     bg->color = listColor;
-    if (listPicture && !listBorder.empty()) { bg->type = ImageType::Sliced; bg->border = listBorder; }
+    if (listPicture && !listBorder.empty()) {
+        bg->type = ImageType::Sliced;
+        bg->border = listBorder;
+    }
 
     for (size_t i = 0; i < options.size(); ++i) {
         GameObject* item = rt_.CreateObject("Item " + std::to_string(i) + ": " + options[i], list_);
@@ -94,7 +92,10 @@ void Dropdown::Show() {
         irt->offsetMin = {listPadding, y - itemHeight};
         irt->offsetMax = {-listPadding, y};
         auto* img = item->AddComponent<Image>(itemPicture);
-        if (itemPicture && !itemBorder.empty()) { img->type = ImageType::Sliced; img->border = itemBorder; }
+        if (itemPicture && !itemBorder.empty()) {
+            img->type = ImageType::Sliced;
+            img->border = itemBorder;
+        }
         auto* b = item->AddComponent<Button>();
         Color base = int(i) == value_ ? selectedItemColor : itemColor;
         b->colors.normal = base;
@@ -112,6 +113,28 @@ void Dropdown::Show() {
         t->wrap = false;
         t->verticalAlignment = VAlign::Middle;
     }
+}
+
+bool Dropdown::PostLayout() {
+    // The list is a later sibling of the canvas root, so it is laid out after this, in the same pass.
+    PlaceList();
+    return false;
+}
+
+void Dropdown::PlaceList() {
+    if (!list_) return;
+    Canvas* c = canvas();
+    auto* rt = rectTransform();
+    auto* lrt = list_->GetComponent<RectTransform>();
+    if (!c || !rt || !lrt) return;
+    // Canvas units with scales applied: the list lies on the canvas root, outside any scaled parent.
+    Rect own = rt->canvasRect();
+    float h = listPadding * 2 + itemHeight * float(options.size());
+    float top = own.y - 8;
+    if (top - h < 0 && own.yMax() + 8 + h <= c->canvasSize().y)
+        top = own.yMax() + 8 + h;  // no room below: open upwards
+    lrt->offsetMin = {own.x, top - h};
+    lrt->offsetMax = {own.xMax(), top};
 }
 
 void Dropdown::Hide() {

@@ -2,6 +2,8 @@
 // A choice among options: shows the chosen option in its caption text; a tap opens a list over every
 // other widget (on top of the canvas) with a full-screen catcher behind it, so the list closes when an
 // option is chosen or when the tap lands anywhere outside it. onValueChanged fires on a new choice.
+// The open list stays against the dropdown through every layout (a resized window, a moved window):
+// below it, or above it when there is no room below.
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ namespace engine::ui {
 class Text;
 
 class Dropdown : public Selectable {
-public:
+  public:
     std::vector<std::string> options;
     UiEvent<int> onValueChanged;
     Text* captionText = nullptr;  // shows the chosen option; may be null
@@ -44,9 +46,11 @@ public:
 
     void OnPointerClick(const PointerEvent&) override;
     void OnDisable() override;
+    bool PostLayout() override;
 
-private:
+  private:
     void Choose(int index);
+    void PlaceList();
     int value_ = 0;
     GameObject* list_ = nullptr;
     GameObject* blocker_ = nullptr;

@@ -13,7 +13,9 @@ namespace engine::ui {
 namespace {
 constexpr const char* kNotoCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-TTF_Font* AsFont(void* p) { return static_cast<TTF_Font*>(p); }
+TTF_Font* AsFont(void* p) {
+    return static_cast<TTF_Font*>(p);
+}
 }  // namespace
 
 FontLibrary& FontLibrary::Default() {
@@ -25,7 +27,7 @@ FontLibrary& FontLibrary::Default() {
         FontId ko = lib.Add({"NotoSansCJK-KR", kNotoCjk, 1});
         FontId ru = lib.Add({"DejaVuSans", kDejaVu, 0});
         lib.fallback_ = jp;
-        for (const char* code : {"jp", "en", "es", "pt", "fr"}) lib.SetLanguageFont(code, jp);
+        for (const char* code : {"jp", "ja", "en", "es", "pt", "fr"}) lib.SetLanguageFont(code, jp);
         lib.SetLanguageFont("ko", ko);
         lib.SetLanguageFont("ru", ru);
     }
@@ -64,7 +66,8 @@ void* FontLibrary::Handle(FontId id, int pixelSize) {
     const FontFace& f = faces_[size_t(id)];
     TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.faceIndex);
     if (!font) {
-        openErrors_[id] = f.path + ": cannot open font face " + std::to_string(f.faceIndex) + " (" + TTF_GetError() + ")";
+        openErrors_[id] =
+            f.path + ": cannot open font face " + std::to_string(f.faceIndex) + " (" + TTF_GetError() + ")";
         return nullptr;
     }
     // Hinting is left at the library's default: it is what keeps small labels crisp at 720p.
@@ -75,9 +78,12 @@ void* FontLibrary::Handle(FontId id, int pixelSize) {
 bool FontLibrary::Check(FontId id, std::string* error) {
     if (Handle(id, 32)) return true;
     if (error) {
-        if (!ttfReady_) *error = std::string("SDL_ttf could not start: ") + TTF_GetError();
-        else if (id < 0 || size_t(id) >= faces_.size()) *error = "no font with id " + std::to_string(id);
-        else *error = openErrors_[id];
+        if (!ttfReady_)
+            *error = std::string("SDL_ttf could not start: ") + TTF_GetError();
+        else if (id < 0 || size_t(id) >= faces_.size())
+            *error = "no font with id " + std::to_string(id);
+        else
+            *error = openErrors_[id];
     }
     return false;
 }

@@ -23,7 +23,7 @@ using FontId = int;  // index into the library; kInvalidFont when none
 inline constexpr FontId kInvalidFont = -1;
 
 struct FontFace {
-    std::string name;   // for messages and tests ("NotoSansCJK-KR")
+    std::string name;  // for messages and tests ("NotoSansCJK-KR")
     std::string path;
     int faceIndex = 0;  // face inside a .ttc collection
 };
@@ -34,9 +34,10 @@ struct FontMetrics {
 };
 
 class FontLibrary {
-public:
+  public:
     // The process-wide library, with the game's faces registered (opened lazily):
-    // "ko" → Noto KR, "jp" "en" "es" "pt" "fr" (and anything unknown) → Noto JP, "ru" → DejaVu Sans.
+    // "ko" → Noto KR, "jp" (or "ja") "en" "es" "pt" "fr" (and anything unknown) → Noto JP, "ru" → DejaVu
+    // Sans.
     static FontLibrary& Default();
 
     FontLibrary();
@@ -67,7 +68,7 @@ public:
     // Handles kept open (one per face and size).
     size_t openHandles() const { return open_.size(); }
 
-private:
+  private:
     void* Handle(FontId id, int pixelSize);  // TTF_Font*, null when it cannot be opened
     std::vector<FontFace> faces_;
     std::map<std::string, FontId, std::less<>> byLanguage_;

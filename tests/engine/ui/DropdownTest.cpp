@@ -8,11 +8,19 @@
 namespace uitest {
 
 class DropdownTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
-        dd = root().Dropdown("languageDropdown", {"한국어", "English", "日本語"}).Anchor(anchor::Center).Pos(0, 200).Size(500, 100);
-        below = root().Button("belowButton", "Below").Anchor(anchor::Center).Pos(0, 40).Size(500, 100)
+        dd = root()
+                 .Dropdown("languageDropdown", {"한국어", "English", "日本語"})
+                 .Anchor(anchor::Center)
+                 .Pos(0, 200)
+                 .Size(500, 100);
+        below = root()
+                    .Button("belowButton", "Below")
+                    .Anchor(anchor::Center)
+                    .Pos(0, 40)
+                    .Size(500, 100)
                     .OnClick([this] { ++belowClicks; });
         d = dd.Get<Dropdown>();
         d->itemHeight = 80;
@@ -79,6 +87,31 @@ TEST_F(DropdownTest, ValueIsClampedAndSilentSetsStaySilent) {
     EXPECT_FALSE(d->isExpanded());
     d->ClearOptions();
     EXPECT_EQ(d->captionText->text(), "");
+}
+
+// The list is placed in canvas units on the canvas root; a new window size moves the dropdown, and the
+// list must move with it rather than stay where the old layout put it.
+TEST_F(DropdownTest, OpenListStaysUnderTheDropdownWhenTheWindowChanges) {
+    Tap(Centre(dd));
+    ASSERT_TRUE(d->isExpanded());
+    for (IntSize size : {IntSize{1280, 1024}, IntSize{1080, 2340}, IntSize{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        canvas->SetScreenSize(size);
+        Layout();
+        Rect own = dd.rect()->screenRect();
+        Rect list = d->list()->GetComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(list.x, own.x, 0.01f);
+        EXPECT_NEAR(list.w, own.w, 0.01f);
+        EXPECT_NEAR(list.y, own.yMax() + 8 * canvas->scaleFactor(), 0.01f);
+        EXPECT_NEAR(list.h, (2 * d->listPadding + 3 * d->itemHeight) * canvas->scaleFactor(), 0.01f);
+    }
+    // A dropdown near the bottom edge opens upwards, clear of itself.
+    dd.rect()->SetAnchoredPosition({0, -480});
+    Layout();
+    Rect own = dd.rect()->screenRect();
+    Rect list = d->list()->GetComponent<RectTransform>()->screenRect();
+    EXPECT_LE(list.yMax(), own.y);
+    EXPECT_GE(list.y, 0);
 }
 
 TEST_F(DropdownTest, HidingTheDropdownClosesItsList) {

@@ -35,7 +35,8 @@ TEST(FontLibraryTest, CollectionFacesAreTheOnesTheTableNames) {
     ASSERT_TRUE(f.Check(f.ForLanguage("ko"), &err)) << err;
     EXPECT_EQ(f.FamilyName(f.ForLanguage("ko")), "Noto Sans CJK KR");
     EXPECT_EQ(f.FamilyName(f.ForLanguage("jp")), "Noto Sans CJK JP");
-    for (const char* latin : {"en", "es", "pt", "fr", "xx"}) EXPECT_EQ(f.ForLanguage(latin), f.ForLanguage("jp")) << latin;
+    for (const char* latin : {"en", "es", "pt", "fr", "xx"})
+        EXPECT_EQ(f.ForLanguage(latin), f.ForLanguage("jp")) << latin;
     EXPECT_EQ(f.FamilyName(f.ForLanguage("ru")), "DejaVu Sans");
 
     FontLibrary lib;
@@ -48,43 +49,72 @@ TEST(FontLibraryTest, CollectionFacesAreTheOnesTheTableNames) {
 TEST(GlyphCoverageTest, EverySampleSentenceCanBeDrawn) {
     FontLibrary& f = FontLibrary::Default();
     for (const Sample& s : kSamples)
-        for (const GlyphProblem& p : GlyphCoverage::Check(f, f.ForLanguage(s.lang), s.lang, s.text)) ADD_FAILURE() << p.message;
+        for (const GlyphProblem& p : GlyphCoverage::Check(f, f.ForLanguage(s.lang), s.lang, s.text))
+            ADD_FAILURE() << p.message;
     // The check does find gaps: DejaVu has no Hangul.
     auto gaps = GlyphCoverage::Check(f, f.ForLanguage("ru"), "ru", "고양이");
     EXPECT_EQ(gaps.size(), 3u);
 }
 
-TEST(GlyphCoverageTest, LanguageFilesCanBeDrawn) {
+// The shipped language files, from the data folder the build fills (or straight from the sources);
+// skipped only while no language file exists at all.
+TEST(GlyphCoverageTest, ShippedLanguageFilesCanBeDrawn) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(ALLEYPAW_SOURCE_DIR) / "content" / "text";
-    if (!fs::exists(dir)) GTEST_SKIP() << "no content/text yet";
     FontLibrary& f = FontLibrary::Default();
-    int files = 0;
-    for (const char* lang : {"ko", "en", "jp", "es", "pt", "ru", "fr"}) {
-        fs::path file = dir / (std::string(lang) + ".json");
-        if (!fs::exists(file)) continue;
-        ++files;
-        for (const GlyphProblem& p : GlyphCoverage::CheckFile(f, file.string(), lang)) ADD_FAILURE() << p.message;
+    for (fs::path dir : {fs::path(ALLEYPAW_DATA_DIR), fs::path(ALLEYPAW_SOURCE_DIR) / "content" / "text"}) {
+        std::vector<std::string> files;
+        auto problems = GlyphCoverage::CheckFolder(f, dir.string(), &files);
+        if (files.empty()) continue;
+        for (const GlyphProblem& p : problems) ADD_FAILURE() << p.message;
+        EXPECT_EQ(files.size(), 7u) << "language files in " << dir;
+        return;
     }
-    EXPECT_GT(files, 0);
+    GTEST_SKIP() << "no language files in the data folder or content/text yet";
 }
 
-TEST(GlyphCoverageTest, UnreadableOrInvalidFilesAreReportedByName) {
+class GlyphFileTest : public ::testing::Test {
+  protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "alleypaw_ui_glyphs";
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& body) {
+        std::ofstream((dir / name).string()) << body;
+        return (dir / name).string();
+    }
+};
+
+// A Hangul word slipped into the Russian file: DejaVu cannot draw it, and the message says where.
+TEST_F(GlyphFileTest, AMissingGlyphNamesFileKeyAndCharacter) {
+    FontLibrary& f = FontLibrary::Default();
+    std::string ru = Write("ru.json", R"({"items": [
+        {"key": "HOME_TITLE_UI_GAME_START", "value": "Начать"},
+        {"key": "POP_UP_OK", "value": "Да 가"}]})");
+    Write("ko.json", R"({"items": [{"key": "POP_UP_OK", "value": "확인"}]})");
+    std::vector<std::string> files;
+    auto problems = GlyphCoverage::CheckFolder(f, dir.string(), &files);
+    EXPECT_EQ(files.size(), 2u);
+    ASSERT_EQ(problems.size(), 1u);
+    const std::string& m = problems[0].message;
+    EXPECT_EQ(problems[0].codePoint, U'가');
+    for (const std::string& part : {ru, std::string("POP_UP_OK"), std::string("U+AC00"), std::string("'가'"),
+                                    std::string("DejaVuSans")})
+        EXPECT_NE(m.find(part), std::string::npos) << "missing \"" << part << "\" in: " << m;
+}
+
+TEST_F(GlyphFileTest, UnreadableOrInvalidFilesAreReportedByName) {
     FontLibrary& f = FontLibrary::Default();
     auto missing = GlyphCoverage::CheckFile(f, "/nonexistent/ko.json", "ko");
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_NE(missing[0].message.find("/nonexistent/ko.json"), std::string::npos);
-    auto tmp = std::filesystem::temp_directory_path() / "alleypaw_ui_bad.json";
-    { std::ofstream(tmp) << "{\"a\": \"ok\", \"b\": [\"고양이\", {\"c\": \"котёнок\"}]}"; }
-    EXPECT_TRUE(GlyphCoverage::CheckFile(f, tmp.string(), "jp").empty());  // nested strings are walked
-    auto ko = GlyphCoverage::CheckFile(f, tmp.string(), "ru");
+    // Strings outside text records are walked too and named by their path.
+    std::string nested = Write("nested.json", "{\"a\": \"ok\", \"b\": [\"고양이\", {\"c\": \"котёнок\"}]}");
+    EXPECT_TRUE(GlyphCoverage::CheckFile(f, nested, "jp").empty());
+    auto ko = GlyphCoverage::CheckFile(f, nested, "ru");
     ASSERT_EQ(ko.size(), 3u);  // Hangul in DejaVu, found inside the array
     EXPECT_NE(ko[0].message.find("b[0]"), std::string::npos) << ko[0].message;
-    { std::ofstream(tmp) << "{not json"; }
-    auto bad = GlyphCoverage::CheckFile(f, tmp.string(), "jp");
+    auto bad = GlyphCoverage::CheckFile(f, Write("fr.json", "{not json"), "fr");
     ASSERT_EQ(bad.size(), 1u);
-    EXPECT_NE(bad[0].message.find("not valid JSON"), std::string::npos);
-    std::filesystem::remove(tmp);
+    EXPECT_NE(bad[0].message.find("fr.json: not valid JSON"), std::string::npos) << bad[0].message;
 }
 
 TEST(Utf8Test, StepsByCodePointAndSurvivesBrokenBytes) {
@@ -101,7 +131,7 @@ TEST(Utf8Test, StepsByCodePointAndSurvivesBrokenBytes) {
 }
 
 class TextLayoutTest : public ::testing::Test {
-protected:
+  protected:
     FontLibrary& f = FontLibrary::Default();
     FontId latin = f.ForLanguage("en"), ko = f.ForLanguage("ko"), jp = f.ForLanguage("jp");
 };
@@ -146,7 +176,8 @@ TEST_F(TextLayoutTest, CjkBreaksBetweenCharactersButNotBeforeClosingMarks) {
     }
     EXPECT_EQ(joined, s);
     // Korean keeps its words whole: it breaks at spaces.
-    auto K = TextLayout::Layout(f, ko, 40, "작은 고양이가 햇살 아래에서", f.MeasureWidth(ko, 40, "작은 고양이가"), 1);
+    auto K = TextLayout::Layout(f, ko, 40, "작은 고양이가 햇살 아래에서",
+                                f.MeasureWidth(ko, 40, "작은 고양이가"), 1);
     ASSERT_EQ(K.lines.size(), 2u);
     EXPECT_EQ(K.lines[0].text, "작은 고양이가");
 }
@@ -163,8 +194,10 @@ TEST_F(TextLayoutTest, AWordWiderThanTheLineIsCutBetweenCodePoints) {
 class TextWidgetTest : public UiFixture {};
 
 TEST_F(TextWidgetTest, PreferredHeightFollowsWidthAndScale) {
-    auto label = root().Label("body", "A little cat naps in the sunshine. Have a lovely day! The sun is warm.")
-                     .Anchor(anchor::Center).Size(400, 50);
+    auto label = root()
+                     .Label("body", "A little cat naps in the sunshine. Have a lovely day! The sun is warm.")
+                     .Anchor(anchor::Center)
+                     .Size(400, 50);
     Layout();
     auto* t = label.Get<Text>();
     float narrow = t->PreferredHeightFor(400), wide = t->PreferredHeightFor(4000);
@@ -202,7 +235,10 @@ TEST_F(TextWidgetTest, AStaticScreenIsRenderedOnce) {
 }
 
 TEST_F(TextWidgetTest, HeadlessDrawsTheSameCallsWithoutPixels) {
-    auto label = root().Label("title", "Alleypaw", TextStyle::Title).Anchor(anchor::Center).Size(800, 100)
+    auto label = root()
+                     .Label("title", "Alleypaw", TextStyle::Title)
+                     .Anchor(anchor::Center)
+                     .Size(800, 100)
                      .Align(HAlign::Center, VAlign::Middle);
     HeadlessBackend headless({1920, 1080});
     Layout();
