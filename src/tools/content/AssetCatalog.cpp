@@ -1,0 +1,45 @@
+#include "tools/content/AssetCatalog.h"
+
+#include <vector>
+
+#include "game/data/GameData.h"
+
+namespace content {
+
+namespace {
+
+// Files `name` into `names`; a second file of the same name is the load failure the game would hit.
+void File(std::unordered_set<std::string>& names, const std::string& name, const std::string& path,
+          const std::string& folder, ProblemList& problems) {
+    if (!names.insert(name).second) {
+        problems.Add(folder, {}, {}, "asset \"" + name + "\" occurs twice (again: " + path + ")");
+    }
+}
+
+}  // namespace
+
+AssetCatalog AssetCatalog::Scan(const std::string& dataFolder, ProblemList& problems) {
+    AssetCatalog catalog;
+    catalog.folder_ = dataFolder;
+    std::vector<game::SpritePtr> sprites;
+    std::vector<game::AudioClipPtr> clips;
+    std::vector<game::AnimatorControllerPtr> controllers;
+    std::string error = game::GameData::CollectAssets(dataFolder, sprites, clips, controllers);
+    if (!error.empty()) problems.AddText(error);
+    catalog.complete_ = error.empty();
+    for (const auto& p : sprites) File(catalog.pictures_, p->name(), p->path(), dataFolder, problems);
+    for (const auto& c : clips) File(catalog.sounds_, c->name(), c->path(), dataFolder, problems);
+    std::unordered_set<std::string> controllerNames;
+    for (const auto& c : controllers) {
+        File(controllerNames, c->name(), c->path(), dataFolder, problems);
+        catalog.controllers_.try_emplace(c->name(), c);
+    }
+    return catalog;
+}
+
+const engine::AnimatorController* AssetCatalog::Controller(const std::string& name) const {
+    auto it = controllers_.find(name);
+    return it == controllers_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace content

@@ -1,0 +1,110 @@
+#include "tools/content/ContentRules.h"
+
+namespace content {
+
+namespace {
+
+void Dialogues(CheckContext& ctx) {
+    const auto& table = ctx.tables.dialogue;
+    for (size_t i = 0; i < table.records.size(); ++i) {
+        const Place at{table.file, table.Describe(i)};
+        ctx.Text(at, "speakerLocalizationId", table.records[i].speakerLocalizationId);
+        ctx.Text(at, "contentLocalizationId", table.records[i].contentLocalizationId);
+    }
+}
+
+void CutScenes(CheckContext& ctx) {
+    const auto& lines = ctx.tables.cutSceneDialogue;
+    for (size_t i = 0; i < lines.records.size(); ++i) {
+        const auto& line = lines.records[i];
+        const Place at{lines.file, lines.Describe(i)};
+        ctx.Text(at, "contentLocalizationId", line.contentLocalizationId);
+        ctx.Text(at, "speakerLocalizationId", line.speakerLocalizationId);
+        ctx.Picture(at, "spriteFileName", line.spriteFileName, false);
+    }
+    const auto& table = ctx.tables.cutScene;
+    for (size_t i = 0; i < table.records.size(); ++i) {
+        const auto& scene = table.records[i];
+        const Place at{table.file, table.Describe(i)};
+        if (scene.objectFileName.empty())
+            ctx.Report(at, "objectFileName", "empty: must name the cut-scene's object");
+        for (size_t k = 0; k < scene.cutSceneDialogueIdList.size(); ++k) {
+            ctx.Ref(lines, "cut-scene dialogue", at, Indexed("cutSceneDialogueIdList", k),
+                    scene.cutSceneDialogueIdList[k], true);
+        }
+    }
+}
+
+bool IsRunEnding(const std::string& id) {
+    return id == "ENDING_5" || id == "ENDING_6";
+}
+
+void Endings(CheckContext& ctx) {
+    const auto& table = ctx.tables.ending;
+    for (size_t i = 0; i < table.records.size(); ++i) {
+        const game::EndingItem& ending = table.records[i];
+        const Place at{table.file, table.Describe(i)};
+        ctx.Text(at, "endingLocalizationId", ending.endingLocalizationId);
+        ctx.Text(at, "titleLocalizationId", ending.titleLocalizationId);
+        if (ending.objectFileName.empty())
+            ctx.Report(at, "objectFileName", "empty: must name the ending's object");
+        ctx.Ref(ctx.tables.cutScene, "cut-scene", at, "cutSceneId", ending.cutSceneId, true);
+        if (ending.npcId.empty()) {
+            ctx.Report(at, "npcId",
+                       "empty: every ending carries an npcId (one that names no character for the "
+                       "survival and death endings)");
+            continue;
+        }
+        const bool character = ctx.tables.npc.Find(ending.npcId) != nullptr;
+        if (IsRunEnding(ending.id)) {
+            // Endings are tried by liking first; a character here would take this ending over.
+            if (character) {
+                ctx.Report(at, "npcId",
+                           "\"" + ending.npcId + "\" is a character: this ending must name none");
+            }
+            continue;
+        }
+        ctx.Ref(ctx.tables.npc, "npc", at, "npcId", ending.npcId, true);
+        if (character && ctx.levelsKnown &&
+            (ending.likeLevel <= ctx.minLevel || ending.likeLevel > ctx.endingLevel)) {
+            ctx.Report(at, "likeLevel",
+                       "like level " + std::to_string(ending.likeLevel) +
+                           " must lie above the starting level " + std::to_string(ctx.minLevel) +
+                           " and at most " + std::to_string(ctx.endingLevel));
+        }
+    }
+}
+
+void Achievements(CheckContext& ctx) {
+    const auto& table = ctx.tables.achievement;
+    for (size_t i = 0; i < table.records.size(); ++i) {
+        const auto& a = table.records[i];
+        const Place at{table.file, table.Describe(i)};
+        ctx.Text(at, "subjectLocalizationId", a.subjectLocalizationId);
+        ctx.Text(at, "detailLocalizationId", a.detailLocalizationId);
+        ctx.Picture(at, "spriteFileName", a.spriteFileName, true);
+    }
+}
+
+void HiddenStory(CheckContext& ctx) {
+    const auto& table = ctx.tables.hiddenStoryNpc;
+    for (size_t i = 0; i < table.records.size(); ++i) {
+        const auto& npc = table.records[i];
+        const Place at{table.file, table.Describe(i)};
+        ctx.Controller(at, "runtimeAnimatorFileName", npc.runtimeAnimatorFileName);
+        ctx.Ref(ctx.tables.cutScene, "cut-scene", at, "cutSceneId", npc.cutSceneId, true);
+        ctx.Text(at, "titleLocalizationId", npc.titleLocalizationId);
+    }
+}
+
+}  // namespace
+
+void CheckStoryRules(CheckContext& ctx) {
+    Dialogues(ctx);
+    CutScenes(ctx);
+    Endings(ctx);
+    Achievements(ctx);
+    HiddenStory(ctx);
+}
+
+}  // namespace content
