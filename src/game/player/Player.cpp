@@ -1,0 +1,781 @@
+#include "game/player/Player.h"
+
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Automation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/SecureStore.h"
+#include "game/data/Util.h"
+#include "game/player/PlayerScreenLink.h"
+#include "game/player/PlayerStoryLink.h"
+#include "game/player/PlayerWorldLink.h"
+#include "game/ui/SoundManager.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using Keys = SecureStore::Keys;
+
+namespace {
+constexpr const char* GUIDE_GET_ITEM = "TUTORIAL_ACTIVE_GUIDE_1";
+constexpr const char* GUIDE_EAT_ITEM = "TUTORIAL_ACTIVE_GUIDE_2";
+constexpr const char* ROUTINE_ALPHA_PREFIX = "AlphaObject:";
+}  // namespace
+
+engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLinks links) {
+    return [def = std::move(def), content = std::move(content), links](GameObject* parent) -> GameObject* {
+        engine::Runtime& rt = parent ? parent->runtime() : engine::Runtime::Current();
+        GameObject* cat = rt.CreateObject("Player", parent);
+        cat->SetTag(TAG_PLAYER);
+        auto* sprite = cat->AddComponent<engine::SpriteRenderer>();
+        sprite->sortingLayer = 1;
+        if (AnimatorControllerPtr controller = content.Controller(def.runtimeAnimatorFileName))
+            cat->AddComponent<engine::Animator>(controller);
+        cat->AddComponent<engine::Rigidbody>();
+        engine::CapsuleColliderDef capsule;
+        capsule.size = {def.touchModeColliderSize, def.touchModeColliderSize};
+        auto* contact = cat->AddComponent<engine::CapsuleCollider>(capsule);
+        cat->AddComponent<engine::PathAgent>();
+
+        GameObject* marker = rt.CreateObject("TargetObject", cat);
+        auto* markerSprite =
+            marker->AddComponent<engine::SpriteRenderer>(content.Sprite(def.targetSpriteFileName));
+        markerSprite->sortingLayer = 0;
+        marker->SetActive(false);
+
+        GameObject* bubble = rt.CreateObject("ItemToolTip", cat);
+        bubble->SetTag(TAG_PLAYER_ITEM);
+        bubble->SetLocalPosition({0, def.itemToolTipY, 0});
+        auto* bubbleSprite =
+            bubble->AddComponent<engine::SpriteRenderer>(content.Sprite(def.itemToolTipSpriteFileName));
+        bubbleSprite->sortingLayer = 2;
+        engine::BoxColliderDef box;
+        box.size = {0.6f, 0.6f};
+        box.isTrigger = true;
+        bubble->AddComponent<engine::BoxCollider>(box);
+        GameObject* slot = rt.CreateObject("ItemSprite", bubble);
+        auto* slotSprite = slot->AddComponent<engine::SpriteRenderer>();
+        slotSprite->sortingLayer = 2;
+        slotSprite->orderInLayer = 1;
+        bubble->SetActive(false);
+
+        auto* player = cat->AddComponent<Player>(def, content, links);
+        player->targetObject = marker;
+        player->itemToolTip = bubble;
+        player->itemToolTipSprite = slotSprite;
+        player->contactCapsule = contact;
+        return cat;
+    };
+}
+
+Player::Player(PlayerDef def, PlayerContent content, PlayerLinks links)
+    : def_(std::move(def)), content_(std::move(content)), links_(links) {
+    carCollisionSoundFileName = def_.carCollisionSoundFileName;
+    targetDistance = def_.targetDistance;
+    touchModeColliderSize = def_.touchModeColliderSize;
+    joystickModeColliderSize = def_.joystickModeColliderSize;
+}
+
+Player::~Player() = default;
+
+// ---------------------------------------------------------------------------------------------------
+// creation
+
+void Player::Awake() {
+    setupError_ = def_.Check();
+    if (setupError_.empty()) setupError_ = content_.Check();
+    if (setupError_.empty() && (!links_.world || !links_.screen || !links_.story))
+        setupError_ = "Player: a link is missing (world, screen and story are all needed)";
+    if (setupError_.empty() && (!targetObject || !itemToolTip))
+        setupError_ = "Player: targetObject and itemToolTip must be set before the cat is built";
+
+    sprite_ = gameObject()->GetComponent<engine::SpriteRenderer>();
+    animator_ = gameObject()->GetComponent<engine::Animator>();
+    pathAgent_ = gameObject()->GetComponent<engine::PathAgent>();
+    rigidbody_ = gameObject()->GetComponent<engine::Rigidbody>();
+    if (!contactCapsule) contactCapsule = gameObject()->GetComponent<engine::CapsuleCollider>();
+    input_ = runtime().GetSystem<engine::Input>();
+    physics_ = runtime().GetSystem<engine::PhysicsWorld>();
+    render_ = runtime().GetSystem<engine::RenderSystem>();
+    automation_ = runtime().GetSystem<engine::Automation>();
+    if (!setupError_.empty()) {
+        SetEnabled(false);
+        return;
+    }
+
+    // Vitals. The injury threshold is a third of the base maximum and stays so after upgrades.
+    const SystemItem& sys = *content_.system;
+    moveSpeed = sys.playerMoveSpeed;
+    vitals.maxHungry = sys.playerMaxHungry;
+    vitals.maxLife = sys.playerMaxLife;
+    underAttackUIShowTime = sys.playerUnderAttackUIShowTime;
+    noCarCollisionTime = sys.playerCarNoCollisionTime;
+    isActiveInjruyMask = false;
+    vitals.injuryLife = vitals.maxLife / 3.0f;
+
+    // Movement. The marker and the bubble live in the world, not under the walking cat.
+    pointerId = 0;
+    targetObject->SetParent(nullptr, true);
+    itemToolTipY = itemToolTip->position().y - gameObject()->position().y;
+    itemToolTip->SetParent(nullptr, true);
+    if (pathAgent_) {
+        pathAgent_->SetTarget(targetObject);
+        pathAgent_->maxSpeed = moveSpeed;
+    }
+    if (animator_) {
+        isTopParam_ = animator_->ParameterIndex(IS_TOP);
+        isWalkParam_ = animator_->ParameterIndex(IS_WALK);
+        awakeEventHandle_ = animator_->RegisterEvent(
+            EVENT_STOP_AWAKE_ANI, [this](const engine::AnimationEvent&) { StopAwakeAni(); });
+    }
+    Suspend();
+    TargetPositionToCurrentPosition();
+    UpdateEnableJoystick();
+    RegisterAutomation();
+}
+
+void Player::OnEnable() {
+    if (setupError_.empty() && targetObject) TargetPositionToCurrentPosition();
+}
+
+void Player::OnDestroy() {
+    if (automation_) automation_->RemoveStateMember("player");
+    if (animator_ && awakeEventHandle_) animator_->UnregisterEvent(awakeEventHandle_);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// vitals
+
+void Player::Suspend() {
+    SetEnabled(false);
+    TargetPositionToCurrentPosition();
+    isDecTime = false;
+}
+
+void Player::Resume() {
+    if (!setupError_.empty()) return;
+    SetEnabled(true);
+    isDecTime = true;
+}
+
+void Player::StartTime() {
+    Resume();
+}
+
+void Player::StopTime() {
+    Suspend();
+}
+
+void Player::RefreshLifeBar() {
+    links_.screen->UpdateLifeSlider(vitals.life, vitals.maxLife);
+}
+
+void Player::RefreshHungryBar() {
+    links_.screen->UpdateHungrySlider(vitals.hungry, vitals.maxHungry);
+}
+
+void Player::SetActiveRainyDay(bool active) {
+    const SystemItem& sys = *content_.system;
+    vitals.decHungry = active ? sys.playerRainDecHungry : sys.playerDecHungry;
+    vitals.decLife = active ? sys.playerRainDecLife : sys.playerDecLife;
+}
+
+void Player::GameStart(Vec2 startPosition, bool isActiveRain) {
+    if (!setupError_.empty()) return;
+    links_.screen->SetActiveJoystick(isJoystick);
+    links_.screen->SetJoystickInteraction([this] { InteractionJoystickButton(); });
+    onTriggerList.Clear();
+    isActiveInjruyMask = false;
+    links_.screen->SetActiveInjuryMask(false);
+    gameObject()->SetActive(true);
+    gameObject()->SetPosition({startPosition, gameObject()->position().z});
+    SetActiveRainyDay(isActiveRain);
+    // A new morning ends any grace period still running from last night, blinking included, so the
+    // cat is never see-through or immune while it can already be hit again.
+    StopCollisionCarAni();
+    CancelInvoke(INVOKE_STOP_CAR_ANI);
+
+    const SystemItem& sys = *content_.system;
+    SavePointUpgradeAbility a = links_.story->GetSavePointUpgradeAbility();
+    moveSpeed = sys.playerMoveSpeed + a.speed;
+    if (pathAgent_) pathAgent_->maxSpeed = moveSpeed;
+    vitals.maxLife = sys.playerMaxLife + a.life;
+    vitals.maxHungry = sys.playerMaxHungry + a.hungry;
+    if (links_.world->Day() == 1) {
+        vitals.hungry = vitals.maxHungry;
+        vitals.life = vitals.maxLife;
+    }
+    RefreshLifeBar();
+    RefreshHungryBar();
+
+    HideTarget();
+    itemToolTip->SetPosition(
+        {gameObject()->position().x, gameObject()->position().y + itemToolTipY, itemToolTip->position().z});
+    links_.screen->SetIsActiveGameUI(false);
+    Suspend();
+    PlayAwakeAni();
+}
+
+void Player::DecLife(float life) {
+    vitals.DecLife(life);
+    if (setupError_.empty()) RefreshLifeBar();
+}
+
+void Player::DecHungry(float hungry) {
+    vitals.DecHungry(hungry);
+    if (setupError_.empty()) RefreshHungryBar();
+}
+
+void Player::RecoveryHungry() {
+    if (!setupError_.empty()) return;
+    vitals.AddHungry(static_cast<float>(content_.system->adRecoveryHungry));
+    RefreshHungryBar();
+}
+
+void Player::Sleep(bool isNightOver) {
+    if (!setupError_.empty()) return;
+    Suspend();
+    PlaySleepAni();
+    if (!isNightOver) {
+        const SystemItem& sys = *content_.system;
+        SavePointUpgradeAbility a = links_.story->GetSavePointUpgradeAbility();
+        vitals.AddLife(vitals.maxLife * sys.playerSleepRecoveryLifePercent + a.recoveryLife);
+        vitals.AddHungry(vitals.maxHungry * sys.playerSleepRecoveryHungryPercent + a.recoveryHungry);
+    }
+    Save();
+}
+
+bool Player::NightOverIsDead() {
+    if (!setupError_.empty()) return false;
+    const SystemItem& sys = *content_.system;
+    DecLife(vitals.maxLife * sys.playerNoSleepPanltyLifePercent);
+    DecHungry(vitals.maxHungry * sys.playerNoSleepPanltyHungryPercent);
+    return vitals.life <= 0.0f;
+}
+
+void Player::Drain() {
+    if (!isDecTime) return;
+    PlayerVitals::Drained drained = vitals.Drain(engine::Time::deltaTime());
+    if (drained == PlayerVitals::Drained::Dead) {
+        isDecTime = false;
+        links_.world->Ending();
+        return;
+    }
+    if (drained == PlayerVitals::Drained::HungerAndLife) RefreshLifeBar();
+    RefreshHungryBar();
+}
+
+void Player::UpdateInjuryMask() {
+    bool injured = vitals.IsInjured();
+    if (injured == isActiveInjruyMask) return;
+    isActiveInjruyMask = injured;
+    links_.screen->SetActiveInjuryMask(injured);
+}
+
+void Player::OnCollisionCar() {
+    if (!setupError_.empty() || !isPossibleCollisionCar) return;
+    if (SoundManager::instance) {
+        if (AudioClipPtr clip = content_.Clip(carCollisionSoundFileName))
+            SoundManager::instance->PlaySingle(clip.get());
+    }
+    Util::Vibe();
+    isPossibleCollisionCar = false;
+    DecLife(content_.system->playerCarCollisionDmagae);
+    links_.screen->PlayUnderAttackAni();
+    StopRoutine(ROUTINE_BLINK);
+    StartRoutine(ROUTINE_BLINK, CollisionCarAni());
+    CancelInvoke(INVOKE_UNDER_ATTACK);
+    CancelInvoke(INVOKE_STOP_CAR_ANI);
+    Invoke(
+        underAttackUIShowTime, [this] { unActiveUnderAttackUI(); }, INVOKE_UNDER_ATTACK);
+    Invoke(
+        noCarCollisionTime, [this] { StopCollisionCarAni(); }, INVOKE_STOP_CAR_ANI);
+}
+
+engine::Routine Player::CollisionCarAni() {
+    const double half = def_.blinkInterval;
+    for (;;) {
+        if (sprite_) sprite_->color = engine::Color::White().WithAlpha(0.0f);
+        co_await engine::RealSeconds(half);
+        if (sprite_) sprite_->color = engine::Color::White();
+        co_await engine::RealSeconds(half);
+    }
+}
+
+void Player::StopCollisionCarAni() {
+    if (sprite_) sprite_->color = engine::Color::White();
+    isPossibleCollisionCar = true;
+    StopRoutine(ROUTINE_BLINK);
+}
+
+void Player::unActiveUnderAttackUI() {
+    if (setupError_.empty()) links_.screen->PlayUnderAttackIdleAni();
+}
+
+void Player::PlayAwakeAni() {
+    if (animator_) animator_->Play(STATE_PLAYER_AWAKE);
+}
+
+void Player::StopAwakeAni() {
+    if (!setupError_.empty()) return;
+    if (animator_) animator_->Play(STATE_PLAYER_LEFT_BOTTOM);
+    IdleAnimator();
+    Resume();
+    links_.screen->SetIsActiveGameUI(true);
+}
+
+void Player::PlaySleepAni() {
+    if (animator_) animator_->Play(STATE_PLAYER_SLEEP);
+}
+
+Player::SaveData Player::MakeSaveData() const {
+    SaveData data;
+    data.hungry = vitals.hungry;
+    data.life = vitals.life;
+    data.itemId = itemId;
+    data.dialogueQuestDic = quests.dialogueQuestDic;
+    data.questList = quests.questList;
+    data.clearQuestList = quests.clearQuestList;
+    return data;
+}
+
+engine::StoreStatus Player::Save() {
+    return SecureStore::SetObject(Keys::OBJECT_PLAYER_DATA, MakeSaveData());
+}
+
+void Player::LoadSaveData() {
+    if (!setupError_.empty()) return;
+    std::optional<SaveData> data = SecureStore::GetObject<SaveData>(Keys::OBJECT_PLAYER_DATA);
+    if (!data) {
+        vitals.hungry = content_.system->playerMaxHungry;
+        vitals.life = content_.system->playerMaxLife;
+        SetItemId(std::nullopt);
+        quests.Clear();
+        return;
+    }
+    vitals.hungry = data->hungry;
+    vitals.life = data->life;
+    // An item the tables no longer know (content changed between versions) cannot be shown or used.
+    std::optional<std::string> held = data->itemId;
+    if (held && !content_.FindItem(*held) && !content_.FindSpecialItem(*held)) held.reset();
+    SetItemId(held);
+    quests.questList = std::move(data->questList);
+    quests.dialogueQuestDic = std::move(data->dialogueQuestDic);
+    quests.clearQuestList = std::move(data->clearQuestList);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// movement
+
+void Player::UpdateEnableJoystick() {
+    if (!setupError_.empty()) return;
+    isJoystick = SecureStore::GetNonSecBool(Keys::IS_ENABLE_JOYSTICK, false);
+    if (isJoystick) {
+        if (contactCapsule) contactCapsule->SetSize({joystickModeColliderSize, joystickModeColliderSize});
+        if (pathAgent_) pathAgent_->SetEnabled(false);
+        if (links_.screen->IsGameUIShown()) links_.screen->SetActiveJoystick(true);
+        HideTarget();
+    } else {
+        if (contactCapsule) contactCapsule->SetSize({touchModeColliderSize, touchModeColliderSize});
+        links_.screen->SetActiveJoystick(false);
+        if (pathAgent_) pathAgent_->SetEnabled(true);
+    }
+}
+
+void Player::TargetPositionToCurrentPosition() {
+    targetPosition = gameObject()->position();
+    if (targetObject) {
+        Vec3 m = targetObject->position();
+        targetObject->SetPosition({targetPosition.x, targetPosition.y, m.z});
+    }
+    if (rigidbody_ && !isJoystick) rigidbody_->SetVelocity({});
+}
+
+void Player::HideTarget() {
+    if (targetObject) targetObject->SetActive(false);
+}
+
+void Player::IdleAnimator() {
+    walkPose_.isWalk = false;
+    if (animator_) animator_->SetBool(isWalkParam_, false);
+}
+
+void Player::ApplyWalkPose(const WalkPose& pose) {
+    walkPose_ = pose;
+    if (animator_) {
+        animator_->SetBool(isTopParam_, pose.isTop);
+        animator_->SetBool(isWalkParam_, true);
+    }
+    if (sprite_) sprite_->flipX = pose.mirrored;
+}
+
+void Player::WalkAnimationJoystick() {
+    if (direction.x == 0.0f && direction.y == 0.0f) {
+        IdleAnimator();
+        HideTarget();
+        return;
+    }
+    ApplyWalkPose(WalkPose::ForDirection(direction));
+}
+
+void Player::WalkAnimationTouch() {
+    Vec3 p = gameObject()->position();
+    float dx = p.x - targetPosition.x, dy = p.y - targetPosition.y;
+    if (dx * dx + dy * dy < targetDistance) {
+        IdleAnimator();
+        HideTarget();
+        return;
+    }
+    ApplyWalkPose(WalkPose::ForDirection(direction));
+}
+
+void Player::Update() {
+    if (isJoystick) {
+        WalkAnimationJoystick();
+        // Desktop: the interaction key and the controller's A press the interaction button.
+        if (input_ && input_->interactPressed()) InteractionJoystickButton();
+    } else {
+        direction = pathAgent_ ? pathAgent_->velocity() : Vec2{};
+        HandleTap();
+        WalkAnimationTouch();
+    }
+    Drain();
+    UpdateInjuryMask();
+}
+
+void Player::FixedUpdate() {
+    if (!isJoystick) return;
+    direction = links_.screen->JoystickDirection();
+    Vec2 step = direction * (moveSpeed * engine::Time::fixedDeltaTime());
+    if (rigidbody_) {
+        rigidbody_->MovePosition(rigidbody_->position() + step);
+    } else {
+        Vec3 p = gameObject()->position();
+        gameObject()->SetPosition({p.x + step.x, p.y + step.y, p.z});
+    }
+}
+
+void Player::LateUpdate() {
+    ItemBubbleStep();
+}
+
+bool Player::PointerPressedInWorld(Vec2& worldPoint) const {
+    if (!input_ || !input_->pointerPressed() || input_->IsPointerOverWidget()) return false;
+    if (!render_) return false;
+    engine::Camera* cam = render_->mainCamera();
+    if (!cam) return false;
+    worldPoint = cam->ScreenToWorld(input_->pointerPosition(), render_->screenSize());
+    return true;
+}
+
+void Player::WalkTo(Vec2 p) {
+    targetPosition = {p.x, p.y, gameObject()->position().z};
+    targetObject->SetPosition({p.x, p.y, targetObject->position().z});
+    targetObject->SetActive(true);
+    if (pathAgent_) pathAgent_->SearchPath();
+}
+
+void Player::HandleTap() {
+    Vec2 p;
+    if (!PointerPressedInWorld(p)) return;
+    engine::Collider* hit = physics_ ? physics_->OverlapPoint(p) : nullptr;
+    if (hit) {
+        GameObject& obj = *hit->gameObject();
+        const std::string& tag = obj.tag();
+        const bool inContact = onTriggerList.Contains(hit);
+        if (tag == TAG_PLAYER) return;
+        if (tag == TAG_PLAYER_ITEM) {
+            InteractItemBubble();
+            return;
+        }
+        if (inContact) {
+            if (tag == TAG_SPECIAL_ITEM) {
+                if (!itemId) OnCollisionSpecialItem(*hit);
+                return;
+            }
+            if (tag == TAG_ITEM) {
+                if (!itemId) OnCollisionItem(*hit);
+                return;
+            }
+            if (tag == TAG_SAVE_POINT) return InteractSavePoint();
+            if (tag == TAG_NPC) return InteractNpc(obj);
+            if (tag == TAG_ITEM_SUPPLIER) {
+                if (!itemId) OnHitItemSpplier(obj);
+                return;
+            }
+            if (tag == TAG_SAVE_POINT_UPGRADE_NPC) return InteractSavePointUpgradeNpc();
+        }
+    }
+    WalkTo(p);
+}
+
+void Player::ItemBubbleStep() {
+    if (!setupError_.empty()) return;
+    Vec2 p;
+    if (PointerPressedInWorld(p) && physics_) {
+        engine::Collider* hit = physics_->OverlapPoint(p);
+        if (hit && hit->gameObject()->CompareTag(TAG_PLAYER_ITEM)) {
+            InteractItemBubble();
+            return;
+        }
+    }
+    Vec3 cat = gameObject()->position();
+    itemToolTip->SetPosition({cat.x, cat.y + itemToolTipY, itemToolTip->position().z});
+}
+
+void Player::InteractionJoystickButton() {
+    if (!setupError_.empty() || onTriggerList.empty()) return;
+    engine::Collider* chosen = onTriggerList.ChooseForInteraction();
+    if (!chosen) return;
+    GameObject& obj = *chosen->gameObject();
+    const std::string& tag = obj.tag();
+    if (tag == TAG_SAVE_POINT) {
+        InteractSavePoint();
+    } else if (tag == TAG_ITEM_SUPPLIER) {
+        if (!itemId) OnHitItemSpplier(obj);
+    } else if (tag == TAG_NPC) {
+        InteractNpc(obj);
+    } else if (tag == TAG_SAVE_POINT_UPGRADE_NPC) {
+        InteractSavePointUpgradeNpc();
+    } else if (tag == TAG_ITEM) {
+        if (!itemId) OnCollisionItem(*chosen);
+    } else if (tag == TAG_SPECIAL_ITEM) {
+        if (!itemId) OnCollisionSpecialItem(*chosen);
+    }
+}
+
+void Player::SetActiveCollider(bool isActive) {
+    if (contactCapsule) contactCapsule->SetEnabled(isActive);
+}
+
+void Player::OnCollisionInteractionIcon(GameObject& icon) {
+    if (setupError_.empty()) links_.world->ShowInteractionIcon(icon);
+}
+
+void Player::FadeAlphaObject(GameObject& object, float alpha) {
+    auto* sprite = object.GetComponentInParent<engine::SpriteRenderer>();
+    if (!sprite) return;
+    // One fade per object: walking out before the fade-in ends must not leave two fades fighting.
+    std::string name = ROUTINE_ALPHA_PREFIX + std::to_string(object.id());
+    StopRoutine(name);
+    StartRoutine(name, Util::FadeTo(alpha, def_.alphaObjectFadeTime, sprite));
+}
+
+void Player::OnTriggerEnter(engine::Collider& other) {
+    if (!setupError_.empty()) return;
+    GameObject& obj = *other.gameObject();
+    const std::string& tag = obj.tag();
+    if (TouchedObjects::IsInteractiveTag(tag)) {
+        onTriggerList.Add(&other);
+    } else if (tag == TAG_CAR) {
+        OnCollisionCar();
+    } else if (tag == TAG_ALPHA_OBJECT) {
+        FadeAlphaObject(obj, def_.alphaObjectAlpha);
+    } else if (tag == TAG_INTERACTION_ICON) {
+        links_.world->ShowInteractionIcon(obj);
+    }
+}
+
+void Player::OnTriggerExit(engine::Collider& other) {
+    if (!setupError_.empty()) return;
+    onTriggerList.Remove(&other);
+    GameObject& obj = *other.gameObject();
+    if (obj.CompareTag(TAG_ALPHA_OBJECT)) {
+        FadeAlphaObject(obj, 1.0f);
+    } else if (obj.CompareTag(TAG_INTERACTION_ICON)) {
+        links_.world->HideInteractionIcon(obj);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// interactions
+
+void Player::InteractSavePoint() {
+    Suspend();
+    links_.world->StopTime();
+    links_.screen->ShowPopUp(
+        "POP_UP_SAVE_CONTENTS", "POP_UP_OK", [this] { links_.world->Sleep(false); },
+        [this] {
+            Resume();
+            links_.world->StartTime();
+        });
+}
+
+void Player::InteractNpc(GameObject& npc) {
+    IdleAnimator();
+    links_.world->StopTime();
+    links_.story->NpcCollision(npc);
+}
+
+void Player::InteractSavePointUpgradeNpc() {
+    links_.world->StopTime();
+    Suspend();
+    links_.story->CollisionSavePointUpgardeNpc();
+}
+
+void Player::InteractItemBubble() {
+    // The bubble is hidden while the mouth is empty; a tap that still lands on it opens nothing.
+    if (!itemId) return;
+    links_.world->StopTime();
+    Suspend();
+    playerItemState->ItemClick(*this, [this] {
+        links_.world->StartTime();
+        Resume();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// held item
+
+void Player::SetItemId(std::optional<std::string> id) {
+    itemId = std::move(id);
+    if (!itemToolTip) return;
+    if (!itemId) {
+        itemToolTip->SetActive(false);
+        return;
+    }
+    itemToolTip->SetActive(true);
+    SpritePtr picture;
+    if (const ItemItem* item = content_.FindItem(*itemId)) {
+        playerItemState = &playerItemNormalState;
+        picture = content_.Sprite(item->spriteFileName);
+    } else {
+        playerItemState = &playerItemSpecialState;
+        if (const SpecialItemItem* special = content_.FindSpecialItem(*itemId))
+            picture = content_.Sprite(special->spriteFileName);
+    }
+    if (itemToolTipSprite) itemToolTipSprite->SetPicture(std::move(picture));
+}
+
+void Player::UseItem() {
+    if (!setupError_.empty() || !itemId) return;
+    const ItemItem* item = content_.FindItem(*itemId);
+    if (!item) return;
+    // Copied: SetItemId below must not leave us reading through a stale pointer.
+    const int life = item->life, hungry = item->hungry;
+    vitals.AddLife(static_cast<float>(life));
+    vitals.AddHungry(static_cast<float>(hungry));
+    links_.screen->ShowItemUseEffect(life, hungry);
+    links_.story->ClearActiveTutorial(GUIDE_EAT_ITEM);
+    SetItemId(std::nullopt);
+    RefreshLifeBar();
+    RefreshHungryBar();
+}
+
+void Player::SetSpecialItem(const std::string& id) {
+    if (setupError_.empty()) links_.world->DisappearSpecialItem(id);
+}
+
+void Player::PlayerGetItemAni() {
+    if (animator_) animator_->Play(STATE_PLAYER_GET_ITEM);
+}
+
+void Player::OnCollisionItem(engine::Collider& item) {
+    TargetPositionToCurrentPosition();
+    SetItemId(links_.world->TakeItem(*item.gameObject()));
+    onTriggerList.Remove(&item);
+}
+
+void Player::OnCollisionSpecialItem(engine::Collider& specialItem) {
+    TargetPositionToCurrentPosition();
+    SetItemId(links_.world->TakeSpecialItem(*specialItem.gameObject()));
+    onTriggerList.Remove(&specialItem);
+}
+
+void Player::TakeFromSupplier(GameObject& itemSupplier) {
+    if (std::optional<std::string> id = links_.world->SupplyItem(itemSupplier)) {
+        SetItemId(std::move(id));
+        links_.story->ClearActiveTutorial(GUIDE_GET_ITEM);
+    }
+}
+
+void Player::OnHitItemSpplier(GameObject& itemSupplier) {
+    if (links_.world->SupplyCount(itemSupplier) <= 0) return;
+    if (!links_.world->IsSteal(itemSupplier)) {
+        TakeFromSupplier(itemSupplier);
+        return;
+    }
+    GameObject* supplier = &itemSupplier;
+    links_.screen->ShowConfirmPopUp(
+        "CONFIRM_POP_UP_STEAL", "CONFIRM_POP_UP_YES", "CONFIRM_POP_UP_NO",
+        [this, supplier] {
+            links_.world->StartTime();
+            StartTime();
+            TakeFromSupplier(*supplier);
+        },
+        [this] {
+            links_.world->StartTime();
+            StartTime();
+        });
+    links_.world->StopTime();
+    Suspend();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// quests
+
+bool Player::acceptQuest(const std::string& questId) {
+    if (const QuestItem* quest = content_.questDic ? content_.questDic->Find(questId) : nullptr)
+        return quests.acceptQuest(*quest);
+    QuestItem plain;  // a quest the table does not know has no talks
+    plain.id = questId;
+    return quests.acceptQuest(plain);
+}
+
+void Player::AddQuestList(const std::string& questId) {
+    if (const QuestItem* quest = content_.questDic ? content_.questDic->Find(questId) : nullptr) {
+        quests.AddQuestList(*quest);
+        return;
+    }
+    QuestItem plain;
+    plain.id = questId;
+    quests.AddQuestList(plain);
+}
+
+bool Player::IsInDialogueQuest(const std::string& npcId, std::optional<std::string>& returnQuestId) {
+    returnQuestId = quests.IsInDialogueQuest(npcId);
+    return returnQuestId.has_value();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// driver
+
+nlohmann::json Player::State() const {
+    Vec3 p = gameObject()->position();
+    nlohmann::json touched = nlohmann::json::array();
+    for (const engine::Collider* c : onTriggerList.list()) touched.push_back(c->gameObject()->name());
+    return nlohmann::json{{"x", p.x},
+                          {"y", p.y},
+                          {"hungry", vitals.hungry},
+                          {"life", vitals.life},
+                          {"maxHungry", vitals.maxHungry},
+                          {"maxLife", vitals.maxLife},
+                          {"moveSpeed", moveSpeed},
+                          {"itemId", itemId ? nlohmann::json(*itemId) : nlohmann::json(nullptr)},
+                          {"enabled", enabled()},
+                          {"isJoystick", isJoystick},
+                          {"questList", quests.questList},
+                          {"dialogueQuestDic", DialogueQuestDicToObject(quests.dialogueQuestDic)},
+                          {"clearQuestList", quests.clearQuestList},
+                          {"onTriggerList", touched}};
+}
+
+void Player::RegisterAutomation() {
+    if (automation_) automation_->SetStateMember("player", [this] { return State(); });
+}
+
+}  // namespace game

@@ -1,0 +1,243 @@
+#pragma once
+// The cat: its hunger and life, how it moves (a tapped walk target that the path agent steers to, or
+// the joystick pushing its body), what it does with the objects it touches, the one thing it carries
+// and the quests it holds. Built with Template(); the world clock drives its day (GameStart, Sleep,
+// NightOverIsDead) and windows pause it (StopTime / StartTime).
+//
+// "Suspended" below means: switched off (no frame or physics-step calls), walk target reset to where
+// it stands, vitals not draining. Switched on again, it never walks on to an old target.
+//
+// Per frame while switched on: movement (joystick walk pose, or touch: agent velocity, taps, walk
+// pose), then the drain, then the injury check; after every object's frame, the bubble step.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/store/StoreStatus.h"
+#include "game/player/PlayerContent.h"
+#include "game/player/PlayerDef.h"
+#include "game/player/PlayerItemNormalState.h"
+#include "game/player/PlayerItemSpecialState.h"
+#include "game/player/PlayerLinks.h"
+#include "game/player/PlayerQuests.h"
+#include "game/player/PlayerSaveData.h"
+#include "game/player/PlayerTags.h"
+#include "game/player/PlayerVitals.h"
+#include "game/player/TouchedObjects.h"
+#include "game/player/WalkPose.h"
+
+namespace engine {
+class Animator;
+class Automation;
+class CapsuleCollider;
+class Collider;
+class GameObject;
+class Input;
+class PathAgent;
+class PhysicsWorld;
+class RenderSystem;
+class Rigidbody;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+class Player : public engine::Behaviour, public PlayerTags {
+  public:
+    using SaveData = PlayerSaveData;
+    static constexpr const char* ROUTINE_BLINK = "CollisionCarAni";
+    static constexpr const char* INVOKE_UNDER_ATTACK = "unActiveUnderAttackUI";
+    static constexpr const char* INVOKE_STOP_CAR_ANI = "StopCollisionCarAni";
+
+    // The cat's object tree: "Player" (tag "Player": sprite, animator, dynamic body, contact capsule,
+    // path agent, this behaviour) with the walk-target marker "TargetObject" and the bubble
+    // "ItemToolTip" (tag "PlayerItem", with the picture slot "ItemSprite") as children, which Awake
+    // detaches into the scene.
+    static engine::Prefab Template(PlayerDef def, PlayerContent content, PlayerLinks links);
+
+    Player(PlayerDef def, PlayerContent content, PlayerLinks links);
+    ~Player() override;
+
+    // --- scene references (set by Template; public so a scene may build its own cat) ---
+    engine::GameObject* targetObject = nullptr;           // walk-target marker
+    engine::GameObject* itemToolTip = nullptr;            // the bubble; tag "PlayerItem"
+    engine::SpriteRenderer* itemToolTipSprite = nullptr;  // the bubble's picture slot; may be null
+    engine::CapsuleCollider* contactCapsule = nullptr;
+    std::string carCollisionSoundFileName;
+    float targetDistance = 0.1f;
+    float touchModeColliderSize = 0.5f;
+    float joystickModeColliderSize = 0.75f;
+
+    // Empty when the cat is set up; otherwise what is missing (def, content or a link). While it is
+    // not empty the cat stays switched off and does nothing.
+    const std::string& linksError() const { return setupError_; }
+
+    // --- vitals ---
+    float Life() const { return vitals.life; }
+    float Hungry() const { return vitals.hungry; }
+    float MaxLife() const { return vitals.maxLife; }
+    float MaxHungry() const { return vitals.maxHungry; }
+    float InjuryLife() const { return vitals.injuryLife; }
+    float MoveSpeed() const { return moveSpeed; }
+    bool IsDecTime() const { return isDecTime; }
+    bool IsPossibleCollisionCar() const { return isPossibleCollisionCar; }
+    bool IsActiveInjruyMask() const { return isActiveInjruyMask; }
+    const PlayerVitals& Vitals() const { return vitals; }
+
+    // The morning: joystick window, touched list emptied, overlay off, placed at `startPosition`,
+    // today's rates, upgraded maxima (filled up on day 1 only), bars, bubble, display inert, then
+    // suspended while "player_awake" plays (StopAwakeAni resumes).
+    void GameStart(engine::Vec2 startPosition, bool isActiveRain);
+    void SetActiveRainyDay(bool active);
+    // Take the amount away (never below 0) and refresh the bar; death is noticed by the next drain.
+    void DecLife(float life);
+    void DecHungry(float hungry);
+    void RecoveryHungry();  // + SystemItem.adRecoveryHungry, capped
+    // Suspends, plays "player_sleep", recovers unless the night ran out, and saves.
+    void Sleep(bool isNightOver);
+    // The missed-night penalty on life and hunger; true when it killed the cat.
+    bool NightOverIsDead();
+    // A car touched the cat: ignored during the grace period; otherwise sound, buzz, damage, hit
+    // overlay, blinking, and the timers that end the overlay and the grace period.
+    void OnCollisionCar();
+    void StartTime();  // switched on, draining
+    void StopTime();   // suspended
+    void PlayAwakeAni();
+    void StopAwakeAni();  // end of "player_awake": idle, resumed, display active
+    void PlaySleepAni();
+    void unActiveUnderAttackUI();
+    void StopCollisionCarAni();  // ends the grace period and the blinking
+    // Writes the record under OBJECT_PLAYER_DATA (flushing is the caller's); the store's answer.
+    engine::StoreStatus Save();
+    SaveData MakeSaveData() const;
+    // The stored record, or a new run's values when there is none (or it is damaged).
+    void LoadSaveData();
+
+    // --- movement and interaction ---
+    void UpdateEnableJoystick();  // control mode from the store's IS_ENABLE_JOYSTICK
+    void TargetPositionToCurrentPosition();
+    void InteractionJoystickButton();
+    void SetActiveCollider(bool isActive);
+    void OnCollisionInteractionIcon(engine::GameObject& icon);
+    bool IsJoystick() const { return isJoystick; }
+    engine::Vec2 Direction() const { return direction; }
+    engine::Vec3 TargetPosition() const { return targetPosition; }
+    const TouchedObjects& OnTriggerList() const { return onTriggerList; }
+    // Movement direction this frame and the pose it chose (tests and the driver).
+    const WalkPose& CurrentWalkPose() const { return walkPose_; }
+
+    // --- held item ---
+    const std::optional<std::string>& GetItemId() const { return itemId; }
+    void SetItemId(std::optional<std::string> itemId);
+    void UseItem();  // eats the carried food
+    void SetSpecialItem(const std::string& itemId);
+    void PlayerGetItemAni();
+    PlayerItemState& CurrentItemState() { return *playerItemState; }
+
+    // --- quests ---
+    bool acceptQuest(const std::string& questId);
+    void AddQuestList(const std::string& questId);
+    bool IsInQuestCompleteList(const std::string& questId) const {
+        return quests.IsInQuestCompleteList(questId);
+    }
+    bool IsInQuestList(const std::string& questId) const { return quests.IsInQuestList(questId); }
+    bool IsInDialogueQuest(const std::string& npcId, std::optional<std::string>& returnQuestId);
+    bool OtherNpcDialogue(const std::string& questId) const { return quests.OtherNpcDialogue(questId); }
+    void QuestClear(const std::string& questId) { quests.QuestClear(questId); }
+    const PlayerQuests& Quests() const { return quests; }
+
+    // --- for the held-item states ---
+    const PlayerContent& Content() const { return content_; }
+    const PlayerLinks& Links() const { return links_; }
+
+    // The automation driver's `player` member.
+    nlohmann::json State() const;
+
+    // Lifecycle.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+  private:
+    void Suspend();
+    void Resume();
+    void RefreshLifeBar();
+    void RefreshHungryBar();
+    void Drain();
+    void UpdateInjuryMask();
+    void ApplyWalkPose(const WalkPose& pose);
+    void WalkAnimationJoystick();
+    void WalkAnimationTouch();
+    void IdleAnimator();
+    void HideTarget();
+    void HandleTap();
+    void ItemBubbleStep();
+    bool PointerPressedInWorld(engine::Vec2& worldPoint) const;
+    void WalkTo(engine::Vec2 p);
+    // Interactions shared by the tap table and the interaction button.
+    void InteractSavePoint();
+    void InteractNpc(engine::GameObject& npc);
+    void InteractSavePointUpgradeNpc();
+    void InteractItemBubble();
+    void OnCollisionItem(engine::Collider& item);
+    void OnCollisionSpecialItem(engine::Collider& specialItem);
+    void OnHitItemSpplier(engine::GameObject& itemSupplier);
+    void TakeFromSupplier(engine::GameObject& itemSupplier);
+    engine::Routine CollisionCarAni();
+    void FadeAlphaObject(engine::GameObject& object, float alpha);
+    void RegisterAutomation();
+
+    PlayerDef def_;
+    PlayerContent content_;
+    PlayerLinks links_;
+    std::string setupError_;
+
+    // vitals
+    PlayerVitals vitals;
+    bool isActiveInjruyMask = false;
+    bool isDecTime = false;
+    bool isPossibleCollisionCar = true;
+    float underAttackUIShowTime = 0.0f;
+    float noCarCollisionTime = 0.0f;
+    float moveSpeed = 0.0f;
+
+    // movement
+    engine::Vec3 targetPosition;
+    bool isJoystick = false;
+    engine::Vec2 direction;
+    TouchedObjects onTriggerList;
+    float itemToolTipY = 0.0f;
+    int pointerId = 0;
+    WalkPose walkPose_;
+
+    // held item and quests
+    std::optional<std::string> itemId;
+    PlayerItemNormalState playerItemNormalState;
+    PlayerItemSpecialState playerItemSpecialState;
+    PlayerItemState* playerItemState = &playerItemNormalState;
+    PlayerQuests quests;
+
+    // found at Awake (not owned)
+    engine::SpriteRenderer* sprite_ = nullptr;
+    engine::Animator* animator_ = nullptr;
+    engine::PathAgent* pathAgent_ = nullptr;
+    engine::Rigidbody* rigidbody_ = nullptr;
+    engine::Input* input_ = nullptr;
+    engine::PhysicsWorld* physics_ = nullptr;
+    engine::RenderSystem* render_ = nullptr;
+    engine::Automation* automation_ = nullptr;
+    int isTopParam_ = -1;
+    int isWalkParam_ = -1;
+    int awakeEventHandle_ = 0;
+};
+
+}  // namespace game
