@@ -24,7 +24,7 @@ inline constexpr float STICK_DEAD_ZONE = 0.2f;
 Vec2 ApplyStickDeadZone(Vec2 raw, float deadZone = STICK_DEAD_ZONE);
 
 class EventPump : public System {
-public:
+  public:
     // `controllers` may be null (no rumble, no controller hot-plugging).
     EventPump(Runtime& runtime, Input& input, Platform& platform, SdlPlatform* controllers);
     int order() const override { return -1500; }  // before Input's BeginFrame
@@ -43,7 +43,7 @@ public:
     // measured from the window whenever it is resized.
     Vec2 pointerScale{1, 1};
 
-private:
+  private:
     void SetPaused(bool paused);
     void MeasureWindow(uint32_t windowId);
     Vec2 ToScreen(float x, float y) const { return {x * pointerScale.x, y * pointerScale.y}; }

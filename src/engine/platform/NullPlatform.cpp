@@ -2,11 +2,13 @@
 
 namespace engine {
 
-bool NullPlatform::OpenLink(const std::string& url) {
+bool NullPlatform::OpenWebLink(const std::string& url) {
     links_.push_back(url);
     return true;
 }
 
-void NullPlatform::Vibrate(int ms) { vibrations_.push_back(ms); }
+void NullPlatform::Vibrate(int ms) {
+    vibrations_.push_back(ms);
+}
 
 }  // namespace engine

@@ -9,17 +9,20 @@
 namespace engine {
 
 class NullPlatform : public Platform {
-public:
+  public:
     std::string SystemLanguage() const override { return language_; }
     void SetSystemLanguage(std::string code) { language_ = std::move(code); }
 
-    bool OpenLink(const std::string& url) override;
     void Vibrate(int ms) override;
 
+    // The links that passed IsWebLink, in order.
     const std::vector<std::string>& linksOpened() const { return links_; }
     const std::vector<int>& vibrations() const { return vibrations_; }  // milliseconds, in order
 
-private:
+  protected:
+    bool OpenWebLink(const std::string& url) override;
+
+  private:
     std::string language_;
     std::vector<std::string> links_;
     std::vector<int> vibrations_;

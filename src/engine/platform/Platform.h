@@ -3,13 +3,14 @@
 // paths. Added to the Runtime by the application under this type: runtime().GetSystem<Platform>()
 // finds it whichever implementation runs (SdlPlatform in a window, NullPlatform headless).
 #include <string>
+#include <string_view>
 
 #include "engine/core/System.h"
 
 namespace engine {
 
 class Platform : public System {
-public:
+  public:
     int order() const override { return -2000; }
 
     // Frames per second the window loop aims for (headless ignores it: it steps a fixed time).
@@ -23,8 +24,13 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Opens a web address in the user's browser; false when the device could not.
-    virtual bool OpenLink(const std::string& url) = 0;
+    // Opens a web address in the user's browser; false when the device could not, or when `url` is
+    // not a web link (IsWebLink), which never reaches the system's URL handler.
+    bool OpenLink(const std::string& url) { return IsWebLink(url) && OpenWebLink(url); }
+    // An http, https or mailto address without spaces or control characters. Anything else (a file,
+    // another program's scheme, an option-like "-x") could make the system handler do more than
+    // show a page.
+    static bool IsWebLink(std::string_view url);
     // A short buzz of `ms` milliseconds, where the device has something to buzz (a controller's rumble).
     virtual void Vibrate(int ms) = 0;
 
@@ -34,7 +40,10 @@ public:
     const std::string& preferencePath() const { return preferencePath_; }
     void SetPaths(std::string dataPath, std::string preferencePath);
 
-private:
+  protected:
+    virtual bool OpenWebLink(const std::string& url) = 0;  // `url` has passed IsWebLink
+
+  private:
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
     std::string dataPath_, preferencePath_;

@@ -71,7 +71,9 @@ std::string SdlPlatform::SystemLanguage() const {
     return code;
 }
 
-bool SdlPlatform::OpenLink(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlPlatform::OpenWebLink(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 
 void SdlPlatform::Vibrate(int ms) {
     if (ms <= 0) return;

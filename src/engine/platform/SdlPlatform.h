@@ -20,7 +20,7 @@ std::string ExecutableFolder();
 std::string UserPreferenceFolder();
 
 class SdlPlatform : public Platform {
-public:
+  public:
     SdlPlatform() = default;
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
@@ -36,7 +36,6 @@ public:
     static bool DisplayAvailable(std::string* why);
 
     std::string SystemLanguage() const override;
-    bool OpenLink(const std::string& url) override;
     void Vibrate(int ms) override;  // the first connected controller that rumbles; nothing otherwise
 
     // Controllers come and go through the event pump (device index on arrival, instance id on removal).
@@ -44,7 +43,10 @@ public:
     void CloseController(int instanceId);
     size_t controllerCount() const { return controllers_.size(); }
 
-private:
+  protected:
+    bool OpenWebLink(const std::string& url) override;
+
+  private:
     std::vector<_SDL_GameController*> controllers_;
 };
 

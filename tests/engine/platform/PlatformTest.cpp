@@ -51,6 +51,37 @@ TEST(NullPlatform, RecordsLinksVibrationsAndQuit) {
     EXPECT_EQ(p.targetFrameRate(), 60);
 }
 
+TEST(Links, OnlyWebAddressesReachTheSystem) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://example.org/cat?x=1#y", true},
+        {"HTTP://example.org", true},
+        {"mailto:team@example.org", true},
+        {"", false},
+        {"example.org", false},  // no scheme
+        {"https:", false},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"someapp://run/1", false},          // another program's scheme
+        {"-h", false},                       // would read as an option to the handler
+        {"https://example.org/a b", false},  // spaces and control characters
+        {"https://example.org/\n", false},
+        {"https://example.org/\x7f", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Platform::IsWebLink(c.url), c.opens) << c.url;
+
+    NullPlatform p;
+    EXPECT_FALSE(p.OpenLink("file:///etc/passwd"));
+    EXPECT_TRUE(p.OpenLink("https://example.org"));
+    EXPECT_EQ(p.linksOpened(), std::vector<std::string>{"https://example.org"});
+    SdlPlatform sdl;
+    EXPECT_FALSE(sdl.OpenLink("file:///etc/passwd"));  // refused before SDL would start a handler
+}
+
 TEST(StickDeadZone, RestsAtZeroAndKeepsFullDeflection) {
     EXPECT_EQ(ApplyStickDeadZone({0.1f, -0.1f}), Vec2(0, 0));
     EXPECT_NEAR(ApplyStickDeadZone({1, 0}).x, 1.0f, 1e-6f);
@@ -187,4 +218,84 @@ TEST_F(PumpFixture, PauseIsReportedOncePerChangeAndQuitEndsTheLoop) {
     q.type = SDL_QUIT;
     Push(q);
     EXPECT_TRUE(platform.quitRequested());
+}
+
+namespace {
+
+// A game controller made up inside SDL: its axes and buttons travel the real event path, and its
+// rumble calls are recorded.
+struct VirtualPad {
+    SDL_Joystick* joystick = nullptr;
+    std::vector<Uint16> rumbles;
+    int device = -1;
+
+    VirtualPad() {
+        SDL_VirtualJoystickDesc d{};
+        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        d.naxes = SDL_CONTROLLER_AXIS_MAX;
+        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        d.name = "test pad";
+        d.userdata = this;
+        d.Rumble = [](void* self, Uint16 low, Uint16 high) {
+            static_cast<VirtualPad*>(self)->rumbles.push_back(std::max(low, high));
+            return 0;
+        };
+        device = SDL_JoystickAttachVirtualEx(&d);
+        if (device >= 0) joystick = SDL_JoystickOpen(device);
+    }
+    ~VirtualPad() {
+        if (joystick) SDL_JoystickClose(joystick);
+        if (device >= 0) SDL_JoystickDetachVirtual(device);
+    }
+};
+
+}  // namespace
+
+TEST(SdlController, StickButtonsAndRumbleThroughSdl) {
+    std::string error;
+    ASSERT_TRUE(SdlPlatform::InitServices(&error)) << error;
+    {
+        Runtime rt;
+        Input& input = rt.AddSystem<Input>();
+        SdlPlatform& platform = rt.AddSystemAs<Platform>(std::make_unique<SdlPlatform>());
+        EventPump& pump = rt.AddSystem<EventPump>(rt, input, platform, &platform);
+        platform.Vibrate(100);  // nothing to buzz yet: quietly nothing
+
+        VirtualPad pad;
+        ASSERT_NE(pad.joystick, nullptr) << SDL_GetError();
+        rt.Frame(1.0 / 60);  // the pump sees the controller arrive and opens it
+        ASSERT_EQ(platform.controllerCount(), 1u);
+
+        SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_LEFTX, 3000);  // a worn stick at rest
+        SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_LEFTY, 2000);
+        rt.Frame(1.0 / 60);
+        EXPECT_EQ(input.axes(), Vec2(0, 0));
+
+        SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+        SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_LEFTY, 0);
+        SDL_JoystickSetVirtualButton(pad.joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        rt.Frame(1.0 / 60);
+        EXPECT_NEAR(input.axes().x, 1.0f, 1e-4f);
+        EXPECT_EQ(input.axes().y, 0.0f);
+        EXPECT_TRUE(input.interactPressed());
+        rt.Frame(1.0 / 60);
+        EXPECT_FALSE(input.interactPressed());     // a press, not a hold
+        EXPECT_NEAR(input.axes().x, 1.0f, 1e-4f);  // the stick stays where it is held
+
+        SDL_JoystickSetVirtualButton(pad.joystick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+        SDL_JoystickSetVirtualButton(pad.joystick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+        rt.Frame(1.0 / 60);
+        EXPECT_FALSE(input.backReleased());
+        SDL_JoystickSetVirtualButton(pad.joystick, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
+        rt.Frame(1.0 / 60);
+        EXPECT_TRUE(input.backReleased());  // B is the back key, on release
+
+        platform.Vibrate(100);
+        EXPECT_EQ(pad.rumbles.size(), 1u);
+        platform.Vibrate(0);  // no buzz of no length
+        EXPECT_EQ(pad.rumbles.size(), 1u);
+        (void)pump;
+    }
+    SdlPlatform::QuitServices();
 }
