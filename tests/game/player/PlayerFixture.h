@@ -282,6 +282,12 @@ class PlayerTest : public ::testing::Test {
         input->FeedTap(camera->WorldToScreen(p, render->screenSize()));
         Frames(2);
     }
+    // Opens the eat-or-drop window as a tap on the bubble would; the window it opened.
+    OpenWindow& ClickBubble(int& ended) {
+        cat->CurrentItemState().ItemClick(*cat, [&ended] { ++ended; });
+        EXPECT_FALSE(screen.windows.empty());
+        return screen.windows.back();
+    }
     std::vector<std::string> Touched() const {
         std::vector<std::string> names;
         for (auto* c : cat->OnTriggerList().list()) names.push_back(c->gameObject()->name());
