@@ -20,7 +20,9 @@ namespace {
 
 constexpr double HEADLESS_STEP = 1.0 / 60.0;
 
-json Error(std::string message) { return json{{"error", std::move(message)}}; }
+json Error(std::string message) {
+    return json{{"error", std::move(message)}};
+}
 
 // Reads a field that must be a finite number; an error answer otherwise.
 bool NumberField(const json& cmd, const char* name, double& out, json& err) {
@@ -66,10 +68,10 @@ struct KeyName {
     engine::Key key;
 };
 constexpr KeyName KEY_NAMES[] = {
-    {"E", engine::Key::E},         {"Space", engine::Key::Space}, {"Enter", engine::Key::Enter},
+    {"E", engine::Key::E},           {"Space", engine::Key::Space}, {"Enter", engine::Key::Enter},
     {"Escape", engine::Key::Escape}, {"Left", engine::Key::Left},   {"Right", engine::Key::Right},
-    {"Up", engine::Key::Up},       {"Down", engine::Key::Down},   {"W", engine::Key::W},
-    {"A", engine::Key::A},         {"S", engine::Key::S},         {"D", engine::Key::D},
+    {"Up", engine::Key::Up},         {"Down", engine::Key::Down},   {"W", engine::Key::W},
+    {"A", engine::Key::A},           {"S", engine::Key::S},         {"D", engine::Key::D},
 };
 
 std::string KnownKeys() {
@@ -87,6 +89,11 @@ void Driver::Step() {
         def_.stepFrame();
     else
         runtime_.Frame(HEADLESS_STEP, HEADLESS_STEP);
+}
+
+bool Driver::GameQuit() const {
+    auto* platform = runtime_.GetSystem<engine::Platform>();
+    return platform && platform->quitRequested();
 }
 
 json Driver::Progress() const {
@@ -127,7 +134,8 @@ json Driver::Frames(const json& cmd) {
     if (it == cmd.end()) return Error("missing \"n\" (a whole number of frames)");
     if (!it->is_number_integer() || it->get<int64_t>() < 0)
         return Error("\"n\" must be a whole number of frames, 0 or more, got " + it->dump());
-    for (int64_t i = 0, n = it->get<int64_t>(); i < n; ++i) Step();
+    // A closed window (or the game's own quit) ends the stepping: nobody is left to see the frames.
+    for (int64_t i = 0, n = it->get<int64_t>(); i < n && !GameQuit(); ++i) Step();
     return Progress();
 }
 
@@ -140,10 +148,11 @@ json Driver::Wait(const json& cmd) {
     // at one second though the sum rounds a hair below it.
     const double target = runtime_.time().time + seconds - 1e-9;
     int stalled = 0;
-    while (runtime_.time().time < target) {
+    while (runtime_.time().time < target && !GameQuit()) {
         double before = runtime_.time().time;
         Step();
-        if (runtime_.time().time <= before && ++stalled > 1000) return Error("the game clock does not advance");
+        if (runtime_.time().time <= before && ++stalled > 1000)
+            return Error("the game clock does not advance");
     }
     return Progress();
 }
@@ -154,7 +163,8 @@ json Driver::Tap(const json& cmd) {
     auto* render = runtime_.GetSystem<engine::RenderSystem>();
     auto screen = cmd.find("screen");
     auto world = cmd.find("world");
-    if ((screen == cmd.end()) == (world == cmd.end())) return Error("tap needs one of \"screen\" or \"world\"");
+    if ((screen == cmd.end()) == (world == cmd.end()))
+        return Error("tap needs one of \"screen\" or \"world\"");
     engine::Vec2 p;
     json err;
     if (screen != cmd.end()) {
@@ -162,8 +172,8 @@ json Driver::Tap(const json& cmd) {
         if (render) {
             engine::IntSize s = render->screenSize();
             if (p.x < 0 || p.y < 0 || p.x > float(s.w) || p.y > float(s.h))
-                return Error("screen point " + screen->dump() + " is outside the " + std::to_string(s.w) + "x" +
-                             std::to_string(s.h) + " screen");
+                return Error("screen point " + screen->dump() + " is outside the " + std::to_string(s.w) +
+                             "x" + std::to_string(s.h) + " screen");
         }
     } else {
         engine::Vec2 w;
@@ -181,7 +191,8 @@ json Driver::Press(const json& cmd) {
     json err;
     if (!StringField(cmd, "widget", path, err)) return err;
     auto* automation = runtime_.GetSystem<engine::Automation>();
-    if (!automation || !automation->findWidget) return Error("no interface to find widget \"" + path + "\" in");
+    if (!automation || !automation->findWidget)
+        return Error("no interface to find widget \"" + path + "\" in");
     engine::AutomationWidget w;
     if (!automation->findWidget(path, w)) return Error("no widget \"" + path + "\"");
     if (!w.visible) return Error("widget \"" + path + "\" is not visible");
@@ -243,9 +254,8 @@ json Driver::Screenshot(const json& cmd) {
 }
 
 void Driver::Run(std::istream& in, std::ostream& out) {
-    auto* platform = runtime_.GetSystem<engine::Platform>();
     std::string line;
-    while (!quitRead_ && !(platform && platform->quitRequested()) && std::getline(in, line)) {
+    while (!quitRead_ && !GameQuit() && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         // Replace, not throw, on text that is not UTF-8: the answer echoes part of a bad line.

@@ -28,7 +28,7 @@ struct DriverDef {
 };
 
 class Driver {
-public:
+  public:
     explicit Driver(engine::Runtime& runtime, DriverDef def = {});
 
     // Acts on one command line and returns its answer (an object; {"error": ...} for a bad line).
@@ -38,7 +38,7 @@ public:
     void Run(std::istream& in, std::ostream& out);
     bool quitRead() const { return quitRead_; }
 
-private:
+  private:
     nlohmann::json Dispatch(const nlohmann::json& cmd);
     nlohmann::json Frames(const nlohmann::json& cmd);
     nlohmann::json Wait(const nlohmann::json& cmd);
@@ -51,6 +51,7 @@ private:
     nlohmann::json Screenshot(const nlohmann::json& cmd);
     nlohmann::json Progress() const;  // {"ok": true, "frame": ..., "time": ...}
     void Step();
+    bool GameQuit() const;  // the platform was asked to quit (window closed, the game's own Quit)
 
     engine::Runtime& runtime_;
     DriverDef def_;

@@ -7,6 +7,7 @@
 #include "engine/core/Automation.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 
@@ -20,22 +21,24 @@ struct DriverFixture : ::testing::Test {
     app::Driver driver{rt};
 
     json Do(const std::string& line) { return driver.Execute(line); }
-    static bool IsError(const json& j) { return j.is_object() && j.contains("error") && j["error"].is_string(); }
+    static bool IsError(const json& j) {
+        return j.is_object() && j.contains("error") && j["error"].is_string();
+    }
 };
 
 }  // namespace
 
 TEST_F(DriverFixture, EveryBadLineAnswersAnErrorAndChangesNothing) {
     const char* bad[] = {
-        "{",                                         // malformed JSON
+        "{",  // malformed JSON
         "not json at all",
-        "[1,2]",                                     // not an object
+        "[1,2]",  // not an object
         "42",
-        "{}",                                        // no cmd
-        R"({"cmd": 3})",                             // cmd of the wrong type
-        R"({"cmd": "fly"})",                         // unknown command
-        R"({"cmd": "frames"})",                      // missing field
-        R"({"cmd": "frames", "n": "3"})",            // wrong type
+        "{}",                              // no cmd
+        R"({"cmd": 3})",                   // cmd of the wrong type
+        R"({"cmd": "fly"})",               // unknown command
+        R"({"cmd": "frames"})",            // missing field
+        R"({"cmd": "frames", "n": "3"})",  // wrong type
         R"({"cmd": "frames", "n": -1})",
         R"({"cmd": "frames", "n": 1.5})",
         R"({"cmd": "wait"})",
@@ -45,8 +48,8 @@ TEST_F(DriverFixture, EveryBadLineAnswersAnErrorAndChangesNothing) {
         R"({"cmd": "tap", "screen": [1]})",
         R"({"cmd": "tap", "screen": ["a", 2]})",
         R"({"cmd": "tap", "screen": [1, 2], "world": [0, 0]})",
-        R"({"cmd": "tap", "screen": [5000, 10]})",   // off the 1920x1080 screen
-        R"({"cmd": "tap", "world": [0, 0]})",        // no camera in this scene
+        R"({"cmd": "tap", "screen": [5000, 10]})",  // off the 1920x1080 screen
+        R"({"cmd": "tap", "world": [0, 0]})",       // no camera in this scene
         R"({"cmd": "press"})",
         R"({"cmd": "press", "widget": 7})",
         R"({"cmd": "press", "widget": "homeTitleUI/startGameButton"})",  // no interface at all
@@ -122,10 +125,14 @@ TEST_F(DriverFixture, StateHasFrameTimeSceneAndTheSubsystemsMembers) {
 TEST_F(DriverFixture, PressActsOnlyOnVisibleInteractableWidgets) {
     int presses = 0;
     parts.automation->findWidget = [&](std::string_view path, engine::AutomationWidget& w) {
-        if (path == "titleUI/start") w = {true, true, [&] { ++presses; }};
-        else if (path == "titleUI/hidden") w = {false, true, [&] { ++presses; }};
-        else if (path == "titleUI/locked") w = {true, false, [&] { ++presses; }};
-        else return false;
+        if (path == "titleUI/start")
+            w = {true, true, [&] { ++presses; }};
+        else if (path == "titleUI/hidden")
+            w = {false, true, [&] { ++presses; }};
+        else if (path == "titleUI/locked")
+            w = {true, false, [&] { ++presses; }};
+        else
+            return false;
         return true;
     };
     EXPECT_TRUE(IsError(Do(R"({"cmd":"press","widget":"titleUI/nothing"})")));
@@ -179,6 +186,22 @@ TEST_F(DriverFixture, QuitEndsTheRunAndLaterLinesAreNotRead) {
     EXPECT_EQ(rt.time().frameCount, 1u);
     const std::string answers = out.str();
     EXPECT_EQ(std::count(answers.begin(), answers.end(), '\n'), 2);
+}
+
+TEST_F(DriverFixture, TheGamesOwnQuitEndsLongFramesAndWaits) {
+    struct Quitter : engine::Behaviour {
+        int updates = 0;
+        void Update() override {
+            if (++updates == 3) runtime().GetSystem<engine::Platform>()->Quit();
+        }
+    };
+    rt.CreateObject("quitter")->AddComponent<Quitter>();
+    EXPECT_EQ(Do(R"({"cmd":"frames","n":100000})")["frame"], 3);
+    EXPECT_EQ(Do(R"({"cmd":"wait","seconds":3600})")["frame"], 3);
+    std::istringstream in("{\"cmd\":\"state\"}\n");
+    std::ostringstream out;
+    driver.Run(in, out);
+    EXPECT_EQ(out.str(), "");  // nothing more is read once the game has quit
 }
 
 TEST(Driver, ScreenshotAnswersWhatTheWriterSays) {
