@@ -79,12 +79,12 @@ void GameData::Awake() {
     }
     instance = this;
     runtime().DontDestroyOnLoad(gameObject());
-    loadingStarted_ = StartRoutine("LoadFiles", LoadFiles());
+    StartRoutine("LoadFiles", LoadFiles());
 }
 
 void GameData::Start() {
     // Built inactive, the object could not run the routine from Awake; it can now.
-    if (instance == this && !loadingStarted_) loadingStarted_ = StartRoutine("LoadFiles", LoadFiles());
+    if (instance == this && !loadingStarted_) StartRoutine("LoadFiles", LoadFiles());
 }
 
 void GameData::OnDestroy() {
@@ -157,6 +157,9 @@ bool GameData::FillAssetLookups() {
 }
 
 engine::Routine GameData::LoadFiles() {
+    // Set by the routine itself: StartRoutine answers false for a routine that finished in its first
+    // segment (every table read at once), which must not count as "never started".
+    loadingStarted_ = true;
     isReady = false;
     loadError_.clear();
     timings_ = {};

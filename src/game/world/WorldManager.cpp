@@ -1,0 +1,563 @@
+#include "game/world/WorldManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Automation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "game/data/GameData.h"
+#include "game/data/LocalizationManager.h"
+#include "game/data/SecureStore.h"
+#include "game/data/Util.h"
+#include "game/world/Car.h"
+#include "game/world/Item.h"
+#include "game/world/ItemSupplier.h"
+#include "game/world/SpecialItem.h"
+#include "game/world/WorldCamera.h"
+#include "game/world/WorldCat.h"
+#include "game/world/WorldProgress.h"
+#include "game/world/WorldSound.h"
+#include "game/world/WorldWindows.h"
+
+namespace game {
+
+WorldManager* WorldManager::instance = nullptr;
+
+namespace {
+
+using Keys = SecureStore::Keys;
+
+// Before the tables are in (a creator's fault) every tuning value reads as its zero default.
+const SystemItem& System() {
+    static const SystemItem none;
+    return GameData::instance && GameData::instance->IsReady() ? GameData::instance->GetSystem() : none;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void SetActiveAll(const std::vector<engine::GameObject*>& objects, bool active) {
+    for (engine::GameObject* o : objects)
+        if (o) o->SetActive(active);
+}
+
+// The stored moment as an ISO 8601 instant ("2026-12-23T01:10:55Z"): readable in a dump, exact to the
+// second, and free of the device's time zone.
+std::string FormatDateTime(WorldDateTime t) {
+    using namespace std::chrono;
+    const auto secs = floor<seconds>(t);
+    const auto dayPoint = floor<days>(secs);
+    const year_month_day ymd{dayPoint};
+    const hh_mm_ss<seconds> hms{secs - dayPoint};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02dZ", int(ymd.year()), unsigned(ymd.month()),
+                  unsigned(ymd.day()), int(hms.hours().count()), int(hms.minutes().count()),
+                  int(hms.seconds().count()));
+    return buf;
+}
+
+bool ParseDateTime(const std::string& text, WorldDateTime& out) {
+    using namespace std::chrono;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    char z = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &z) != 7 || z != 'Z')
+        return false;
+    const year_month_day ymd{year{y}, month{unsigned(mo)}, day{unsigned(d)}};
+    if (!ymd.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return false;
+    out = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+    return true;
+}
+
+}  // namespace
+
+void to_json(nlohmann::json& j, const WorldManager::SaveData& s) {
+    j = nlohmann::json{{"day", s.day},
+                       {"waitTime", FormatDateTime(s.waitTime)},
+                       {"rainyDays", s.rainyDays},
+                       {"specialItemList", s.specialItemList}};
+}
+
+void from_json(const nlohmann::json& j, WorldManager::SaveData& s) {
+    j.at("day").get_to(s.day);
+    j.at("rainyDays").get_to(s.rainyDays);
+    j.at("specialItemList").get_to(s.specialItemList);
+    // No behaviour depends on the moment, so a record with an unreadable one still continues the run.
+    WorldDateTime t{};
+    if (j.contains("waitTime") && j["waitTime"].is_string() &&
+        ParseDateTime(j["waitTime"].get<std::string>(), t))
+        s.waitTime = t;
+    else
+        s.waitTime = std::chrono::system_clock::now();
+}
+
+WorldManager::WorldManager(WorldManagerDef def)
+    : backgroundFileName(def.backgroundFileName),
+      rainBackgroundFileName(def.rainBackgroundFileName),
+      catRainBackgroundFileName(def.catRainBackgroundFileName),
+      nightSoundFileName(def.nightSoundFileName),
+      itemPoolSize(std::max(0, def.itemPoolSize)),
+      def_(std::move(def)) {}
+
+WorldManager::~WorldManager() {
+    if (instance == this) instance = nullptr;
+}
+
+// --- creation -----------------------------------------------------------------------------------
+
+void WorldManager::Awake() {
+    if (instance && instance != this) {
+        runtime().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
+    Init();
+    InitItemSupplier();
+    InitSpecialItem();
+    InitItem();
+    if (gameCamera && cat) gameCamera->SetParent(cat->CatObject());
+    LoadSaveData();
+    if (LocalizationManager::instance) LocalizationManager::instance->registerObserver(this);
+    Notify();
+    RegisterAutomation();
+}
+
+void WorldManager::Init() {
+    const SystemItem& sys = System();
+    totalTime = float(sys.totalTime);
+    halfOfDay = totalTime * sys.morningOfTimePercent;
+    halfOfNight = totalTime + (totalTime - halfOfDay) * -0.5f;
+    playerSavePointInterval = {sys.playerSavePointIntervalX, sys.playerSavePointIntervalY};
+    isLoadedData = false;
+}
+
+void WorldManager::InitItemSupplier() {
+    if (!def_.itemSupplierTemplate || !GameData::instance) return;
+    itemSupplierPool = Util::CreatePool<ItemSupplier>(def_.itemSupplierTemplate,
+                                                      GameData::instance->ItemSupplierDic(), gameObject());
+    for (const auto& [id, supplier] : itemSupplierPool)
+        if (supplier) supplier->Init(id, true);
+}
+
+void WorldManager::InitSpecialItem() {
+    if (!def_.specialItemTemplate || !GameData::instance) return;
+    specialItemPool = Util::CreatePool<SpecialItem>(def_.specialItemTemplate,
+                                                    GameData::instance->SpecialItemDic(), gameObject());
+    for (const auto& [id, special] : specialItemPool)
+        if (special) special->Init(id, false);
+}
+
+void WorldManager::InitItem() {
+    if (!def_.itemTemplate) return;
+    itemPool = Util::CreatePool<Item>(def_.itemTemplate, itemPoolSize, gameObject());
+    for (size_t i = 0; i < itemPool.size(); ++i) {
+        if (!itemPool[i]) continue;
+        itemPool[i]->gameObject()->SetName("ITEM_" + std::to_string(i));
+        itemPool[i]->gameObject()->SetActive(false);  // nothing lies in the town before it is dropped
+    }
+}
+
+void WorldManager::Start() {
+    if (windows) {
+        windows->InitGameUI(
+            [this] {
+                if (cat) cat->TargetPositionToCurrentPosition();
+                StopTime();
+                if (cat) cat->StopTime();
+            },
+            [this] {
+                StartTime();
+                if (cat) cat->StartTime();
+            });
+    }
+    if (progress) progress->UpdateSavePoint();
+    PlayerMoveStartPosition();
+}
+
+void WorldManager::OnDestroy() {
+    if (registeredAutomation_) {
+        if (auto* automation = runtime().GetSystem<engine::Automation>()) {
+            automation->RemoveStateMember("world");
+            automation->RemoveStateMember("suppliers");
+            automation->RemoveStateMember("items");
+        }
+        registeredAutomation_ = false;
+    }
+    if (instance == this) instance = nullptr;
+}
+
+// --- the clock ----------------------------------------------------------------------------------
+
+void WorldManager::Update() {
+    DecTime();
+}
+
+void WorldManager::DecTime() {
+    if (!isDecTime) return;
+    if (time < totalTime) {
+        time += engine::Time::deltaTime();
+        if (windows) windows->UpdateTimeSlider(totalTime > 0 ? time / totalTime : 1.0f);
+    } else {
+        isDecTime = false;
+        NightOver();
+    }
+}
+
+void WorldManager::StartTime() {
+    isDecTime = true;
+    SetActiveAnimatorCars(true);
+}
+
+void WorldManager::StopTime() {
+    isDecTime = false;
+    SetActiveAnimatorCars(false);
+}
+
+void WorldManager::SetActiveAnimatorCars(bool active) {
+    for (Car* car : cars)
+        if (car) car->SetActiveAniamtor(active);
+    for (engine::Animator* light : TrafficLights)
+        if (light) light->SetSpeed(active ? 1.0f : 0.0f);
+}
+
+// --- the day ------------------------------------------------------------------------------------
+
+void WorldManager::GameStart() {
+    // 1. The run as stored at the last sleep.
+    Load();
+    // 2. Play view, morning.
+    if (BackgroundCamera) BackgroundCamera->SetActive(false);
+    if (gameCamera) gameCamera->SetActive(true);
+    SetActiveAll(lightObjects, false);
+    if (gameCamera) gameCamera->ToMorning();
+    // 3. The day and its weather.
+    ++day;
+    const bool rainy = IsRainyDay();
+    if (gameCamera) gameCamera->SetActiveRain(rainy);
+    // 4. Music.
+    if (rainy)
+        PlayBackgroundMusic(Contains(System().rainyDayList, day) ? catRainBackgroundFileName
+                                                                 : rainBackgroundFileName);
+    else
+        PlayBackgroundMusic(backgroundFileName);
+    // 5. Suppliers restocked, special items as listed, yesterday's dropped food gone.
+    ResetWorldObjects();
+    // 6. Save point.
+    if (progress) {
+        progress->UpdateLevel();
+        progress->UpdateToast();
+        progress->UpdateSavePoint();
+    }
+    // 7. The cat wakes beside it, with the camera on it.
+    const engine::Vec2 start = StartPosition();
+    if (cat) cat->GameStart(start, rainy);
+    if (gameCamera) gameCamera->InitPosition(start.x, start.y);
+    // 8. The clock.
+    isDecTime = true;
+    time = 0;
+    SetActiveAnimatorCars(true);
+    // 9. Fresh routines, so nothing of yesterday fires today.
+    StopRoutine(ROUTINE_SWITCH_NIGHT);
+    StopRoutine(ROUTINE_SLEEP_WARNING);
+    StartRoutine(ROUTINE_SWITCH_NIGHT, SwitchNight());
+    StartRoutine(ROUTINE_SLEEP_WARNING, ShowSleepWarningToast());
+    // 10. Morning characters; 11. the grid they changed.
+    if (progress) {
+        progress->ActiveNpcs(day, true, DialogueMaxCount());
+        progress->AStarScan();
+    }
+    // 12. Day counter; 13. the display and the tutorial guide.
+    if (windows) {
+        windows->UpdateDay(RemainingDayText());
+        windows->ShowGameUI();
+    }
+    if (progress) progress->ShowTutorial();
+}
+
+engine::Routine WorldManager::SwitchNight() {
+    while (time < halfOfDay) co_await engine::NextFrame{};
+    if (cat) cat->SetControl(false);
+    isDecTime = false;
+    SetActiveAnimatorCars(false);
+    if (cat) cat->StopTime();
+    if (gameCamera) {
+        gameCamera->ToNight([this] { BlindAction(); }, [this] { NightAction(); });
+    } else {
+        BlindAction();
+        NightAction();
+    }
+}
+
+engine::Routine WorldManager::ShowSleepWarningToast() {
+    while (time < halfOfNight) co_await engine::NextFrame{};
+    if (windows) windows->ShowToast("TOAST_POP_UI_SLEEP_WARNING");
+}
+
+void WorldManager::BlindAction() {
+    if (progress) progress->ActiveNpcs(day, false, DialogueMaxCount());
+    SetActiveAll(lightObjects, true);
+    if (progress) progress->AStarScan();
+}
+
+void WorldManager::NightAction() {
+    if (cat) cat->SetControl(true);
+    isDecTime = true;
+    SetActiveAnimatorCars(true);
+    if (cat) cat->StartTime();
+}
+
+void WorldManager::NightOver() {
+    const bool dead = cat && cat->NightOverIsDead();
+    if (dead)
+        Ending();
+    else
+        Sleep(true);
+}
+
+void WorldManager::Sleep(bool isNightOver) {
+    if (day >= System().totalDay) {
+        Ending();
+        return;
+    }
+    waitTime = std::chrono::system_clock::now();
+    Save();
+    if (progress) {
+        progress->NpcSave();
+        progress->SavePointSave();
+    }
+    isDecTime = false;
+    SetActiveAnimatorCars(false);
+    if (cat) cat->Sleep(isNightOver);
+    SecureStore::Save();
+    auto atCover = [this, isNightOver] {
+        if (!isNightOver && progress) progress->ClearSleepGuide();
+        PlayerMoveStartPosition();
+        PlayBackgroundMusic(nightSoundFileName);
+        HideInterfaceUI();
+        if (windows) windows->ShowSleepUI(System().totalDay - day - 1, waitTime);
+        if (BackgroundCamera) BackgroundCamera->SetActive(true);
+        if (gameCamera) gameCamera->SetActive(false);
+    };
+    if (windows)
+        windows->FadeOut(atCover);
+    else
+        atCover();
+}
+
+void WorldManager::Ending() {
+    isDecTime = false;
+    isLoadedData = false;
+    SetActiveAnimatorCars(false);
+    if (cat) {
+        cat->StopTime();
+        cat->SetControl(false);
+    }
+    HideInterfaceUI();
+    if (progress) progress->Ending(cat ? cat->Life() : 0.0f, day == System().totalDay);
+}
+
+void WorldManager::PlayerMoveStartPosition() {
+    if (!cat) return;
+    cat->SetPosition(StartPosition());
+    cat->TargetPositionToCurrentPosition();
+}
+
+void WorldManager::HideInterfaceUI() {
+    if (windows) windows->HideInterfaceUI();
+}
+
+engine::Vec2 WorldManager::StartPosition() const {
+    engine::Vec2 savePoint;
+    if (progress) {
+        savePoint = progress->SavePointPosition();
+    } else if (GameData::instance && !System().savePointUpgradeList.empty()) {
+        // Without upgrades the save point stands where the first stage puts it.
+        if (const auto* stage =
+                GameData::instance->SavePointUpgradeDic().Find(System().savePointUpgradeList.front()))
+            savePoint = {stage->x, stage->y};
+    }
+    return savePoint + playerSavePointInterval;
+}
+
+int WorldManager::DialogueMaxCount() const {
+    return System().npcDialogueMaxCount + (progress ? progress->DialogueCount() : 0);
+}
+
+void WorldManager::PlayBackgroundMusic(const std::string& fileName) {
+    WorldSound::PlayBackground(fileName);
+}
+
+std::string WorldManager::RemainingDayText() const {
+    const int totalDay = System().totalDay;
+    return day < totalDay ? std::to_string(totalDay - day) : std::string("DAY");
+}
+
+bool WorldManager::IsRainyDay() const {
+    return Contains(rainyDays, day);
+}
+
+// --- rainy days -----------------------------------------------------------------------------------
+
+void WorldManager::InitRainyDay() {
+    const SystemItem& sys = System();
+    rainyDays.clear();
+    std::vector<int> candidates;
+    for (int d = 1; d <= sys.totalDay; ++d) {
+        if (Contains(sys.rainyDayList, d))
+            rainyDays.push_back(d);
+        else if (!Contains(sys.noRainyDayList, d))
+            candidates.push_back(d);
+    }
+    const int draws = sys.rainyDayCount - int(sys.rainyDayList.size());
+    // More draws than candidates is a content fault; the days run out instead of reading past the list.
+    for (int i = 0; i < draws && !candidates.empty(); ++i) {
+        const int index = runtime().random().Range(0, int(candidates.size()));
+        rainyDays.push_back(candidates[size_t(index)]);
+        candidates.erase(candidates.begin() + index);
+    }
+}
+
+// --- persistence ----------------------------------------------------------------------------------
+
+void WorldManager::Load() {
+    if (isLoadedData) return;
+    isLoadedData = true;
+    LoadSaveData();
+    if (cat) cat->LoadSaveData();
+    if (progress) {
+        progress->NpcLoadSaveData();
+        progress->SavePointLoadSaveData();
+    }
+}
+
+void WorldManager::LoadSaveData() {
+    if (std::optional<SaveData> stored = SecureStore::GetObject<SaveData>(Keys::OBJECT_WORLD_DATA)) {
+        day = stored->day;
+        rainyDays = stored->rainyDays;
+        specialItemList = stored->specialItemList;
+        waitTime = stored->waitTime;
+    } else {
+        day = 0;
+        specialItemList.clear();
+        InitRainyDay();
+        waitTime = std::chrono::system_clock::now();
+    }
+}
+
+void WorldManager::NewGame() {
+    SaveData record;
+    if (std::optional<SaveData> stored = SecureStore::GetObject<SaveData>(Keys::OBJECT_WORLD_DATA))
+        record = *stored;
+    else
+        record.waitTime = std::chrono::system_clock::now();
+    record.day = 0;
+    record.specialItemList.clear();
+    InitRainyDay();
+    record.rainyDays = rainyDays;
+    isLoadedData = false;
+    SecureStore::SetObject(Keys::OBJECT_WORLD_DATA, record);
+}
+
+WorldManager::SaveData WorldManager::MakeSaveData() const {
+    SaveData s;
+    s.day = day;
+    s.waitTime = waitTime;
+    s.rainyDays = rainyDays;
+    s.specialItemList = specialItemList;
+    return s;
+}
+
+void WorldManager::Save() {
+    SecureStore::SetObject(Keys::OBJECT_WORLD_DATA, MakeSaveData());
+}
+
+// --- pools ----------------------------------------------------------------------------------------
+
+void WorldManager::ResetWorldObjects() {
+    for (const auto& [id, supplier] : itemSupplierPool)
+        if (supplier) supplier->InitSupplyCount();
+    for (const auto& [id, special] : specialItemPool)
+        if (special) special->gameObject()->SetActive(false);
+    for (const std::string& id : specialItemList)
+        if (SpecialItem* const* special = specialItemPool.Find(id); special && *special)
+            (*special)->gameObject()->SetActive(true);
+    for (Item* item : itemPool)
+        if (item) item->gameObject()->SetActive(false);
+}
+
+void WorldManager::AppearSpecialItem(const std::string& itemId) {
+    SpecialItem* const* special = specialItemPool.Find(itemId);
+    if (!special || !*special) return;
+    if (std::find(specialItemList.begin(), specialItemList.end(), itemId) != specialItemList.end()) return;
+    specialItemList.push_back(itemId);
+    (*special)->gameObject()->SetActive(true);
+}
+
+void WorldManager::DisappearSpecialItem(const std::string& itemId) {
+    specialItemList.erase(std::remove(specialItemList.begin(), specialItemList.end(), itemId),
+                          specialItemList.end());
+    if (SpecialItem* const* special = specialItemPool.Find(itemId); special && *special)
+        (*special)->gameObject()->SetActive(false);
+}
+
+void WorldManager::AppearItem(const std::string& itemId, engine::Vec2 position) {
+    for (Item* item : itemPool) {
+        if (item && !item->gameObject()->activeSelf()) {
+            item->Init(itemId, position, true);
+            return;
+        }
+    }
+}
+
+// --- language -------------------------------------------------------------------------------------
+
+void WorldManager::Notify() {
+    SetActiveAll(localizedKrObjects, false);
+    SetActiveAll(localizedjpObjects, false);
+    const int code = SecureStore::GetNonSecInt(Keys::INT_LANGUAGE, LANGUAGE_JAPANESE);
+    SetActiveAll(code == LANGUAGE_JAPANESE ? localizedjpObjects : localizedKrObjects, true);
+}
+
+// --- automation -----------------------------------------------------------------------------------
+
+void WorldManager::RegisterAutomation() {
+    auto* automation = runtime().GetSystem<engine::Automation>();
+    if (!automation) return;
+    automation->SetStateMember("world", [this] { return WorldState(); });
+    automation->SetStateMember("suppliers", [this] { return SuppliersState(); });
+    automation->SetStateMember("items", [this] { return ItemsState(); });
+    registeredAutomation_ = true;
+}
+
+nlohmann::json WorldManager::WorldState() const {
+    return nlohmann::json{{"day", day},
+                          {"time", time},
+                          {"isDecTime", isDecTime},
+                          {"rainyDays", rainyDays},
+                          {"rainy", day > 0 && IsRainyDay()},
+                          {"night", gameCamera ? gameCamera->IsNight() : false},
+                          {"specialItemList", specialItemList}};
+}
+
+nlohmann::json WorldManager::SuppliersState() const {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [id, supplier] : itemSupplierPool)
+        if (supplier) j[id] = nlohmann::json{{"supplyCount", supplier->GetSupplyCout()}};
+    return j;
+}
+
+nlohmann::json WorldManager::ItemsState() const {
+    nlohmann::json j = nlohmann::json::array();
+    for (const Item* item : itemPool) {
+        if (!item || !item->gameObject()->activeSelf()) continue;
+        const engine::Vec3 p = item->gameObject()->position();
+        j.push_back({{"name", item->gameObject()->name()}, {"id", item->id()}, {"x", p.x}, {"y", p.y}});
+    }
+    return j;
+}
+
+}  // namespace game
