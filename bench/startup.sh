@@ -52,6 +52,8 @@ row() {
   ms=$(median_ms "$@")
   printf '%-52s %10s %6sx\n' "$label" "$ms" "$(awk -v a="$ms" -v b="$base" 'BEGIN {printf "%.2f", a / b}')"
 }
+# Loading the executable and its libraries alone: what the game adds is the difference.
+row "alleypaw --help (loading, no frame)" "$exe" --help
 row "alleypaw --headless --frames 1" "$exe" --headless --store :memory: --frames 1
 row "alleypaw --headless --frames 1 --screenshot (offscreen)" \
   "$exe" --headless --store :memory: --frames 1 --screenshot "$tmp/s.png"
