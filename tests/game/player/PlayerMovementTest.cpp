@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include "PlayerFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/player/WalkPose.h"
+
+namespace ptest {
+namespace {
+
+using game::SecureStore;
+using Keys = SecureStore::Keys;
+
+TEST(WalkPoseRules, QuadrantByDirectionWithZeroCountingAsLeftAndBottom) {
+    struct Case {
+        Vec2 direction;
+        bool isTop, mirrored;
+    } cases[] = {
+        {{1, 1}, true, true},     {{1, -1}, false, true},   {{-1, 1}, true, false},
+        {{-1, -1}, false, false}, {{0, 0.5f}, true, false},  // straight up: the left-top walk
+        {{1, 0}, false, true},    {{0, -1}, false, false},
+    };
+    for (const Case& c : cases) {
+        game::WalkPose pose = game::WalkPose::ForDirection(c.direction);
+        EXPECT_TRUE(pose.isWalk);
+        EXPECT_EQ(pose.isTop, c.isTop) << c.direction.x << "," << c.direction.y;
+        EXPECT_EQ(pose.mirrored, c.mirrored) << c.direction.x << "," << c.direction.y;
+    }
+}
+
+class JoystickTest : public PlayerTest {
+  protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        ASSERT_TRUE(SecureStore::SetNonSecBool(Keys::IS_ENABLE_JOYSTICK, true).ok());
+    }
+};
+
+TEST_F(JoystickTest, StickPushesTheBodyAndChoosesTheWalk) {
+    CreatePlaying();
+    ASSERT_TRUE(cat->IsJoystick());
+    EXPECT_EQ(screen.joystickShown, true);
+    auto* animator = cat->gameObject()->GetComponent<engine::Animator>();
+    auto* sprite = cat->gameObject()->GetComponent<engine::SpriteRenderer>();
+
+    screen.joystick = {0, 1};
+    Frames(2);
+    EXPECT_TRUE(animator->GetBool("isWalk"));
+    EXPECT_TRUE(animator->GetBool("isTop"));
+    EXPECT_FALSE(sprite->flipX);
+
+    screen.joystick = {0.5f, 0};
+    float x0 = cat->gameObject()->position().x;
+    Seconds(1);
+    EXPECT_NEAR(cat->gameObject()->position().x - x0, 1.0f, 0.1f) << "speed 2 at half deflection";
+    EXPECT_TRUE(sprite->flipX);
+    EXPECT_FALSE(animator->GetBool("isTop"));
+
+    screen.joystick = {0, 0};
+    Frames(2);
+    EXPECT_FALSE(animator->GetBool("isWalk"));
+    EXPECT_FALSE(cat->targetObject->activeSelf());
+    EXPECT_FLOAT_EQ(cat->contactCapsule->size().x, 0.75f);
+}
+
+TEST_F(JoystickTest, ButtonPrefersFoodOverACharacterAndSkipsHiddenObjects) {
+    CreatePlaying();
+    Thing("old_tom", "Npc", {0.2f, 0});
+    GameObject* fish = Food("fish_1", "fish", {-0.2f, 0});
+    Frames(2);
+    ASSERT_EQ(Touched(), (std::vector<std::string>{"old_tom", "fish_1"}));
+
+    screen.joystickInteraction();  // the window's button, wired at the morning
+    EXPECT_EQ(cat->GetItemId(), "fish");
+    EXPECT_TRUE(story.npcTalks.empty());
+    EXPECT_EQ(Touched(), std::vector<std::string>{"old_tom"});
+    EXPECT_FALSE(fish->activeSelf());
+
+    cat->SetItemId(std::nullopt);
+    GameObject* other = Food("fish_2", "fish", {0, 0.2f});
+    Frames(2);
+    other->SetActive(false);  // hidden without an end of contact
+    cat->InteractionJoystickButton();
+    EXPECT_EQ(story.npcTalks, std::vector<std::string>{"old_tom"}) << "the hidden food was purged first";
+    EXPECT_EQ(world.stopTime, 1);
+    EXPECT_EQ(Touched(), std::vector<std::string>{"old_tom"});
+}
+
+TEST_F(JoystickTest, InteractionKeyPressesTheButton) {
+    CreatePlaying();
+    Food("fish_1", "fish", {0.2f, 0});
+    Frames(2);
+    input->FeedKeyStroke(engine::Key::E);
+    Frames(2);
+    EXPECT_EQ(cat->GetItemId(), "fish");
+}
+
+TEST_F(JoystickTest, TapOnTheBubbleOpensTheItemWindowOnce) {
+    CreatePlaying();
+    cat->SetItemId(std::string("fish"));
+    Frames(2);
+    Vec2 bubble = cat->itemToolTip->position().xy();
+    EXPECT_NEAR(bubble.y - cat->gameObject()->position().y, 0.9f, 1e-4);
+    TapWorld(bubble);
+    ASSERT_EQ(screen.windows.size(), 1u);
+    EXPECT_EQ(screen.windows[0].kind, "itemUse");
+    EXPECT_FALSE(cat->enabled());
+    screen.windows[0].exit();
+    EXPECT_TRUE(cat->enabled());
+    EXPECT_EQ(world.startTime, 1);
+}
+
+TEST_F(PlayerTest, TouchedListKeepsInteractiveContactsInOrderAndHandlesTheRest) {
+    CreatePlaying();
+    Thing("save_point", "SavePoint", {0.2f, 0});
+    GameObject* icon = Thing("icon", "InteractionIcon", {-0.2f, 0});
+    GameObject* tree = Thing("tree", "AlphaObject", {0, -0.2f});
+    auto* treeSprite = tree->AddComponent<engine::SpriteRenderer>();
+    GameObject* wall = Thing("wall", "WallTile", {0, 0.2f});
+    Frames(2);
+    EXPECT_EQ(Touched(), std::vector<std::string>{"save_point"});
+    EXPECT_EQ(world.iconsShown, std::vector<std::string>{"icon"});
+    Seconds(0.6);
+    EXPECT_NEAR(treeSprite->color.a, 0.5f, 0.05f);
+
+    for (GameObject* g : {icon, tree, wall}) g->SetPosition({6, 6, 0});
+    GameObject* save = rt.FindRootObject("save_point");
+    save->SetPosition({6, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(Touched().empty());
+    EXPECT_EQ(world.iconsHidden, std::vector<std::string>{"icon"});
+    Seconds(0.6);
+    EXPECT_NEAR(treeSprite->color.a, 1.0f, 0.05f);
+}
+
+TEST_F(PlayerTest, TapTableRows) {
+    CreatePlaying();
+    Thing("old_tom", "Npc", {4, 0}, {1, 1});
+    Frames(1);
+
+    // The cat itself: neither moves nor interacts.
+    TapWorld({0, 0});
+    EXPECT_FALSE(cat->targetObject->activeSelf());
+    EXPECT_EQ(cat->TargetPosition().x, 0);
+
+    // A character out of reach: the cat walks toward the tap point, and a tap once in contact talks.
+    TapWorld({4, 0});
+    EXPECT_TRUE(story.npcTalks.empty());
+    EXPECT_TRUE(cat->targetObject->activeSelf());
+    EXPECT_FLOAT_EQ(cat->TargetPosition().x, 4);
+    Seconds(2.5);
+    ASSERT_EQ(Touched(), std::vector<std::string>{"old_tom"});
+    EXPECT_FALSE(cat->targetObject->activeSelf()) << "arrived: the marker hides";
+    EXPECT_FALSE(cat->CurrentWalkPose().isWalk);
+    TapWorld({4.4f, 0});  // on the character, beside the cat standing in front of it
+    EXPECT_EQ(story.npcTalks, std::vector<std::string>{"old_tom"});
+    EXPECT_EQ(world.stopTime, 1);
+}
+
+TEST_F(PlayerTest, TapOnFoodInReachTakesItUnlessTheMouthIsFull) {
+    CreatePlaying();
+    GameObject* fish = Food("fish_1", "fish", {0.35f, 0});
+    cat->SetItemId(std::string("pebble"));
+    Frames(2);
+    ASSERT_EQ(Touched(), std::vector<std::string>{"fish_1"});
+    TapWorld({0.5f, 0});
+    EXPECT_TRUE(fish->activeSelf()) << "holding something: nothing happens";
+    EXPECT_FALSE(cat->targetObject->activeSelf()) << "and no walk starts";
+    EXPECT_EQ(cat->GetItemId(), "pebble");
+
+    cat->SetItemId(std::nullopt);
+    TapWorld({0.5f, 0});
+    EXPECT_EQ(cat->GetItemId(), "fish");
+    EXPECT_FALSE(fish->activeSelf());
+    EXPECT_TRUE(Touched().empty());
+}
+
+TEST_F(PlayerTest, TapOnTheSavePointAsksAndSleepsOrResumes) {
+    CreatePlaying();
+    Thing("save_point", "SavePoint", {0.35f, 0});
+    Frames(2);
+    TapWorld({0.5f, 0});
+    ASSERT_EQ(screen.windows.size(), 1u);
+    EXPECT_EQ(screen.windows[0].text, "POP_UP_SAVE_CONTENTS");
+    EXPECT_FALSE(cat->enabled());
+    EXPECT_EQ(world.stopTime, 1);
+    screen.windows[0].exit();
+    EXPECT_TRUE(cat->enabled());
+    EXPECT_EQ(world.startTime, 1);
+
+    TapWorld({0.5f, 0});
+    screen.windows[1].a();
+    EXPECT_EQ(world.sleeps, std::vector<bool>{false});
+}
+
+TEST_F(PlayerTest, TapOnTheBubbleInTouchModeOpensOneWindow) {
+    CreatePlaying();
+    cat->SetItemId(std::string("fish"));
+    Frames(2);
+    TapWorld(cat->itemToolTip->position().xy());
+    EXPECT_EQ(screen.windows.size(), 1u);
+    EXPECT_EQ(world.stopTime, 1);
+}
+
+TEST_F(PlayerTest, TapsOverWidgetsAndWhileSuspendedAreIgnored) {
+    CreatePlaying();
+    input->pointerOverWidgetHook = [](Vec2) { return true; };
+    TapWorld({3, 1});
+    EXPECT_FALSE(cat->targetObject->activeSelf());
+    input->pointerOverWidgetHook = nullptr;
+    cat->StopTime();
+    TapWorld({3, 1});
+    EXPECT_FALSE(cat->targetObject->activeSelf());
+}
+
+TEST_F(PlayerTest, ArrivalIsASquaredDistanceUnderTheThreshold) {
+    CreatePlaying();
+    Frames(1);
+    struct Case {
+        float x;
+        bool walking;
+    } cases[] = {{0.31f, false}, {0.33f, true}};  // 0.0961 and 0.1089 squared
+    for (const Case& c : cases) {
+        Vec2 at = cat->gameObject()->position().xy();
+        input->FeedTap(camera->WorldToScreen({at.x + c.x, at.y}, render->screenSize()));
+        Frames(1);  // the frame of the tap: the walk pose is chosen right after it
+        EXPECT_EQ(cat->CurrentWalkPose().isWalk, c.walking) << c.x;
+        EXPECT_EQ(cat->targetObject->activeSelf(), c.walking) << c.x;
+        Seconds(1);
+    }
+}
+
+TEST_F(PlayerTest, SwitchingToJoystickWhileTheDisplayIsHiddenWaitsForTheMorning) {
+    CreatePlaying();
+    EXPECT_EQ(screen.joystickShown, false);
+    ASSERT_TRUE(SecureStore::SetNonSecBool(Keys::IS_ENABLE_JOYSTICK, true).ok());
+    screen.gameUIShown = false;
+    screen.joystickShown.reset();
+    cat->UpdateEnableJoystick();
+    EXPECT_TRUE(cat->IsJoystick());
+    EXPECT_FALSE(screen.joystickShown.has_value());
+    cat->GameStart({}, false);
+    EXPECT_EQ(screen.joystickShown, true);
+}
+
+TEST_F(PlayerTest, DriverStateNamesThePlayerMembers) {
+    CreatePlaying({1, 2});
+    cat->SetItemId(std::string("fish"));
+    cat->AddQuestList("talkA");
+    nlohmann::json p = automation->State().at("player");
+    for (const char* member :
+         {"x", "y", "hungry", "life", "maxHungry", "maxLife", "moveSpeed", "itemId", "enabled", "isJoystick",
+          "questList", "dialogueQuestDic", "clearQuestList", "onTriggerList"})
+        EXPECT_TRUE(p.contains(member)) << member;
+    EXPECT_EQ(p["itemId"], "fish");
+    EXPECT_EQ(p["dialogueQuestDic"]["talkA"]["baker"], false);
+    EXPECT_FLOAT_EQ(p["y"].get<float>(), 2);
+}
+
+}  // namespace
+}  // namespace ptest
