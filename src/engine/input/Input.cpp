@@ -1,34 +1,32 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace engine {
 
 namespace {
 
-// A press and its release arriving between the same two frames must still be seen as a press first,
-// so the release waits one frame. This keeps a quick click, a tap from the driver and a key poke alike.
-struct Edge {
-    bool pressed = false, released = false;
-};
-
-Edge Advance(bool down, bool up, bool& held, bool& deferredUp) {
-    Edge e;
-    if (deferredUp) {
-        e.released = true;
-        held = false;
-        deferredUp = false;
-    }
-    if (down) {
-        e.pressed = !held;
-        held = true;
-        if (up) deferredUp = true;
-    } else if (up && held) {
-        e.released = true;
-        held = false;
-    }
-    return e;
+bool IsInteractKey(Key k) {
+    return k == Key::E || k == Key::Space || k == Key::Enter;
 }
 
-bool IsInteractKey(Key k) { return k == Key::E || k == Key::Space || k == Key::Enter; }
+// Takes the edges of one button for this frame: edges that change nothing (a press while held, a
+// release while up) are dropped, the first change is this frame's, and from the second change on
+// they wait for the next frame. Returns the edge that changed the button, if one did.
+template <class Edge, class IsDown>
+std::optional<Edge> TakeFrameEdge(std::vector<Edge>& edges, bool& held, IsDown isDown) {
+    std::optional<Edge> changed;
+    size_t i = 0;
+    for (; i < edges.size(); ++i) {
+        if (isDown(edges[i]) == held) continue;
+        if (changed) break;
+        held = !held;
+        changed = edges[i];
+    }
+    edges.erase(edges.begin(), edges.begin() + std::ptrdiff_t(i));
+    return changed;
+}
 
 }  // namespace
 
@@ -36,22 +34,31 @@ void Input::BeginFrame() {
     Pending p = pending_;
     pending_ = Pending{};
 
-    if (p.hasPosition) position_ = p.position;
-    Edge pointer = Advance(p.down, p.up || p.tapRelease, held_, releaseNextFrame_);
-    pressed_ = pointer.pressed;
-    released_ = pointer.released;
+    const bool wasHeld = held_;
+    if (auto edge = TakeFrameEdge(pointerEdges_, held_, [](const PointerEdge& e) { return e.down; }))
+        position_ = edge->position;
+    pressed_ = held_ && !wasHeld;
+    released_ = wasHeld && !held_;
+    // Where the pointer is now, unless a change still waits: then it stays where this frame's change
+    // was, and the latest position waits with it (feeds before the next frame are later still).
+    if (p.hasPosition) {
+        if (pointerEdges_.empty()) {
+            position_ = p.position;
+        } else {
+            pending_.hasPosition = true;
+            pending_.position = p.position;
+        }
+    }
     wheel_ = p.wheel;
     backReleased_ = p.back;
 
     interactPressed_ = p.interact;
     for (size_t i = 0; i < keysHeld_.size(); ++i) {
         bool held = keysHeld_[i];
-        bool deferred = keyUpNextFrame_[i];
-        Edge e = Advance(p.keyDown[i], p.keyUp[i], held, deferred);
+        TakeFrameEdge(keyEdges_[i], held, [](bool down) { return down; });
+        keysPressed_[i] = held && !keysHeld_[i];
         keysHeld_[i] = held;
-        keyUpNextFrame_[i] = deferred;
-        keysPressed_[i] = e.pressed;
-        if (e.pressed && IsInteractKey(Key(i))) interactPressed_ = true;
+        if (keysPressed_[i] && IsInteractKey(Key(i))) interactPressed_ = true;
     }
 }
 
@@ -67,15 +74,13 @@ Vec2 Input::axes() const {
 }
 
 void Input::FeedPointerDown(Vec2 screenPx) {
-    pending_.down = true;
-    pending_.hasPosition = true;
-    pending_.position = screenPx;
+    pointerEdges_.push_back({true, screenPx});
+    FeedPointerMove(screenPx);
 }
 
 void Input::FeedPointerUp(Vec2 screenPx) {
-    pending_.up = true;
-    pending_.hasPosition = true;
-    pending_.position = screenPx;
+    pointerEdges_.push_back({false, screenPx});
+    FeedPointerMove(screenPx);
 }
 
 void Input::FeedPointerMove(Vec2 screenPx) {
@@ -83,26 +88,31 @@ void Input::FeedPointerMove(Vec2 screenPx) {
     pending_.position = screenPx;
 }
 
-void Input::FeedWheel(float amount) { pending_.wheel += amount; }
+void Input::FeedWheel(float amount) {
+    pending_.wheel += amount;
+}
 
-void Input::FeedBack() { pending_.back = true; }
+void Input::FeedBack() {
+    pending_.back = true;
+}
 
 void Input::FeedKey(Key k, bool down) {
     if (k == Key::Count) return;
-    if (down)
-        pending_.keyDown[size_t(k)] = true;
-    else
-        pending_.keyUp[size_t(k)] = true;
+    keyEdges_[size_t(k)].push_back(down);
 }
 
 // The stick is a level, not an event: it holds until fed again.
-void Input::FeedStick(Vec2 axes) { stick_ = axes; }
+void Input::FeedStick(Vec2 axes) {
+    stick_ = axes;
+}
 
-void Input::FeedInteractButton() { pending_.interact = true; }
+void Input::FeedInteractButton() {
+    pending_.interact = true;
+}
 
 void Input::FeedTap(Vec2 screenPx) {
     FeedPointerDown(screenPx);
-    pending_.tapRelease = true;
+    FeedPointerUp(screenPx);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
@@ -13,16 +14,16 @@ namespace engine {
 enum class Key { Left, Right, Up, Down, W, A, S, D, E, Space, Enter, Escape, Count };
 
 class Input : public System {
-public:
+  public:
     int order() const override { return -1000; }
     void BeginFrame() override;  // turns what was fed since the last frame into this frame's state
 
     // Pointer, in screen pixels (origin top-left).
-    bool pointerPressed() const { return pressed_; }     // went down this frame
-    bool pointerReleased() const { return released_; }   // went up this frame
+    bool pointerPressed() const { return pressed_; }    // went down this frame
+    bool pointerReleased() const { return released_; }  // went up this frame
     bool pointerHeld() const { return held_; }
     Vec2 pointerPosition() const { return position_; }
-    float wheel() const { return wheel_; }               // scroll this frame, positive up
+    float wheel() const { return wheel_; }  // scroll this frame, positive up
     // Back key (Escape, the phone's back key) released this frame.
     bool backReleased() const { return backReleased_; }
     // Keyboard (arrows, WASD) and game-controller left stick, each axis in [-1, 1], y up.
@@ -44,27 +45,35 @@ public:
     void FeedWheel(float amount);
     void FeedBack();
     void FeedKey(Key k, bool down);
-    void FeedStick(Vec2 axes);           // controller left stick, y up, each axis in [-1, 1]
-    void FeedInteractButton();           // controller A
+    void FeedStick(Vec2 axes);  // controller left stick, y up, each axis in [-1, 1]
+    void FeedInteractButton();  // controller A
     // A tap as the driver makes it: down at the next frame, up at the one after.
     void FeedTap(Vec2 screenPx);
     // A key stroke as the driver makes it: pressed (and held) at the next frame, up at the one after.
-    void FeedKeyStroke(Key k) { FeedKey(k, true); FeedKey(k, false); }
+    void FeedKeyStroke(Key k) {
+        FeedKey(k, true);
+        FeedKey(k, false);
+    }
     // The stick level last fed (raw, before the keyboard takes over in axes()).
     Vec2 stick() const { return stick_; }
 
-private:
+  private:
+    // Presses and releases waiting to be seen, oldest first. A frame shows at most one change of a
+    // button, so a press and release fed between two frames show as a press, then a release, and a
+    // release followed by a new press (a quick second tap) is not lost either.
+    struct PointerEdge {
+        bool down;
+        Vec2 position;
+    };
     struct Pending {
-        bool down = false, up = false, back = false, interact = false;
+        bool back = false, interact = false;
         bool hasPosition = false;
         Vec2 position;
         float wheel = 0;
-        std::array<bool, size_t(Key::Count)> keyDown{}, keyUp{};
-        bool tapRelease = false;
     };
     Pending pending_;
-    bool releaseNextFrame_ = false;
-    std::array<bool, size_t(Key::Count)> keyUpNextFrame_{};
+    std::vector<PointerEdge> pointerEdges_;
+    std::array<std::vector<bool>, size_t(Key::Count)> keyEdges_{};  // true = down
     bool pressed_ = false, released_ = false, held_ = false, backReleased_ = false, interactPressed_ = false;
     Vec2 position_;
     float wheel_ = 0;

@@ -58,6 +58,46 @@ TEST(Input, HeldPointerIsPressedOnlyOnce) {
     EXPECT_TRUE(Step(in).released);
 }
 
+TEST(Input, EveryChangeBetweenTwoFramesIsSeenInOrder) {
+    // A quick second tap: the first finger lifts and the next lands before the frame comes.
+    Input in;
+    in.FeedPointerDown({10, 10});
+    Step(in);
+    in.FeedPointerUp({10, 10});
+    in.FeedPointerDown({40, 40});
+    in.FeedPointerUp({41, 40});
+    in.FeedPointerMove({60, 50});
+    struct Want {
+        bool pressed, held, released;
+        Vec2 at;
+    };
+    const Want frames[] = {
+        {false, false, true, {10, 10}},  // the first tap ends
+        {true, true, false, {40, 40}},   // the second begins where it landed
+        {false, false, true, {60, 50}},  // and ends; the pointer is where it moved last
+        {false, false, false, {60, 50}},
+    };
+    for (const Want& w : frames) {
+        Frame f = Step(in);
+        EXPECT_EQ(f.pressed, w.pressed);
+        EXPECT_EQ(f.held, w.held);
+        EXPECT_EQ(f.released, w.released);
+        EXPECT_EQ(in.pointerPosition(), w.at);
+    }
+
+    // Keys the same way: E released and struck again within one frame is a second press.
+    in.FeedKey(Key::E, true);
+    in.BeginFrame();
+    EXPECT_TRUE(in.interactPressed());
+    in.FeedKey(Key::E, false);
+    in.FeedKey(Key::E, true);
+    in.BeginFrame();
+    EXPECT_FALSE(in.keyHeld(Key::E));
+    in.BeginFrame();
+    EXPECT_TRUE(in.keyPressed(Key::E));
+    EXPECT_TRUE(in.interactPressed());
+}
+
 TEST(Input, StrayReleaseWithoutPressIsIgnored) {
     Input in;
     in.FeedPointerUp({1, 1});
