@@ -13,8 +13,10 @@
 #include "game/data/SecureStore.h"
 #include "game/data/Util.h"
 #include "game/world/Car.h"
+#include "game/world/GameCamera.h"
 #include "game/world/Item.h"
 #include "game/world/ItemSupplier.h"
+#include "game/world/PlayerWorldCat.h"
 #include "game/world/SpecialItem.h"
 #include "game/world/WorldCamera.h"
 #include "game/world/WorldCat.h"
@@ -115,6 +117,11 @@ void WorldManager::Awake() {
     }
     instance = this;
     if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
+    if (!cat && player) {
+        ownedCat_ = std::make_unique<PlayerWorldCat>(*player);
+        cat = ownedCat_.get();
+    }
+    if (!gameCamera) gameCamera = GameCamera::instance;
     Init();
     InitItemSupplier();
     InitSpecialItem();

@@ -10,6 +10,7 @@
 // link interfaces below. A link left null means "that partner is not built": its calls are skipped,
 // never faked; see each link's header for what is skipped.
 #include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -90,6 +91,8 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     int itemPoolSize = 10;
 
     // Links to partners (not owned; null: that partner does not exist yet, its calls are skipped).
+    // Left null, `cat` is made over `player` at Awake when a player is set, and `gameCamera` is the
+    // game camera when one exists.
     WorldCat* cat = nullptr;
     WorldCamera* gameCamera = nullptr;
     WorldWindows* windows = nullptr;
@@ -189,6 +192,7 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     void RegisterAutomation();
 
     WorldManagerDef def_;
+    std::unique_ptr<WorldCat> ownedCat_;  // the link made over `player`
     bool registeredAutomation_ = false;
 };
 

@@ -1,0 +1,78 @@
+// The play camera: the night slide and its two callbacks, rain, the injury vignette.
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/world/GameCamera.h"
+
+namespace game {
+namespace {
+
+class GameCameraTest : public ::testing::Test {
+  protected:
+    engine::Runtime runtime;
+    GameCamera* camera = nullptr;
+    bool shownAtCreation = true;
+    void SetUp() override {
+        runtime.Instantiate(GameCamera::Template());
+        camera = GameCamera::instance;
+        ASSERT_NE(camera, nullptr);
+        shownAtCreation = camera->gameObject()->activeSelf();
+        camera->SetActive(true);
+    }
+};
+
+TEST_F(GameCameraTest, HiddenUntilTheDayAndPlacedAtItsDepth) {
+    EXPECT_FALSE(shownAtCreation);
+    camera->InitPosition(3, 4);
+    EXPECT_EQ(camera->gameObject()->position(), (engine::Vec3{3, 4, -10}));
+}
+
+TEST_F(GameCameraTest, BlindActionAtHalfTheMoveTimeNightActionWhenTheBlindArrives) {
+    EXPECT_FLOAT_EQ(camera->nightMoveSpeed, 20);
+    EXPECT_FLOAT_EQ(camera->blindMoveSpeed, 20);
+    double blindAt = -1, nightAt = -1, t = 0;
+    const double dt = 1.0 / 60;
+    camera->ToNight([&] { blindAt = t; }, [&] { nightAt = t; });
+    EXPECT_TRUE(camera->IsNight());
+    EXPECT_TRUE(camera->blind->activeSelf());
+    for (int i = 0; i < 240 && nightAt < 0; ++i) {
+        runtime.Frame(dt);
+        t += dt;
+    }
+    EXPECT_NEAR(blindAt, 0.75, dt + 1e-9);
+    EXPECT_NEAR(nightAt, 1.6, 2 * dt);  // about 32 units at 20 per second
+    EXPECT_FALSE(camera->blind->activeSelf());
+    EXPECT_TRUE(camera->IsNight());  // the tint stays
+    EXPECT_EQ(camera->night->localPosition(), camera->nightTargetPosition);
+    camera->ToMorning();
+    EXPECT_FALSE(camera->IsNight());
+}
+
+TEST_F(GameCameraTest, RainOnTwiceKeepsTheStreaksGoingAndOffHidesTheMaskEvenWithoutStreaks) {
+    engine::ParticleEmitter* rain = camera->rainParticleSystems.at(0);
+    rain->def.burst = 5;  // a restart would show as a second burst
+    camera->SetActiveRain(true);
+    EXPECT_TRUE(camera->rainMask->activeSelf());
+    EXPECT_TRUE(rain->isEmitting());
+    const int afterFirst = rain->particleCount();
+    camera->SetActiveRain(true);
+    EXPECT_EQ(rain->particleCount(), afterFirst);
+    camera->SetActiveRain(false);
+    EXPECT_FALSE(rain->isEmitting());
+
+    camera->rainParticleSystems.clear();
+    camera->SetActiveRain(true);
+    camera->SetActiveRain(false);
+    EXPECT_FALSE(camera->rainMask->activeSelf());
+}
+
+TEST_F(GameCameraTest, InjuryVignetteSwitches) {
+    camera->SetActiveInjuryMask(true);
+    EXPECT_TRUE(camera->injuryMask->activeSelf());
+    camera->SetActiveInjuryMask(false);
+    EXPECT_FALSE(camera->injuryMask->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
