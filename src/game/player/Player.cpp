@@ -22,6 +22,7 @@
 #include "game/player/PlayerStoryLink.h"
 #include "game/player/PlayerWorldLink.h"
 #include "game/ui/SoundManager.h"
+#include "game/world/ItemToolTip.h"
 
 namespace game {
 
@@ -71,12 +72,13 @@ engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLink
         auto* slotSprite = slot->AddComponent<engine::SpriteRenderer>();
         slotSprite->sortingLayer = 2;
         slotSprite->orderInLayer = 1;
+        auto* toolTip = bubble->AddComponent<ItemToolTip>();
+        toolTip->itemSprite = slotSprite;
         bubble->SetActive(false);
 
         auto* player = cat->AddComponent<Player>(def, content, links);
         player->targetObject = marker;
-        player->itemToolTip = bubble;
-        player->itemToolTipSprite = slotSprite;
+        player->itemToolTip = toolTip;
         player->contactCapsule = contact;
         return cat;
     };
@@ -130,8 +132,8 @@ void Player::Awake() {
     // Movement. The marker and the bubble live in the world, not under the walking cat.
     pointerId = 0;
     targetObject->SetParent(nullptr, true);
-    itemToolTipY = itemToolTip->position().y - gameObject()->position().y;
-    itemToolTip->SetParent(nullptr, true);
+    itemToolTipY = itemToolTip->gameObject()->position().y - gameObject()->position().y;
+    itemToolTip->gameObject()->SetParent(nullptr, true);
     if (pathAgent_) {
         pathAgent_->SetTarget(targetObject);
         pathAgent_->maxSpeed = moveSpeed;
@@ -223,8 +225,7 @@ void Player::GameStart(Vec2 startPosition, bool isActiveRain) {
     RefreshHungryBar();
 
     HideTarget();
-    itemToolTip->SetPosition(
-        {gameObject()->position().x, gameObject()->position().y + itemToolTipY, itemToolTip->position().z});
+    PlaceItemToolTip();
     links_.screen->SetIsActiveGameUI(false);
     Suspend();
     PlayAwakeAni();
@@ -533,8 +534,13 @@ void Player::ItemBubbleStep() {
             return;
         }
     }
+    PlaceItemToolTip();
+}
+
+void Player::PlaceItemToolTip() {
     Vec3 cat = gameObject()->position();
-    itemToolTip->SetPosition({cat.x, cat.y + itemToolTipY, itemToolTip->position().z});
+    GameObject* bubble = itemToolTip->gameObject();
+    bubble->SetPosition({cat.x, cat.y + itemToolTipY, bubble->position().z});
 }
 
 void Player::InteractionJoystickButton() {
@@ -645,10 +651,10 @@ void Player::SetItemId(std::optional<std::string> id) {
     itemId = std::move(id);
     if (!itemToolTip) return;
     if (!itemId) {
-        itemToolTip->SetActive(false);
+        itemToolTip->gameObject()->SetActive(false);
         return;
     }
-    itemToolTip->SetActive(true);
+    itemToolTip->gameObject()->SetActive(true);
     SpritePtr picture;
     if (const ItemItem* item = content_.FindItem(*itemId)) {
         playerItemState = &playerItemNormalState;
@@ -658,7 +664,7 @@ void Player::SetItemId(std::optional<std::string> id) {
         if (const SpecialItemItem* special = content_.FindSpecialItem(*itemId))
             picture = content_.Sprite(special->spriteFileName);
     }
-    if (itemToolTipSprite) itemToolTipSprite->SetPicture(std::move(picture));
+    itemToolTip->SetItemSprite(std::move(picture));
 }
 
 void Player::UseItem() {
@@ -686,13 +692,14 @@ void Player::PlayerGetItemAni() {
 
 void Player::OnCollisionItem(engine::Collider& item) {
     TargetPositionToCurrentPosition();
-    SetItemId(links_.world->TakeItem(*item.gameObject()));
+    if (std::optional<std::string> id = links_.world->TakeItem(*item.gameObject())) SetItemId(std::move(id));
     onTriggerList.Remove(&item);
 }
 
 void Player::OnCollisionSpecialItem(engine::Collider& specialItem) {
     TargetPositionToCurrentPosition();
-    SetItemId(links_.world->TakeSpecialItem(*specialItem.gameObject()));
+    if (std::optional<std::string> id = links_.world->TakeSpecialItem(*specialItem.gameObject()))
+        SetItemId(std::move(id));
     onTriggerList.Remove(&specialItem);
 }
 

@@ -46,6 +46,8 @@ class SpriteRenderer;
 
 namespace game {
 
+class ItemToolTip;
+
 class Player : public engine::Behaviour, public PlayerTags {
   public:
     using SaveData = PlayerSaveData;
@@ -63,9 +65,8 @@ class Player : public engine::Behaviour, public PlayerTags {
     ~Player() override;
 
     // --- scene references (set by Template; public so a scene may build its own cat) ---
-    engine::GameObject* targetObject = nullptr;           // walk-target marker
-    engine::GameObject* itemToolTip = nullptr;            // the bubble; tag "PlayerItem"
-    engine::SpriteRenderer* itemToolTipSprite = nullptr;  // the bubble's picture slot; may be null
+    engine::GameObject* targetObject = nullptr;  // walk-target marker
+    ItemToolTip* itemToolTip = nullptr;          // the bubble; its object has the tag "PlayerItem"
     engine::CapsuleCollider* contactCapsule = nullptr;
     std::string carCollisionSoundFileName;
     float targetDistance = 0.1f;
@@ -181,6 +182,7 @@ class Player : public engine::Behaviour, public PlayerTags {
     void HideTarget();
     void HandleTap();
     void ItemBubbleStep();
+    void PlaceItemToolTip();
     bool PointerPressedInWorld(engine::Vec2& worldPoint) const;
     void WalkTo(engine::Vec2 p);
     // Interactions shared by the tap table and the interaction button.

@@ -28,10 +28,11 @@ class PlayerWorldLink {
     virtual void AppearSpecialItem(const std::string& itemId) = 0;
 
     // --- touched objects, given by their scene object ---
-    // Food lying in the town: picks it up (sound, hidden) and answers its id.
-    virtual std::string TakeItem(engine::GameObject& item) = 0;
-    // A quest object: picks it up (sound, removed from the town) and answers its id.
-    virtual std::string TakeSpecialItem(engine::GameObject& specialItem) = 0;
+    // Food lying in the town: picks it up (sound, hidden) and answers its id; nothing when the object
+    // is not food after all (the cat then takes nothing).
+    virtual std::optional<std::string> TakeItem(engine::GameObject& item) = 0;
+    // A quest object: picks it up (sound, removed from the town) and answers its id, as above.
+    virtual std::optional<std::string> TakeSpecialItem(engine::GameObject& specialItem) = 0;
     // A supplier: items left today, whether taking is stealing, and one supply (nothing when empty).
     virtual int SupplyCount(engine::GameObject& supplier) = 0;
     virtual bool IsSteal(engine::GameObject& supplier) = 0;

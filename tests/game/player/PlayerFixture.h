@@ -24,6 +24,7 @@
 #include "game/player/PlayerScreenLink.h"
 #include "game/player/PlayerStoryLink.h"
 #include "game/player/PlayerWorldLink.h"
+#include "game/world/ItemToolTip.h"
 
 namespace ptest {
 
@@ -54,12 +55,12 @@ class FakeWorld : public game::PlayerWorldLink {
     int Day() const override { return day; }
     void DisappearSpecialItem(const std::string& id) override { disappeared.push_back(id); }
     void AppearSpecialItem(const std::string& id) override { appeared.push_back(id); }
-    std::string TakeItem(GameObject& item) override {
+    std::optional<std::string> TakeItem(GameObject& item) override {
         item.SetActive(false);
         taken.push_back(itemIds.at(&item));
         return itemIds.at(&item);
     }
-    std::string TakeSpecialItem(GameObject& item) override { return TakeItem(item); }
+    std::optional<std::string> TakeSpecialItem(GameObject& item) override { return TakeItem(item); }
     int SupplyCount(GameObject& s) override { return suppliers.at(&s).count; }
     bool IsSteal(GameObject& s) override { return suppliers.at(&s).isSteal; }
     std::optional<std::string> SupplyItem(GameObject& s) override {

@@ -19,7 +19,7 @@ TEST_F(PlayerTest, EatingIsCappedAtTheMaximumButNotFlooredAtZero) {
         cat->UseItem();
         EXPECT_FLOAT_EQ(cat->Life(), c.lifeAfter) << c.item;
         EXPECT_EQ(cat->GetItemId(), std::nullopt);
-        EXPECT_FALSE(cat->itemToolTip->activeSelf());
+        EXPECT_FALSE(cat->itemToolTip->gameObject()->activeSelf());
         EXPECT_FLOAT_EQ(screen.lifeBar, c.lifeAfter);
         EXPECT_EQ(story.tutorials.back(), "TUTORIAL_ACTIVE_GUIDE_2");
     }
@@ -97,10 +97,10 @@ TEST_F(PlayerTest, HeldItemPicksTheBubblePictureAndTheWindowKind) {
               ->GetComponent<game::Player>();
 
     cat->SetItemId(std::string("fish"));
-    EXPECT_EQ(cat->itemToolTipSprite->picture(), fish);
+    EXPECT_EQ(cat->itemToolTip->itemSprite->picture(), fish);
     EXPECT_NE(dynamic_cast<game::PlayerItemNormalState*>(&cat->CurrentItemState()), nullptr);
     cat->SetItemId(std::string("scarf"));
-    EXPECT_EQ(cat->itemToolTipSprite->picture(), scarf);
+    EXPECT_EQ(cat->itemToolTip->itemSprite->picture(), scarf);
     EXPECT_NE(dynamic_cast<game::PlayerItemSpecialState*>(&cat->CurrentItemState()), nullptr);
 }
 

@@ -100,7 +100,7 @@ TEST_F(JoystickTest, TapOnTheBubbleOpensTheItemWindowOnce) {
     CreatePlaying();
     cat->SetItemId(std::string("fish"));
     Frames(2);
-    Vec2 bubble = cat->itemToolTip->position().xy();
+    Vec2 bubble = cat->itemToolTip->gameObject()->position().xy();
     EXPECT_NEAR(bubble.y - cat->gameObject()->position().y, 0.9f, 1e-4);
     TapWorld(bubble);
     ASSERT_EQ(screen.windows.size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(PlayerTest, TapOnTheBubbleInTouchModeOpensOneWindow) {
     CreatePlaying();
     cat->SetItemId(std::string("fish"));
     Frames(2);
-    TapWorld(cat->itemToolTip->position().xy());
+    TapWorld(cat->itemToolTip->gameObject()->position().xy());
     EXPECT_EQ(screen.windows.size(), 1u);
     EXPECT_EQ(world.stopTime, 1);
 }

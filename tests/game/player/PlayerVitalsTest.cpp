@@ -267,7 +267,7 @@ TEST_F(PlayerTest, SavedRecordComesBackWithItemAndQuestsInOrder) {
     EXPECT_FLOAT_EQ(cat->Life(), 67);
     EXPECT_FLOAT_EQ(cat->Hungry(), 87.5f);
     EXPECT_EQ(cat->GetItemId(), "scarf");
-    EXPECT_TRUE(cat->itemToolTip->activeSelf());
+    EXPECT_TRUE(cat->itemToolTip->gameObject()->activeSelf());
     EXPECT_EQ(cat->Quests().questList, std::vector<std::string>{"plain"});
     // "baker" is wanted by both talk quests: the one accepted first must still get the talk.
     std::optional<std::string> credited;
@@ -284,7 +284,7 @@ TEST_F(PlayerTest, NothingOrADamagedRecordLoadsANewRun) {
     EXPECT_FLOAT_EQ(cat->Life(), 100);
     EXPECT_FLOAT_EQ(cat->Hungry(), 100);
     EXPECT_EQ(cat->GetItemId(), std::nullopt);
-    EXPECT_FALSE(cat->itemToolTip->activeSelf());
+    EXPECT_FALSE(cat->itemToolTip->gameObject()->activeSelf());
     EXPECT_FALSE(cat->IsInQuestList("plain"));
 
     for (nlohmann::json damaged : {nlohmann::json{{"hungry", 5}},  // fields missing
