@@ -4,6 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/WindowLook.h"
+#include "game/world/WorldCamera.h"
+#include "game/world/WorldCat.h"
+#include "game/world/WorldManager.h"
 
 namespace game {
 
@@ -50,15 +53,20 @@ void PauseUI::OnExitButton() {
 
 void PauseUI::OnTitleButton() {
     PlayButtonSound();
-    // The steps between the click and the title belong to managers that are not built yet; each joins
-    // here, in this order, when its manager exists:
-    //   WorldManager::instance->IsLoadedData(false);   the next start reloads the stored run
-    //   WorldManager::instance->StopTime(); the cat's Player switched off
-    //   WorldManager::instance->PlayerMoveStartPosition(); WorldManager::instance->HideInterfaceUI();
-    //   the hidden-story manager's object hidden; the world and character managers' objects shown
-    //   the game camera hidden
+    if (WorldManager* world = WorldManager::instance) {
+        world->IsLoadedData(false);  // the next start reloads the stored run: today's gains are dropped
+        world->StopTime();
+        if (world->cat) world->cat->StopTime();  // the cat switched off
+        world->PlayerMoveStartPosition();
+        world->HideInterfaceUI();
+        // Joins here when the hidden story is built: its manager's object hidden.
+        world->gameObject()->SetActive(true);
+        // Joins here when the characters are built: the character manager's object shown.
+        if (world->gameCamera) world->gameCamera->SetActive(false);
+    }
     Hide();  // gives the back key back, like every dismissible window
-    //   CanvasManager::instance->homeTitleUI shown (the title screen sets its own back-key action)
+    // Joins here when the title screen is built: CanvasManager::instance->homeTitleUI shown (it sets
+    // its own back-key action).
 }
 
 }  // namespace game

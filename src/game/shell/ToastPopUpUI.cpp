@@ -34,6 +34,11 @@ engine::GameObject* ToastPopUpUI::Build(const UiBuilder& container, const ShellA
     } else {
         face->color = root.theme().cream;
     }
+    if (art.pawStamp) {
+        UiBuilder paw = pill.Image("toastPaw", art.pawStamp);
+        paw.Anchor(anchor::Left).Size(72, 72).Pos(44, 0);
+        paw.Get<engine::ui::Image>()->raycastTarget = false;
+    }
     UiBuilder text = pill.Label("contentsText", "");
     text.Stretch(120, 16, 80, 16).Align(engine::ui::HAlign::Center, engine::ui::VAlign::Middle);
     text.Get<engine::ui::Text>()->raycastTarget = false;

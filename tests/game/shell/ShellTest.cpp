@@ -1,0 +1,93 @@
+#include "ShellFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/shell/FontFilterModePoint.h"
+#include "game/shell/PopUpUI.h"
+#include "game/shell/TouchEffectUI.h"
+
+namespace shelltest {
+
+using ShellTest = ShellFixture;
+
+TEST_F(ShellTest, EveryWindowStartsHiddenButTheTouchEffectAndTheLoadingIndicatorIsHidden) {
+    EXPECT_EQ(CanvasManager::instance, shell);
+    EXPECT_EQ(CanvasManager::Create(*rt, def), shell) << "a second shell is never built";
+    EXPECT_FALSE(shell->loading->activeSelf());
+    EXPECT_TRUE(shell->touchEffectUI->gameObject()->activeInHierarchy());
+    nlohmann::json windows = automation->State()["windows"];
+    EXPECT_EQ(windows.size(), 1u) << windows.dump();
+    EXPECT_TRUE(windows.contains("touchEffectUI"));
+}
+
+TEST_F(ShellTest, APressRestartsTheTouchEffectAtThePointerEvenWhilePlaying) {
+    auto* animator = shell->touchEffectUI->touchEffect->GetComponent<engine::Animator>();
+    ASSERT_NE(TouchEffectUI::Controller(), nullptr);
+    auto* rect = shell->touchEffectUI->touchEffect->GetComponent<engine::ui::RectTransform>();
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 10000) << "parked off screen until the first touch";
+
+    input->FeedPointerDown({480, 270});
+    Step();
+    EXPECT_EQ(animator->currentStateName(), TouchEffectUI::PLAY_STATE);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 480);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 1080 - 270);
+    input->FeedPointerUp({480, 270});
+    Step(4);
+    const float playedFor = animator->stateTime();
+    ASSERT_GT(playedFor, 0);
+
+    input->FeedPointerDown({100, 100});
+    Step();
+    EXPECT_LT(animator->stateTime(), playedFor);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 100);
+}
+
+TEST_F(ShellTest, InvalidDurationsAreRefusedByWindowAndField) {
+    CanvasManagerDef bad;
+    bad.fade.titleShowTime = -1;
+    EXPECT_EQ(bad.Validate().rfind("fadeInFadeOutUI.titleShowTime: ", 0), 0u) << bad.Validate();
+    bad = {};
+    bad.toast.appearTime = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(bad.Validate().rfind("toastPopUpUI.appearTime: ", 0), 0u) << bad.Validate();
+    EXPECT_EQ(CanvasManagerDef{}.Validate(), "");
+}
+
+TEST_F(ShellTest, ShippedArtLoadsAndAMissingFolderIsNamed) {
+    CanvasManagerDef shipped;
+    EXPECT_EQ(CanvasManagerDef::LoadArt(ALLEYPAW_DATA_DIR, shipped), "");
+    EXPECT_NE(shipped.art.closeIcon, nullptr);
+    EXPECT_NE(shipped.art.touchRing, nullptr);
+    CanvasManagerDef missing;
+    std::string error = CanvasManagerDef::LoadArt("/no/such/folder", missing);
+    EXPECT_NE(error.find("/no/such/folder/art/ui/"), std::string::npos) << error;
+}
+
+TEST_F(ShellTest, InitChildClonesATemplateHiddenUnderTheShell) {
+    engine::ui::Theme theme = engine::ui::Theme::Plain();
+    engine::Prefab windowTemplate = [&](engine::GameObject* parent) {
+        return PopUpUI::Build(engine::ui::UiBuilder(parent, theme), ShellArt{});
+    };
+    PopUpUI* clone = nullptr;
+    shell->InitChild(windowTemplate, clone);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_NE(clone, shell->popUpUI);
+    EXPECT_EQ(clone->gameObject()->parent(), shell->gameObject());
+    EXPECT_FALSE(clone->IsShown());
+
+    engine::ui::RectTransform* bar = nullptr;
+    shell->SetMarginRect(
+        [&](engine::GameObject* parent) { return engine::ui::Build(parent, theme).Image("bar").object(); },
+        bar, shell->gameObject());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->gameObject()->parent(), shell->gameObject());
+}
+
+TEST_F(ShellTest, FontFilteringIsMarkedOnTheFirstFrame) {
+    auto* filter = rt->CreateObject("fonts")->AddComponent<FontFilterModePoint>();
+    EXPECT_FALSE(filter->applied());
+    Step();
+    EXPECT_TRUE(filter->applied());
+}
+
+}  // namespace shelltest
