@@ -1,34 +1,33 @@
 #include "tools/content/TextCatalog.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "game/data/LocalizationData.h"
+#include "game/data/LocalizationManager.h"
 
 namespace content {
 
 namespace fs = std::filesystem;
 
 TextCatalog TextCatalog::Scan(const std::string& folder, ProblemList& problems) {
+    using game::LocalizationManager;
     TextCatalog catalog;
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-    }
-    if (ec) {
-        problems.Add(folder, {}, {}, "cannot list the language files: " + ec.message());
-        return catalog;
-    }
-    if (files.empty()) problems.Add(folder, {}, {}, "no language files (*.json)");
-    std::sort(files.begin(), files.end());
-    for (const fs::path& path : files) {
+    // The files the game can load, one per language it offers; a data folder holds other JSON too.
+    for (int code : {LocalizationManager::LANGUAGE_KOREAN, LocalizationManager::LANGUAGE_ENGLISH,
+                     LocalizationManager::LANGUAGE_JAPANESE, LocalizationManager::LANGUAGE_SPANISH,
+                     LocalizationManager::LANGUAGE_PORTUGUESE, LocalizationManager::LANGUAGE_RUSSIAN,
+                     LocalizationManager::LANGUAGE_FRENCH}) {
+        const std::string name = LocalizationManager::FileNameFor(code);
+        const fs::path path = fs::path(folder) / name;
         std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            problems.Add(name, {}, {}, "missing or unreadable (looked for " + path.string() + ")");
+            continue;
+        }
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string name = path.filename().string();
         auto parsed = game::LocalizationData::Parse(text.str(), name);
         if (!parsed.ok()) {
             problems.AddText(parsed.error);

@@ -1,6 +1,6 @@
 #pragma once
-// The text identifiers of the language files in one folder ("ko.json", "en.json", ...), so the content
-// check can tell which identifier a table names that some language lacks.
+// The text identifiers of the seven language files the game loads ("ko.json", "en.json", ...) in one
+// folder, so the content check can tell which identifier a table names that some language lacks.
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -11,10 +11,10 @@ namespace content {
 
 class TextCatalog {
   public:
-    // Reads every "*.json" of `folder` as a language file; a file the game could not load is reported.
+    // Reads the language files of `folder`; a missing one, or one the game could not load, is reported.
     static TextCatalog Scan(const std::string& folder, ProblemList& problems);
 
-    // The files (sorted) that have no text under `key`; empty when every language has it.
+    // The files that have no text under `key`; empty when every language read has it.
     std::vector<std::string> MissingFrom(const std::string& key) const;
     size_t languageCount() const { return languages_.size(); }
 

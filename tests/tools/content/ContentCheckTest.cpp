@@ -21,9 +21,10 @@ std::string AllText(const content::ProblemList& problems) {
     return text;
 }
 
-TEST(ContentCheckTest, ShippedContentAndFixturePassWithTheirAssets) {
+TEST(ContentCheckTest, ShippedContentAndFixturePassWithTheirAssetsAndTexts) {
     for (const std::string& tables : {kShippedTables, kFixtureTables}) {
-        content::ProblemList problems = content::CheckContent(tables, {ALLEYPAW_DATA_DIR, {}});
+        content::ProblemList problems = content::CheckContent(
+            tables, {ALLEYPAW_DATA_DIR, std::string(ALLEYPAW_SOURCE_DIR) + "/content/text"});
         EXPECT_TRUE(problems.empty()) << tables << ":\n" << AllText(problems);
     }
 }
@@ -267,18 +268,23 @@ TEST(ContentCheckTest, AnUnreadableTableIsOneProblem) {
 
 TEST(ContentCheckTest, TextIdentifiersMustBeInEveryLanguage) {
     const fs::path texts = FreshFolder();
-    WriteFile(texts / "en.json", R"({"items": [{"key": "ITEM_NAME_FISH", "value": "Fish"}]})");
-    WriteFile(texts / "fr.json", R"({"items": [{"key": "ITEM_NAME_FISH", "value": "Poisson"},
-                                                {"key": "ITEM_NAME_MILK", "value": "Lait"}]})");
+    // Every language has the fish; only French lacks the milk; Russian is missing altogether.
+    for (const char* language : {"ko.json", "en.json", "jp.json", "es.json", "pt.json"}) {
+        WriteFile(texts / language, R"({"items": [{"key": "ITEM_NAME_FISH", "value": "x"},
+                                                  {"key": "ITEM_NAME_MILK", "value": "y"}]})");
+    }
+    WriteFile(texts / "fr.json", R"({"items": [{"key": "ITEM_NAME_FISH", "value": "Poisson"}]})");
     content::ProblemList problems = content::CheckContent(kFixtureTables, {{}, texts.string()});
     const std::string all = AllText(problems);
+    EXPECT_TRUE(problems.Mentions("ru.json: missing or unreadable")) << all;
     EXPECT_FALSE(problems.Mentions("\"ITEM_NAME_FISH\"")) << all;
-    EXPECT_TRUE(problems.Mentions(
-        "item.json: record 1 \"MILK\": nameLocalizationId: text \"ITEM_NAME_MILK\" is missing from en.json"))
+    EXPECT_TRUE(
+        problems.Mentions("item.json: record 1 \"MILK\": nameLocalizationId: text \"ITEM_NAME_MILK\" is "
+                          "missing from fr.json"))
         << all;
     // A character's id is the text of its name.
     EXPECT_TRUE(problems.Mentions(
-        "npc.json: record 1 \"NPC_7\": id: text \"NPC_7\" is missing from en.json, fr.json"))
+        "npc.json: record 1 \"NPC_7\": id: text \"NPC_7\" is missing from ko.json, en.json"))
         << all;
 }
 
