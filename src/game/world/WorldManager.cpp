@@ -12,6 +12,7 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/data/Util.h"
+#include "game/loader/AStarManager.h"
 #include "game/world/Car.h"
 #include "game/world/GameCamera.h"
 #include "game/world/Item.h"
@@ -94,6 +95,16 @@ void from_json(const nlohmann::json& j, WorldManager::SaveData& s) {
         s.waitTime = t;
     else
         s.waitTime = std::chrono::system_clock::now();
+}
+
+engine::Prefab WorldManager::Template(WorldManagerDef def, std::function<void(WorldManager&)> setUp) {
+    return [def, setUp](engine::GameObject* parent) {
+        engine::Runtime& rt = parent ? parent->runtime() : engine::Runtime::Current();
+        engine::GameObject* root = rt.CreateObject("WorldManager", parent);
+        auto* world = root->AddComponent<WorldManager>(def);
+        if (setUp) setUp(*world);
+        return root;
+    };
 }
 
 WorldManager::WorldManager(WorldManagerDef def)
@@ -273,10 +284,8 @@ void WorldManager::GameStart() {
     StartRoutine(ROUTINE_SWITCH_NIGHT, SwitchNight());
     StartRoutine(ROUTINE_SLEEP_WARNING, ShowSleepWarningToast());
     // 10. Morning characters; 11. the grid they changed.
-    if (progress) {
-        progress->ActiveNpcs(day, true, DialogueMaxCount());
-        progress->AStarScan();
-    }
+    if (progress) progress->ActiveNpcs(day, true, DialogueMaxCount());
+    if (AStarManager::instance) AStarManager::instance->AStarScan();
     // 12. Day counter; 13. the display and the tutorial guide.
     if (windows) {
         windows->UpdateDay(RemainingDayText());
@@ -307,7 +316,7 @@ engine::Routine WorldManager::ShowSleepWarningToast() {
 void WorldManager::BlindAction() {
     if (progress) progress->ActiveNpcs(day, false, DialogueMaxCount());
     SetActiveAll(lightObjects, true);
-    if (progress) progress->AStarScan();
+    if (AStarManager::instance) AStarManager::instance->AStarScan();
 }
 
 void WorldManager::NightAction() {

@@ -6,10 +6,11 @@
 // loads), created by the game loader on an object of its own.
 //
 // Partners the day reaches that may not exist yet (the cat, the play camera, the windows, the
-// characters, save-point upgrades, tutorials, endings, the path grid) are reached through the small
+// characters, save-point upgrades, tutorials, endings) are reached through the small
 // link interfaces below. A link left null means "that partner is not built": its calls are skipped,
 // never faked; see each link's header for what is skipped.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -72,6 +73,10 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
         std::vector<int> rainyDays;
         std::vector<std::string> specialItemList;
     };
+
+    // The manager's object ("WorldManager"); `setUp` fills the scene references and links before
+    // Awake (the pools, the camera on the cat and the stored run are made there).
+    static engine::Prefab Template(WorldManagerDef def, std::function<void(WorldManager&)> setUp = {});
 
     explicit WorldManager(WorldManagerDef def = {});
     ~WorldManager() override;

@@ -1,9 +1,9 @@
 #pragma once
-// The managers of characters, save-point upgrades, tutorials, endings and the path grid, as the day
-// cycle calls them. Installed as WorldManager::progress; an adapter over those managers does the work.
+// The managers of characters, save-point upgrades, tutorials and endings, as the day cycle calls
+// them. Installed as WorldManager::progress; an adapter over those managers does the work.
 // While none is linked: no character is activated, loaded, saved or penalised for stealing; the save point
 // stays where the first stage's record puts it (savePointPosition); no tutorial is shown; the run's end shows
-// nothing beyond what the caller does; the path grid is not re-scanned.
+// nothing beyond what the caller does.
 #include "engine/core/Math.h"
 
 namespace game {
@@ -30,8 +30,6 @@ class WorldProgress {
     virtual void ClearSleepGuide() = 0;  // the "go to sleep" step is done
     // Endings: the run is over with the cat's life and whether the last day was reached.
     virtual void Ending(float life, bool isLastDay) = 0;
-    // The path grid re-scans at the end of the frame.
-    virtual void AStarScan() = 0;
 };
 
 }  // namespace game

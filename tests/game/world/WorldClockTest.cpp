@@ -2,6 +2,10 @@
 #include <set>
 
 #include "WorldFixture.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentBackend.h"
+#include "engine/core/Automation.h"
+#include "game/ui/SoundManager.h"
 
 namespace game::testing {
 namespace {
@@ -195,6 +199,39 @@ TEST_F(WorldTest, RainyMorningSwitchesRainAndTellsTheCat) {
     EXPECT_TRUE(camera.rain);
     EXPECT_TRUE(Has(log, "cat.GameStart rainy"));
     EXPECT_TRUE(world->WorldState()["rainy"].get<bool>());
+}
+
+TEST_F(WorldTest, MusicFollowsTheWeatherAndTheNightPlaysTheSleepTune) {
+    tables.system["rainyDayList"] = {2};
+    TearDown();
+    SetUp();
+    runtime->AddSystem<engine::AudioSystem>(std::make_unique<engine::SilentBackend>());
+    runtime->Instantiate(SoundManager::Template());
+    MakeWorld();
+    world->Load();
+    world->rainyDays = {2, 3};  // the fixed day, then one drawn
+    const std::string expected[] = {"bgm_day", "bgm_fixed_rain", "bgm_rain"};
+    for (const std::string& clip : expected) {
+        world->GameStart();
+        EXPECT_EQ(SoundManager::instance->PlayingBackgroundName(), clip) << "day " << world->Day();
+    }
+    world->Sleep(false);
+    windows.pendingCover();
+    EXPECT_EQ(SoundManager::instance->PlayingBackgroundName(), "bgm_night");
+}
+
+TEST_F(WorldTest, DriverStateGainsWorldSuppliersAndItems) {
+    auto& automation = runtime->AddSystem<engine::Automation>();
+    MakeWorld();
+    world->GameStart();
+    const nlohmann::json state = automation.State();
+    EXPECT_EQ(state["world"]["day"], 1);
+    EXPECT_EQ(state["world"]["rainyDays"], nlohmann::json::array());
+    EXPECT_EQ(state["suppliers"]["BIN"]["supplyCount"], 1);
+    EXPECT_TRUE(state["items"].is_array());
+    runtime->Destroy(world->gameObject());
+    Frames(1);
+    EXPECT_FALSE(automation.State().contains("world"));
 }
 
 TEST_F(WorldTest, SignsFollowTheLanguageWithJapaneseByDefault) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Picture.h"
 #include "game/data/GameData.h"
@@ -133,7 +134,6 @@ struct FakeProgress : WorldProgress {
     void Ending(float life, bool lastDay) override {
         log.push_back("Ending life=" + std::to_string(int(life)) + (lastDay ? " last" : " early"));
     }
-    void AStarScan() override {}
 };
 
 // The tables behind a test; change them before SetUp builds the world.
@@ -187,6 +187,17 @@ class WorldTest : public ::testing::Test {
     WorldManager* world = nullptr;
     std::filesystem::path folder;
     engine::PicturePtr fish = Picture("fish", 50, 40), bread = Picture("bread", 88, 20);
+    std::vector<std::shared_ptr<engine::AudioClip>> music = {Clip("bgm_day"), Clip("bgm_rain"),
+                                                             Clip("bgm_fixed_rain"), Clip("bgm_night")};
+
+    // A second of silence under a name: the silent backend reports it playing for that long.
+    static std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
+        engine::AudioFileInfo info;
+        info.sampleRate = 1000;
+        info.channels = 1;
+        info.frames = 1000;
+        return std::make_shared<engine::AudioClip>(name, "", info);
+    }
 
     static engine::PicturePtr Picture(const std::string& name, int w, int h) {
         engine::Image image{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 255)};
@@ -233,6 +244,7 @@ class WorldTest : public ::testing::Test {
         def.dataFolder = folder.string();
         def.scanAssetFolders = false;
         def.sprites = {fish, bread};
+        def.audioClips = music;
         def.runtimeAnimatorControllers = {controller.controller};
         runtime->CreateObject("GameData")->AddComponent<GameData>(def);
         for (int i = 0; i < 100 && !GameData::instance->IsReady() && !GameData::instance->IsFailed(); ++i)
@@ -246,17 +258,13 @@ class WorldTest : public ::testing::Test {
         def.itemSupplierTemplate = ItemSupplier::Template();
         def.specialItemTemplate = SpecialItem::Template();
         def.itemTemplate = Item::Template();
-        runtime->Instantiate([&](engine::GameObject* parent) {
-            engine::GameObject* go = runtime->CreateObject("WorldManager", parent);
-            auto* w = go->AddComponent<WorldManager>(def);
-            if (linked) {
-                w->cat = &cat;
-                w->gameCamera = &camera;
-                w->windows = &windows;
-                w->progress = &progress;
-            }
-            return go;
-        });
+        runtime->Instantiate(WorldManager::Template(def, [&](WorldManager& w) {
+            if (!linked) return;
+            w.cat = &cat;
+            w.gameCamera = &camera;
+            w.windows = &windows;
+            w.progress = &progress;
+        }));
         world = WorldManager::instance;
         return world;
     }
