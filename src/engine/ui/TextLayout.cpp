@@ -8,25 +8,58 @@ namespace engine::ui {
 
 namespace {
 
+bool IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF);
+}
+
+// Han, kana and full-width forms: a line may break between any two of them. Korean is written with
+// spaces between words and breaks there, like Latin text.
 bool IsCjk(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+    if (IsHangul(c)) return false;
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 // Punctuation a line must not start with.
 bool IsClosing(char32_t c) {
     switch (c) {
-        case U'、': case U'。': case U'，': case U'．': case U'！': case U'？': case U'」': case U'』':
-        case U'）': case U'ー': case U'…': case U'～': case U'ゃ': case U'ゅ': case U'ょ': case U'っ':
-        case U'ャ': case U'ュ': case U'ョ': case U'ッ': case U'!': case U'?': case U'.': case U',':
-        case U')': case U':': case U';':
+        case U'、':
+        case U'。':
+        case U'，':
+        case U'．':
+        case U'！':
+        case U'？':
+        case U'」':
+        case U'』':
+        case U'）':
+        case U'ー':
+        case U'…':
+        case U'～':
+        case U'ゃ':
+        case U'ゅ':
+        case U'ょ':
+        case U'っ':
+        case U'ャ':
+        case U'ュ':
+        case U'ョ':
+        case U'ッ':
+        case U'!':
+        case U'?':
+        case U'.':
+        case U',':
+        case U')':
+        case U':':
+        case U';':
             return true;
         default:
             return false;
     }
 }
 
-bool IsOpening(char32_t c) { return c == U'「' || c == U'『' || c == U'（' || c == U'('; }
+bool IsOpening(char32_t c) {
+    return c == U'「' || c == U'『' || c == U'（' || c == U'(';
+}
 
 std::string_view TrimRight(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -54,7 +87,8 @@ TextLayoutResult TextLayout::Layout(FontLibrary& fonts, FontId font, int pixelSi
     size_t paraStart = 0;
     while (paraStart <= text.size()) {
         size_t nl = text.find('\n', paraStart);
-        std::string_view para = text.substr(paraStart, nl == std::string_view::npos ? std::string_view::npos : nl - paraStart);
+        std::string_view para =
+            text.substr(paraStart, nl == std::string_view::npos ? std::string_view::npos : nl - paraStart);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (wrapWidth <= 0) {
             push(para);
@@ -76,7 +110,8 @@ TextLayoutResult TextLayout::Layout(FontLibrary& fonts, FontId font, int pixelSi
             while (u + 1 < bounds.size()) {
                 size_t start = bounds[u];
                 size_t best = 0;
-                for (size_t v = u + 1; v < bounds.size() && width(start, bounds[v]) <= wrapWidth; ++v) best = v;
+                for (size_t v = u + 1; v < bounds.size() && width(start, bounds[v]) <= wrapWidth; ++v)
+                    best = v;
                 if (best != 0) {
                     push(para.substr(start, bounds[best] - start));
                     u = best;
@@ -92,8 +127,10 @@ TextLayoutResult TextLayout::Layout(FontLibrary& fonts, FontId font, int pixelSi
                     p = next;
                 }
                 push(para.substr(start, cut - start));
-                if (cut >= end) ++u;
-                else bounds[u] = cut;
+                if (cut >= end)
+                    ++u;
+                else
+                    bounds[u] = cut;
             }
         }
         if (nl == std::string_view::npos) break;

@@ -175,11 +175,16 @@ TEST_F(TextLayoutTest, CjkBreaksBetweenCharactersButNotBeforeClosingMarks) {
         joined += l.text;
     }
     EXPECT_EQ(joined, s);
-    // Korean keeps its words whole: it breaks at spaces.
-    auto K = TextLayout::Layout(f, ko, 40, "작은 고양이가 햇살 아래에서",
-                                f.MeasureWidth(ko, 40, "작은 고양이가"), 1);
-    ASSERT_EQ(K.lines.size(), 2u);
-    EXPECT_EQ(K.lines[0].text, "작은 고양이가");
+    // Korean keeps its words whole: it breaks at spaces, even where a width would fit half a word.
+    std::string k = "작은 고양이가 햇살 아래에서 낮잠을 자요";
+    for (const char* fits : {"작은 고양이가", "작은 고양이가 햇", "작은 고양이가 햇살 아래에서 낮잠"}) {
+        SCOPED_TRACE(fits);
+        auto K = TextLayout::Layout(f, ko, 40, k, f.MeasureWidth(ko, 40, fits), 1);
+        EXPECT_GE(K.lines.size(), 2u);
+        std::string rejoined;
+        for (auto& l : K.lines) rejoined += (rejoined.empty() ? "" : " ") + l.text;
+        EXPECT_EQ(rejoined, k) << "a line broke inside a word";
+    }
 }
 
 TEST_F(TextLayoutTest, AWordWiderThanTheLineIsCutBetweenCodePoints) {
