@@ -545,6 +545,7 @@ void Player::PlaceItemToolTip() {
 
 void Player::InteractionJoystickButton() {
     if (!setupError_.empty() || onTriggerList.empty()) return;
+    if (physics_) onTriggerList.DropLeftWorld(*physics_);
     engine::Collider* chosen = onTriggerList.ChooseForInteraction();
     if (!chosen) return;
     GameObject& obj = *chosen->gameObject();
@@ -764,7 +765,9 @@ bool Player::IsInDialogueQuest(const std::string& npcId, std::optional<std::stri
 nlohmann::json Player::State() const {
     Vec3 p = gameObject()->position();
     nlohmann::json touched = nlohmann::json::array();
-    for (const engine::Collider* c : onTriggerList.list()) touched.push_back(c->gameObject()->name());
+    TouchedObjects live = onTriggerList;  // the driver must never read a collider destroyed since
+    if (physics_) live.DropLeftWorld(*physics_);
+    for (const engine::Collider* c : live.list()) touched.push_back(c->gameObject()->name());
     return nlohmann::json{{"x", p.x},
                           {"y", p.y},
                           {"hungry", vitals.hungry},

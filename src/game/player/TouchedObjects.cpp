@@ -1,9 +1,11 @@
 #include "game/player/TouchedObjects.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/player/PlayerTags.h"
 
 namespace game {
@@ -24,6 +26,14 @@ void TouchedObjects::Remove(engine::Collider* c) {
 
 bool TouchedObjects::Contains(const engine::Collider* c) const {
     return std::find(list_.begin(), list_.end(), c) != list_.end();
+}
+
+void TouchedObjects::DropLeftWorld(const engine::PhysicsWorld& physics) {
+    if (list_.empty()) return;
+    // Only addresses are compared: an entry may point at a collider that no longer exists.
+    std::unordered_set<const engine::Collider*> live;
+    physics.ForEachCollider([&live](engine::Collider& c) { live.insert(&c); });
+    std::erase_if(list_, [&live](engine::Collider* c) { return live.count(c) == 0; });
 }
 
 engine::Collider* TouchedObjects::ChooseForInteraction() {

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Collider;
-}
+class PhysicsWorld;
+}  // namespace engine
 
 namespace game {
 
@@ -22,6 +23,9 @@ class TouchedObjects {
     bool empty() const { return list_.empty(); }
     const std::vector<engine::Collider*>& list() const { return list_; }
 
+    // Drops every collider that no longer takes part in `physics` (hidden, disabled or destroyed):
+    // such contacts end without an exit, and a destroyed one must not be touched again.
+    void DropLeftWorld(const engine::PhysicsWorld& physics);
     // For the interaction button: drops every collider whose object is hidden, then picks the first
     // food item when several remain, or else the first; null when none remains.
     engine::Collider* ChooseForInteraction();

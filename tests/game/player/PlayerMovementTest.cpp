@@ -87,6 +87,20 @@ TEST_F(JoystickTest, ButtonPrefersFoodOverACharacterAndSkipsHiddenObjects) {
     EXPECT_EQ(Touched(), std::vector<std::string>{"old_tom"});
 }
 
+TEST_F(JoystickTest, ButtonForgetsTouchedObjectsThatWereDestroyed) {
+    CreatePlaying();
+    Thing("old_tom", "Npc", {0.2f, 0});
+    GameObject* fish = Food("fish_1", "fish", {-0.2f, 0});
+    Frames(2);
+    ASSERT_EQ(cat->OnTriggerList().list().size(), 2u);
+    rt.Destroy(fish);  // no end of contact is reported for it
+    Frames(1);
+    cat->InteractionJoystickButton();
+    EXPECT_EQ(cat->GetItemId(), std::nullopt);
+    EXPECT_EQ(story.npcTalks, std::vector<std::string>{"old_tom"});
+    EXPECT_EQ(cat->OnTriggerList().list().size(), 1u);
+}
+
 TEST_F(JoystickTest, InteractionKeyPressesTheButton) {
     CreatePlaying();
     Food("fish_1", "fish", {0.2f, 0});
