@@ -24,7 +24,7 @@ void CheckFixedIdentifiers(CheckContext& ctx) {
     MustHave(ctx, t.achievement, "ACHIEVEMENT_2", "cleared at save point level 2");
     MustHave(ctx, t.achievement, "ACHIEVEMENT_3", "cleared at save point level 3");
     // The achievement list shows this picture for every achievement not yet cleared.
-    ctx.Picture({t.achievement.file, {}}, "(picture of an uncleared achievement)", "achivement_incomplete",
+    ctx.Picture({"achievement list", {}}, "picture of an uncleared achievement", "achivement_incomplete",
                 true);
 }
 

@@ -5,21 +5,15 @@
 #include <sstream>
 
 #include "game/data/LocalizationData.h"
-#include "game/data/LocalizationManager.h"
 
 namespace content {
 
 namespace fs = std::filesystem;
 
 TextCatalog TextCatalog::Scan(const std::string& folder, ProblemList& problems) {
-    using game::LocalizationManager;
     TextCatalog catalog;
     // The files the game can load, one per language it offers; a data folder holds other JSON too.
-    for (int code : {LocalizationManager::LANGUAGE_KOREAN, LocalizationManager::LANGUAGE_ENGLISH,
-                     LocalizationManager::LANGUAGE_JAPANESE, LocalizationManager::LANGUAGE_SPANISH,
-                     LocalizationManager::LANGUAGE_PORTUGUESE, LocalizationManager::LANGUAGE_RUSSIAN,
-                     LocalizationManager::LANGUAGE_FRENCH}) {
-        const std::string name = LocalizationManager::FileNameFor(code);
+    for (const char* name : {"ko.json", "en.json", "jp.json", "es.json", "pt.json", "ru.json", "fr.json"}) {
         const fs::path path = fs::path(folder) / name;
         std::ifstream in(path, std::ios::binary);
         if (!in) {

@@ -288,6 +288,29 @@ TEST(ContentCheckTest, TextIdentifiersMustBeInEveryLanguage) {
         << all;
 }
 
+// The data folder as the game would file it: a repeated name stops the game, a missing picture the
+// code names is reported, and a file the scan cannot open is reported once instead of every name the
+// scan never reached.
+TEST(ContentCheckTest, AssetsOfTheDataFolder) {
+    const fs::path data = FreshFolder();
+    const std::string fish = ReadFile(std::string(ALLEYPAW_SOURCE_DIR) + "/content/art/item/item_fish.svg");
+    fs::create_directories(data / "art" / "item");
+    fs::create_directories(data / "art" / "other");
+    WriteFile(data / "art" / "item" / "item_fish.svg", fish);
+    WriteFile(data / "art" / "other" / "item_fish.svg", fish);
+    content::ProblemList problems = content::CheckContent(kFixtureTables, {data.string(), {}});
+    EXPECT_TRUE(problems.Mentions("asset \"item_fish\" occurs twice")) << AllText(problems);
+    EXPECT_TRUE(problems.Mentions(
+        "achievement list: picture of an uncleared achievement: picture \"achivement_incomplete\" is not in"))
+        << AllText(problems);
+
+    fs::remove(data / "art" / "other" / "item_fish.svg");
+    WriteFile(data / "art" / "other" / "broken.svg", "not a picture");
+    problems = content::CheckContent(kFixtureTables, {data.string(), {}});
+    ASSERT_EQ(problems.size(), 1u) << AllText(problems);
+    EXPECT_TRUE(problems.Mentions("broken.svg")) << AllText(problems);
+}
+
 // The build relies on the exit status: 0 passes, anything else stops it.
 TEST(ContentCheckTest, ToolExitStatus) {
     const std::string tool = std::string(ALLEYPAW_BINARY_DIR) + "/src/tools/content/alleypaw-content";
