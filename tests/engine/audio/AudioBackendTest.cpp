@@ -1,3 +1,4 @@
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,6 +71,19 @@ TEST(SdlMixer, VoicesPlayAndStopGeneratedClips) {
     EXPECT_GT(mixer->cachedBytes(), size_t(44100 * 4 * 30));  // decoded once, kept for the next Play
     mixer->Stop(a);
     EXPECT_FALSE(mixer->IsPlaying(a));
+
+    // In the background the mixer holds every channel, a sound started meanwhile included; both
+    // still count as playing and go on when the application comes back.
+    mixer->Play(a, music, true, 0.5f);
+    mixer->SetPaused(true);
+    mixer->Play(b, music, false, 1.0f);
+    EXPECT_EQ(Mix_Paused(a), 1);
+    EXPECT_EQ(Mix_Paused(b), 1);
+    EXPECT_TRUE(mixer->IsPlaying(a) && mixer->IsPlaying(b));
+    mixer->SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(mixer->IsPlaying(a) && mixer->IsPlaying(b));
+    mixer->Stop(a);
 
     mixer->Play(b, music, false, 1.0f);
     mixer->ForgetClip(music);  // a clip going away takes its sound with it
