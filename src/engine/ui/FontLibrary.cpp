@@ -42,7 +42,7 @@ FontLibrary::~FontLibrary() {
     // The process-wide library dies after main: TTF may already be gone with SDL_Quit, so only close
     // handles while it is still up.
     if (TTF_WasInit() > 0)
-        for (auto& [key, f] : open_) TTF_CloseFont(AsFont(f));
+        for (auto& [id, o] : open_) TTF_CloseFont(AsFont(o.font));
 }
 
 FontId FontLibrary::Add(FontFace face) {
@@ -59,24 +59,31 @@ FontId FontLibrary::ForLanguage(std::string_view lang) const {
 
 void* FontLibrary::Handle(FontId id, int pixelSize) {
     if (!ttfReady_ || id < 0 || size_t(id) >= faces_.size()) return nullptr;
-    pixelSize = std::clamp(pixelSize, 1, 1024);
-    auto key = std::make_pair(id, pixelSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (pixelSize > 0) pixelSize = std::clamp(pixelSize, 1, 1024);
+    if (auto it = open_.find(id); it != open_.end()) {
+        OpenFace& o = it->second;
+        // Switching drops the face's glyph cache, so it happens only when the size really changes;
+        // a layout measures one string at one size many times in a row.
+        if (pixelSize > 0 && pixelSize != o.pixelSize && TTF_SetFontSize(AsFont(o.font), pixelSize) == 0)
+            o.pixelSize = pixelSize;
+        return o.font;
+    }
     if (openErrors_.count(id)) return nullptr;  // a missing file is reported once, not per size
     const FontFace& f = faces_[size_t(id)];
-    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.faceIndex);
+    int size = pixelSize > 0 ? pixelSize : 32;
+    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), size, f.faceIndex);
     if (!font) {
         openErrors_[id] =
             f.path + ": cannot open font face " + std::to_string(f.faceIndex) + " (" + TTF_GetError() + ")";
         return nullptr;
     }
     // Hinting is left at the library's default: it is what keeps small labels crisp at 720p.
-    open_[key] = font;
+    open_[id] = OpenFace{font, size};
     return font;
 }
 
 bool FontLibrary::Check(FontId id, std::string* error) {
-    if (Handle(id, 32)) return true;
+    if (Handle(id, 0)) return true;
     if (error) {
         if (!ttfReady_)
             *error = std::string("SDL_ttf could not start: ") + TTF_GetError();
@@ -89,7 +96,7 @@ bool FontLibrary::Check(FontId id, std::string* error) {
 }
 
 std::string FontLibrary::FamilyName(FontId id) {
-    TTF_Font* f = AsFont(Handle(id, 32));
+    TTF_Font* f = AsFont(Handle(id, 0));
     const char* n = f ? TTF_FontFaceFamilyName(f) : nullptr;
     return n ? n : "";
 }
@@ -110,7 +117,7 @@ int FontLibrary::MeasureWidth(FontId id, int pixelSize, std::string_view utf8) {
 }
 
 bool FontLibrary::GlyphProvided(FontId id, char32_t cp) {
-    TTF_Font* f = AsFont(Handle(id, 32));
+    TTF_Font* f = AsFont(Handle(id, 0));
     return f && TTF_GlyphIsProvided32(f, Uint32(cp)) != 0;
 }
 

@@ -65,15 +65,21 @@ class FontLibrary {
     // One line rasterised white-on-transparent tinted by `color`, straight alpha.
     Image RenderLine(FontId id, int pixelSize, std::string_view utf8, Color color);
 
-    // Handles kept open (one per face and size).
+    // Handles kept open: one per face, whatever the sizes asked for. A CJK face costs a few MiB each
+    // time it is opened, so every size (and every window size) shares the one handle.
     size_t openHandles() const { return open_.size(); }
 
   private:
-    void* Handle(FontId id, int pixelSize);  // TTF_Font*, null when it cannot be opened
+    struct OpenFace {
+        void* font = nullptr;  // TTF_Font*
+        int pixelSize = 0;     // the size it is set to now
+    };
+    // TTF_Font* at `pixelSize` (0: at whatever size it has), null when it cannot be opened.
+    void* Handle(FontId id, int pixelSize);
     std::vector<FontFace> faces_;
     std::map<std::string, FontId, std::less<>> byLanguage_;
     FontId fallback_ = kInvalidFont;
-    std::map<std::pair<FontId, int>, void*> open_;
+    std::map<FontId, OpenFace> open_;
     std::map<FontId, std::string> openErrors_;
     bool ttfReady_ = false;
 };

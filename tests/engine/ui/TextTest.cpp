@@ -46,6 +46,28 @@ TEST(FontLibraryTest, CollectionFacesAreTheOnesTheTableNames) {
     EXPECT_EQ(lib.MeasureWidth(broken, 40, "abc"), 0);
 }
 
+// Each open CJK face costs megabytes, so sizes share one handle per face; switching between sizes
+// must still measure and draw exactly as a face opened at that size does.
+TEST(FontLibraryTest, SizesShareOneHandlePerFaceAndMeasureAsIfFresh) {
+    const FontFace noto = FontLibrary::Default().face(FontLibrary::Default().ForLanguage("jp"));
+    const std::string s = "Alleypaw 고양이 猫";
+    auto measure = [&](FontLibrary& lib, FontId id, int px) {
+        Image line = lib.RenderLine(id, px, s, Color::White());
+        return std::vector<int>{lib.MeasureWidth(id, px, s), lib.Metrics(id, px).lineSkip, line.width,
+                                line.height};
+    };
+    FontLibrary lib;
+    FontId id = lib.Add(noto);
+    for (int px : {40, 20, 64, 40, 27}) {
+        SCOPED_TRACE(px);
+        FontLibrary fresh;
+        FontId freshId = fresh.Add(noto);
+        EXPECT_EQ(measure(lib, id, px), measure(fresh, freshId, px));
+    }
+    EXPECT_TRUE(lib.GlyphProvided(id, U'猫'));
+    EXPECT_EQ(lib.openHandles(), 1u);
+}
+
 TEST(GlyphCoverageTest, EverySampleSentenceCanBeDrawn) {
     FontLibrary& f = FontLibrary::Default();
     for (const Sample& s : kSamples)
