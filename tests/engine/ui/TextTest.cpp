@@ -5,8 +5,11 @@
 #include "UiFixture.h"
 #include "engine/render/Backends.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/GlyphCoverage.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
@@ -52,7 +55,7 @@ TEST(FontLibraryTest, SizesShareOneHandlePerFaceAndMeasureAsIfFresh) {
     const FontFace noto = FontLibrary::Default().face(FontLibrary::Default().ForLanguage("jp"));
     const std::string s = "Alleypaw 고양이 猫";
     auto measure = [&](FontLibrary& lib, FontId id, int px) {
-        Image line = lib.RenderLine(id, px, s, Color::White());
+        engine::Image line = lib.RenderLine(id, px, s, Color::White());
         return std::vector<int>{lib.MeasureWidth(id, px, s), lib.Metrics(id, px).lineSkip, line.width,
                                 line.height};
     };
@@ -259,6 +262,48 @@ TEST_F(TextWidgetTest, AStaticScreenIsRenderedOnce) {
     b.Get<Text>()->SetText("Котёнок проснулся");
     frame();
     EXPECT_EQ(ui().text().rasterisations(), rendered + 1);
+}
+
+// The whole frame, as a running window sees it: layout passes, scroll and dropdown re-layouts, hover
+// changes and drawing on a pixel backend add no text layout and no rendering once the screen is still.
+TEST(TextCacheTest, AStillWindowRendersNoTextAcrossFrames) {
+    Runtime rt;
+    rt.AddSystem<RenderSystem>(CreateOffscreenBackend({1280, 720}));
+    Canvas* canvas = CreateCanvas(rt);
+    Theme theme = Theme::Plain();
+    UiBuilder root = Build(canvas->gameObject(), theme);
+    auto okButton = root.Button("okButton", "확인").Anchor(anchor::Bottom).Pos(0, 80);
+    auto dd = root.Dropdown("languageDropdown", {"English", "Русский", "日本語"})
+                  .Anchor(anchor::TopLeft)
+                  .Pos(300, -80);
+    auto list = root.ScrollView("storyScroll").Anchor(anchor::Center).Size(900, 400);
+    list.Content().Stack(10, 10);
+    for (const Sample& s : kSamples)
+        list.Content()
+            .Label(std::string(s.lang) + "Text", s.text)
+            .FitHeight()
+            .Get<Text>()
+            ->SetLanguage(s.lang);
+    UiSystem& ui = *rt.GetSystem<UiSystem>();
+    for (int i = 0; i < 3; ++i) rt.Frame(1.0 / 60);
+    dd.Get<Dropdown>()->Show();
+    list.Get<ScrollView>()->SetScrollOffset(120);
+    for (int i = 0; i < 3; ++i) rt.Frame(1.0 / 60);
+
+    const uint64_t layouts = ui.text().layouts(), rendered = ui.text().rasterisations();
+    EXPECT_GE(rendered, std::size(kSamples) + 4);  // samples, button, caption and the open list
+    for (int i = 0; i < 30; ++i) {
+        // The pointer resting on the button changes its look, not its label.
+        ui.HandlePointer({false, false, false, okButton.rect()->screenRect().center(), 0});
+        rt.Frame(1.0 / 60);
+    }
+    EXPECT_EQ(ui.text().layouts(), layouts);
+    EXPECT_EQ(ui.text().rasterisations(), rendered);
+
+    // Scrolling moves pictures already made.
+    list.Get<ScrollView>()->SetScrollOffset(40);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(ui.text().rasterisations(), rendered);
 }
 
 TEST_F(TextWidgetTest, HeadlessDrawsTheSameCallsWithoutPixels) {
