@@ -717,6 +717,9 @@ void Player::OnHitItemSpplier(GameObject& itemSupplier) {
         TakeFromSupplier(itemSupplier);
         return;
     }
+    // Play stops before the window opens, so a window that answers at once still resumes it.
+    links_.world->StopTime();
+    Suspend();
     GameObject* supplier = &itemSupplier;
     links_.screen->ShowConfirmPopUp(
         "CONFIRM_POP_UP_STEAL", "CONFIRM_POP_UP_YES", "CONFIRM_POP_UP_NO",
@@ -729,8 +732,6 @@ void Player::OnHitItemSpplier(GameObject& itemSupplier) {
             links_.world->StartTime();
             StartTime();
         });
-    links_.world->StopTime();
-    Suspend();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,0 +1,55 @@
+#pragma once
+// The cat's screen link over what the game has today: the window shell's message windows
+// (CanvasManager: popUpUI, confirmPopUpUI, toastPopUpUI), the play camera's injury vignette
+// (GameCamera) and the engine's keyboard and controller axes. Windows and managers are looked up at
+// each call, so ones built later are picked up; without a shell, a message window cannot open and its
+// closing callback runs at once, so play never waits on a window that is not there.
+//
+// Windows this build does not have yet, and what happens meanwhile (each goes when its window lands):
+//   - the in-game display (gameUI): the bars, the eating effect and the buttons' switch show nothing,
+//     and the display counts as hidden;
+//   - the joystick window (joystickUI): nothing is shown; the direction is the keyboard and
+//     controller axes, which is what the on-screen stick follows while no finger holds it;
+//   - the hit overlay (underAttackUI): nothing shows;
+//   - the eat-or-drop window (itemUsePopUpUI): it cannot open, so its exit runs at once and the cat
+//     keeps what it carries.
+#include "game/player/PlayerScreenLink.h"
+
+namespace engine {
+class Input;
+}
+
+namespace game {
+
+class PlayerShellScreenLink : public PlayerScreenLink {
+  public:
+    // `input` may be null: the direction is then always zero.
+    explicit PlayerShellScreenLink(const engine::Input* input) : input_(input) {}
+
+    void UpdateLifeSlider(float life, float maxLife) override;
+    void UpdateHungrySlider(float hungry, float maxHungry) override;
+    void SetIsActiveGameUI(bool active) override;
+    bool IsGameUIShown() const override;
+    void ShowItemUseEffect(int life, int hungry) override;
+    void SetActiveJoystick(bool shown) override;
+    void SetJoystickInteraction(Callback onInteraction) override;
+    engine::Vec2 JoystickDirection() const override;
+    void SetActiveInjuryMask(bool active) override;
+    void PlayUnderAttackAni() override;
+    void PlayUnderAttackIdleAni() override;
+    void ShowPopUp(const std::string& textId, const std::string& buttonTextId, Callback onOk,
+                   Callback onExit) override;
+    void ShowConfirmPopUp(const std::string& textId, const std::string& yesTextId,
+                          const std::string& noTextId, Callback onYes, Callback onNo) override;
+    void ShowItemUsePopUp(const std::string& itemName, Callback onEat, Callback onDrop,
+                          Callback onExit) override;
+    void ShowToast(const std::string& textId) override;
+
+    // What the joystick window will run for its interaction button, for when it exists.
+    Callback joystickInteraction;
+
+  private:
+    const engine::Input* input_;
+};
+
+}  // namespace game
