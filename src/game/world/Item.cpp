@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/GameData.h"
+#include "game/world/WorldPictures.h"
 #include "game/world/WorldSound.h"
 
 namespace game {
@@ -40,11 +41,8 @@ void Item::Awake() {
 void Item::Init(const std::string& itemId, engine::Vec2 position, bool active) {
     id_ = itemId;
     if (sprite_ && GameData::instance) {
-        SpritePtr picture;
-        if (const ItemItem* record = GameData::instance->ItemDic().Find(itemId))
-            if (const SpritePtr* found = GameData::instance->SpriteFileDic().Find(record->spriteFileName))
-                picture = *found;
-        sprite_->SetPicture(picture);
+        const ItemItem* record = GameData::instance->ItemDic().Find(itemId);
+        sprite_->SetPicture(record ? WorldPictures::Find(record->spriteFileName) : nullptr);
     }
     const engine::Rect b = sprite_ ? sprite_->bounds() : engine::Rect{};
     if (bodyBox) bodyBox->SetSize({BODY_SCALE * b.w, BODY_SCALE * b.h});

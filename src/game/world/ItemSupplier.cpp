@@ -9,15 +9,22 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/GameData.h"
 #include "game/data/Util.h"
+#include "game/world/InteractionIcon.h"
 #include "game/world/WorldManager.h"
+#include "game/world/WorldPictures.h"
 #include "game/world/WorldProgress.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWindows.h"
 
 namespace game {
 
-engine::Prefab ItemSupplier::Template(std::string itemSupplierSoundFileName) {
-    return [itemSupplierSoundFileName](engine::GameObject* parent) {
+namespace {
+constexpr float ICON_AREA_RADIUS = 1.5f;  // world units: the cat sees the hint a step or two away
+constexpr float ICON_HEIGHT = 1.3f;       // above the supplier's base
+}  // namespace
+
+engine::Prefab ItemSupplier::Template(std::string itemSupplierSoundFileName, std::string iconFileName) {
+    return [itemSupplierSoundFileName, iconFileName](engine::GameObject* parent) {
         engine::Runtime& rt = parent ? parent->runtime() : engine::Runtime::Current();
         engine::GameObject* root = rt.CreateObject("ItemSupplier", parent);
         root->SetTag(TAG);
@@ -29,7 +36,15 @@ engine::Prefab ItemSupplier::Template(std::string itemSupplierSoundFileName) {
         auto* supplier = root->AddComponent<ItemSupplier>();
         supplier->itemSupplierSoundFileName = itemSupplierSoundFileName;
         engine::GameObject* icon = root->CreateChild("InteractionIcon");
-        icon->SetTag("InteractionIcon");
+        icon->SetTag(InteractionIcon::TAG);
+        engine::CircleColliderDef area;
+        area.radius = ICON_AREA_RADIUS;
+        area.isTrigger = true;
+        icon->AddComponent<engine::CircleCollider>(area);
+        engine::GameObject* picture = icon->CreateChild("icon");
+        picture->SetLocalPosition({0, ICON_HEIGHT, 0});
+        picture->AddComponent<engine::SpriteRenderer>(WorldPictures::Find(iconFileName))->orderInLayer = 10;
+        icon->AddComponent<InteractionIcon>()->icon = picture;
         supplier->interactionIcon = icon;
         return root;
     };
@@ -38,6 +53,7 @@ engine::Prefab ItemSupplier::Template(std::string itemSupplierSoundFileName) {
 void ItemSupplier::Awake() {
     sprite_ = gameObject()->GetComponent<engine::SpriteRenderer>();
     animator_ = gameObject()->GetComponent<engine::Animator>();
+    if (animator_) animator_->SetPictureResolver(WorldPictures::Resolver());
     circle_ = gameObject()->GetComponent<engine::CircleCollider>();
 }
 

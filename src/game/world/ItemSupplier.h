@@ -30,7 +30,10 @@ class ItemSupplier : public engine::Behaviour {
     // The radius of the contact area is the picture's width divided by this.
     static constexpr float RADIUS_DIVISOR = 2.2f;
 
-    static engine::Prefab Template(std::string itemSupplierSoundFileName = "supply");
+    // The supplier with its interaction icon as the child "InteractionIcon" (a trigger area and the
+    // picture `iconFileName` above the supplier).
+    static engine::Prefab Template(std::string itemSupplierSoundFileName = "supply",
+                                   std::string iconFileName = "icon_interaction");
 
     engine::GameObject* interactionIcon = nullptr;  // shown while it has stock; may be null
     std::string itemSupplierSoundFileName;          // played on each supply

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/GameData.h"
 #include "game/world/WorldManager.h"
+#include "game/world/WorldPictures.h"
 #include "game/world/WorldSound.h"
 
 namespace game {
@@ -36,6 +37,7 @@ engine::Prefab SpecialItem::Template(std::string soundFileName) {
 void SpecialItem::Awake() {
     sprite_ = gameObject()->GetComponent<engine::SpriteRenderer>();
     animator_ = gameObject()->GetComponent<engine::Animator>();
+    if (animator_) animator_->SetPictureResolver(WorldPictures::Resolver());
     auto boxes = gameObject()->GetComponents<engine::BoxCollider>();
     if (!bodyBox && !boxes.empty()) bodyBox = boxes[0];
     if (!triggerBox && boxes.size() > 1) triggerBox = boxes[1];
