@@ -11,6 +11,7 @@
 #include "game/shell/ConfirmPopUpUI.h"
 #include "game/shell/PauseUI.h"
 #include "game/shell/PopUpUI.h"
+#include "game/shell/PortraitFit.h"
 #include "game/shell/SaveWarning.h"
 #include "game/shell/TouchEffectUI.h"
 #include "game/shell/XboxAlertUI.h"
@@ -44,10 +45,13 @@ struct ShellBuilder {
     CanvasManager* shell;
     const CanvasManagerDef& def;
 
+    // Fills the registry field, lets the driver reach the window by that name and, unless `fit` is
+    // false, grows the window on a portrait screen.
     template <class T>
-    void Bind(T*& field, engine::GameObject* root) {
+    void Bind(T*& field, engine::GameObject* root, bool fit = true) {
         field = root->GetComponent<T>();
         shell->canvas_->RegisterWindow(root->name(), root);
+        if (fit) root->AddComponent<PortraitFit>();
     }
     UiBuilder In(const UiBuilder& root, ShellLayer layer) const {
         return UiBuilder(shell->Container(layer)->gameObject(), root.theme());
@@ -102,7 +106,7 @@ struct ShellBuilder {
         loading.Get<engine::ui::Image>()->raycastTarget = false;
         shell->loading = loading.object();
 
-        Bind(shell->touchEffectUI, TouchEffectUI::Build(root, def.art));
+        Bind(shell->touchEffectUI, TouchEffectUI::Build(root, def.art), false);
     }
 };
 

@@ -1,10 +1,13 @@
 #include "ShellFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/shell/FontFilterModePoint.h"
 #include "game/shell/PopUpUI.h"
+#include "game/shell/PortraitFit.h"
 #include "game/shell/TouchEffectUI.h"
 
 namespace shelltest {
@@ -88,6 +91,26 @@ TEST_F(ShellTest, FontFilteringIsMarkedOnTheFirstFrame) {
     EXPECT_FALSE(filter->applied());
     Step();
     EXPECT_TRUE(filter->applied());
+}
+
+TEST_F(ShellTest, OnAPortraitScreenWindowsGrowAndReturnToTheirSizeInLandscape) {
+    PopUpUI* popUp = shell->popUpUI;
+    popUp->Show();
+    auto* panel = popUp->gameObject()->Find("panel")->GetComponent<engine::ui::RectTransform>();
+    const float width = panel->sizeDelta().x, font = popUp->contentsText->fontSize;
+    auto* fit = popUp->gameObject()->GetComponent<PortraitFit>();
+    ASSERT_NE(fit, nullptr);
+
+    shell->canvas()->SetScreenSize({1080, 2340});
+    Step();
+    EXPECT_FLOAT_EQ(panel->sizeDelta().x, width * fit->portraitScale);
+    EXPECT_FLOAT_EQ(popUp->contentsText->fontSize, font * fit->portraitScale);
+    EXPECT_LE(panel->rect().w, shell->canvas()->canvasSize().x);
+
+    shell->canvas()->SetScreenSize({1920, 1080});
+    Step();
+    EXPECT_FLOAT_EQ(panel->sizeDelta().x, width);
+    EXPECT_FLOAT_EQ(popUp->contentsText->fontSize, font);
 }
 
 }  // namespace shelltest
