@@ -16,6 +16,8 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Backends.h"
 #include "game/data/SecureStore.h"
+#include "game/loader/EntryLoader.h"
+#include "game/loader/GameLoader.h"
 
 namespace app {
 
@@ -28,6 +30,21 @@ int Fail(int code, const std::string& message) {
 
 uint64_t ClockSeed() {
     return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Headless runs with nothing to say when to stop still wait this many frames at most for start-up to
+// finish or fail, so a broken data folder ends in a failure status rather than a silent frame.
+constexpr int MAX_STARTUP_FRAMES = 60 * 60;
+
+// True from the entry scene's first frame until the game scene's loader has run (or start-up failed).
+bool StartupPending() {
+    const game::EntryLoader* loader = game::EntryLoader::instance;
+    if (!loader) return false;
+    using Stage = game::EntryLoader::Stage;
+    if (loader->stage() == Stage::Failed) return false;
+    if (loader->stage() != Stage::Done) return true;
+    const game::GameLoader* game = game::GameLoader::instance;
+    return !game || !game->IsDone();
 }
 
 std::string Join(const std::vector<std::string>& v) {
@@ -57,7 +74,20 @@ int RunAlleypaw(int argc, char** argv) {
         script = &scriptFile;
     }
 
-    SceneRegistry scenes = SceneRegistry::BuiltIn();
+    // Start-up faults (a text or content file that cannot be read, parsed or filed) are said on stderr
+    // and end the run with status 2. Headless nobody reads the error panel, so the run ends at once; a
+    // window keeps the panel up until it is closed.
+    std::string startupFailure;
+    engine::Platform* platform = nullptr;
+    game::StartupDef startup;
+    startup.dataFolder = *data;
+    startup.cipherConfigPath = opt.cipherConfig;
+    startup.onFailure = [&](const std::string& message) {
+        startupFailure = message.empty() ? "start-up stopped" : message;
+        std::cerr << "alleypaw: " << startupFailure << "\n";
+        if (opt.headless && platform) platform->Quit();
+    };
+    SceneRegistry scenes = SceneRegistry::BuiltIn(startup);
     const NamedSceneBuilder* builder = scenes.Find(opt.scene);
     if (!builder) return Fail(2, "unknown scene \"" + opt.scene + "\" (known: " + Join(scenes.Names()) + ")");
 
@@ -90,6 +120,7 @@ int RunAlleypaw(int argc, char** argv) {
         EngineParts parts = SetUpEngine(runtime, std::move(setup));
         // The game's store keeps the engine's for the whole run, and closes it (committing) at the end.
         game::SecureStore::Attach(std::move(parts.store));
+        platform = parts.platform;
 
         std::string sceneError;
         bool built = parts.errors.empty();
@@ -113,13 +144,15 @@ int RunAlleypaw(int argc, char** argv) {
                 Driver(runtime, std::move(dd)).Run(*script, std::cout);
             } else if (!opt.frames) {
                 // Nothing says when to stop: a window plays until closed; headless shows one frame.
-                if (opt.headless)
+                if (opt.headless) {
                     loop.Step();
-                else
+                    for (int i = 0; i < MAX_STARTUP_FRAMES && StartupPending() && running(); ++i) loop.Step();
+                } else
                     while (running()) loop.Step();
             }
             if (!opt.screenshot.empty() && !SaveScreenshot(runtime, opt.screenshot, &error))
                 code = Fail(2, "screenshot: " + error);
+            if (!startupFailure.empty()) code = 2;
         }
     }
     game::SecureStore::Close();

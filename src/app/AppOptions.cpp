@@ -41,7 +41,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
                         ->check([](const std::string& s) {
                             return ParseSize(s) ? std::string{} : "expected WIDTHxHEIGHT such as 1280x720, got " + s;
                         });
-    cli.add_option("--scene", out.scene, "Scene to start in (demo, ui-gallery)")->type_name("NAME");
+    cli.add_option("--cipher-config", out.cipherConfig, "Cipher settings file (default: cipher.json in the data folder)")
+        ->type_name("FILE");
+    cli.add_option("--scene", out.scene, "Scene to start in (entry: the game; demo, ui-gallery)")->type_name("NAME");
 
     try {
         cli.parse(argc, argv);

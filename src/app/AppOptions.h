@@ -17,7 +17,8 @@ struct AppOptions {
     std::optional<int> frames;       // headless: run this many frames, then stop
     std::string screenshot;          // PNG written after the last frame
     std::optional<engine::IntSize> size;
-    std::string scene = "demo";
+    std::string cipherConfig;        // "" = cipher.json in the data folder
+    std::string scene = "entry";
 
     engine::IntSize OutputSize() const {
         return size ? *size : headless ? engine::IntSize{1920, 1080} : engine::IntSize{1280, 720};

@@ -5,8 +5,11 @@
 
 namespace app {
 
-SceneRegistry SceneRegistry::BuiltIn() {
+SceneRegistry SceneRegistry::BuiltIn(game::StartupDef startup) {
     SceneRegistry r;
+    r.Add("entry", [startup = std::move(startup)](engine::Runtime& rt, std::string*) {
+        return game::BuildEntryScene(rt, startup);
+    });
     r.Add("demo", [](engine::Runtime& rt, std::string* error) { return game::BuildDemoScene(rt, error); });
     r.Add("ui-gallery", [](engine::Runtime& rt, std::string*) {
         BuildUiGalleryScene(rt);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/loader/StartupScenes.h"
+
 namespace engine {
 class Runtime;
 }
@@ -15,15 +17,15 @@ namespace app {
 using NamedSceneBuilder = std::function<bool(engine::Runtime&, std::string* error)>;
 
 class SceneRegistry {
-public:
-    // The scenes this build has: "demo", "ui-gallery".
-    static SceneRegistry BuiltIn();
+  public:
+    // The scenes this build has: "entry" (the game's start-up, with `startup`), "demo", "ui-gallery".
+    static SceneRegistry BuiltIn(game::StartupDef startup = {});
 
     void Add(std::string name, NamedSceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
     const NamedSceneBuilder* Find(const std::string& name) const;  // null when unknown
-    std::vector<std::string> Names() const;                          // sorted
+    std::vector<std::string> Names() const;                        // sorted
 
-private:
+  private:
     std::map<std::string, NamedSceneBuilder> scenes_;
 };
 

@@ -24,7 +24,7 @@ this is not json
 JSONL
 sed -i "s|SHOT|$out/shot.png|" "$out/script"
 
-"$exe" --headless --data "$data" --seed 3 --store :memory: --script - <"$out/script" >"$out/answers" \
+"$exe" --headless --scene demo --data "$data" --seed 3 --store :memory: --script - <"$out/script" >"$out/answers" \
     || fail "alleypaw exited with $?"
 
 lines=$(wc -l <"$out/answers")

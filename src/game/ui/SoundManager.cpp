@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/data/GameData.h"
@@ -31,7 +32,9 @@ engine::Prefab SoundManager::Template(SoundManagerDef def) {
 
 SoundManager::SoundManager(engine::AudioChannel* bgmSource, std::vector<engine::AudioChannel*> sfxSources,
                            std::string buttonSoundFileName_)
-    : SFXSources(std::move(sfxSources)), BGMSource(bgmSource), buttonSoundFileName(std::move(buttonSoundFileName_)) {}
+    : SFXSources(std::move(sfxSources)),
+      BGMSource(bgmSource),
+      buttonSoundFileName(std::move(buttonSoundFileName_)) {}
 
 SoundManager::~SoundManager() {
     if (instance == this) instance = nullptr;
@@ -44,6 +47,9 @@ void SoundManager::Awake() {
     }
     instance = this;
     runtime().DontDestroyOnLoad(gameObject());
+    if (auto* automation = runtime().GetSystem<engine::Automation>()) {
+        automation->SetStateMember(STATE_MEMBER, [this] { return AutomationState(); });
+    }
     if (SecureStore::GetNonSecBool(SecureStore::Keys::IS_ENABLE_BGM, true)) {
         EnableBGM();
     } else {
@@ -57,7 +63,16 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    if (auto* automation = runtime().GetSystem<engine::Automation>())
+        automation->RemoveStateMember(STATE_MEMBER);
+}
+
+nlohmann::json SoundManager::AutomationState() const {
+    const std::string bgm = PlayingBackgroundName();
+    return {{"bgm", bgm.empty() ? nlohmann::json(nullptr) : nlohmann::json(bgm)},
+            {"sfx", PlayingEffectNames()}};
 }
 
 void SoundManager::PlayBackground(const engine::AudioClip* clip) {

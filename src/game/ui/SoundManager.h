@@ -8,6 +8,7 @@
 //   - music started while music is off is not remembered (switching on resumes the clip held before);
 //   - an effect never overlaps itself: asked again while it sounds, it is dropped;
 //   - with every effect channel busy, the first one is cut off for the new effect.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ class SoundManager : public engine::Behaviour {
     // of the effects sounding now, in channel order.
     std::string PlayingBackgroundName() const;
     std::vector<std::string> PlayingEffectNames() const;
+    // The driver's `sound` member: {"bgm": name or null, "sfx": [names]}.
+    static constexpr const char* STATE_MEMBER = "sound";
+    nlohmann::json AutomationState() const;
 
     std::vector<engine::AudioChannel*> SFXSources;
     engine::AudioChannel* BGMSource = nullptr;

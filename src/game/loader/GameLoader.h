@@ -1,0 +1,62 @@
+#pragma once
+// The one object of the game scene (scene 1). On its first frame it creates the game managers in their
+// fixed order, each only when its class has no instance (so loading the scene again creates nothing),
+// deactivates the entry loader and opens the title window. Every manager reads the ones created before
+// it, and the title window's first actions expect all of them in place.
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "game/loader/ManagerTemplate.h"
+
+namespace game {
+
+// Template references; an empty one is a manager this build does not have yet.
+struct GameLoaderDef {
+    ManagerTemplate worldManager;
+    ManagerTemplate npcManager;
+    ManagerTemplate endingManager;
+    ManagerTemplate cutSceneManager;
+    ManagerTemplate savePointUpgradeManager;
+    ManagerTemplate npcLikeItemADManager;
+    ManagerTemplate backButtonManager;
+    ManagerTemplate gpgsManager;
+    ManagerTemplate achievementManager;
+    ManagerTemplate tutorialManager;
+    ManagerTemplate hiddenStoryManager;
+    ManagerTemplate aStarManager;
+    // Opens the title window (the window shell's homeTitleUI); empty while the title does not exist.
+    std::function<void()> showTitle;
+    // Called once if a manager cannot be built, with the reason; may be empty.
+    std::function<void(const std::string& message)> onFailure;
+};
+
+class GameLoader : public engine::Behaviour {
+  public:
+    static GameLoader* instance;  // the first one created; null when there is none
+
+    explicit GameLoader(GameLoaderDef def);
+    ~GameLoader() override;
+
+    // Singleton rule.
+    void Awake() override;
+    // The creation step (first frame; runs to the end in that frame).
+    void Start() override;
+    void OnDestroy() override;
+
+    // The managers in creation order: the cloud manager comes last although its field stands earlier.
+    // Each entry is created only when absent. False, with failure() set, when one cannot be built; the
+    // ones after it are not created.
+    bool CreateManagers();
+    const std::string& failure() const { return failure_; }
+    // True once the creation step has run (whether or not it failed).
+    bool IsDone() const { return done_; }
+
+    GameLoaderDef def;
+
+  private:
+    std::string failure_;
+    bool done_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The game's own start-up (the default scene): complete data reaches the game scene; a copy of the data
+# with one text or content file broken stops with status 2 and a message naming that file, headless and
+# through the driver alike, and never waits on.
+# Arguments: the alleypaw executable, the data folder.
+set -euo pipefail
+exe=$1
+data=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+printf '%s\n' '{"cmd":"frames","n":30}' '{"cmd":"state"}' '{"cmd":"quit"}' >"$out/script"
+"$exe" --headless --data "$data" --store :memory: --script "$out/script" >"$out/answers" 2>"$out/err" \
+    || fail "complete data: exit $?: $(cat "$out/err")"
+state=$(sed -n 2p "$out/answers")
+echo "$state" | grep -q '"scene":1' || fail "complete data did not reach the game scene: $state"
+echo "$state" | grep -q '"store":\["INT_LANGUAGE"\]' || fail "no store member: $state"
+echo "$state" | grep -q '"sound":{"bgm":null,"sfx":\[\]}' || fail "no sound member: $state"
+
+# Each case: a name, the file that is broken (also what the message must name), and how it is broken.
+broken_run() {
+    local name=$1 file=$2
+    shift 2
+    rm -rf "$out/data"
+    cp -r "$data" "$out/data"
+    "$@"
+    set +e
+    timeout 20 "$exe" --headless --data "$out/data" --store :memory: 2>"$out/err"
+    local rc=$?
+    set -e
+    [ $rc -eq 2 ] || fail "$name: exit $rc, expected 2: $(cat "$out/err")"
+    grep -q "$file" "$out/err" || fail "$name: message does not name $file: $(cat "$out/err")"
+}
+broken_run "missing text file" en.json rm "$out/data/en.json"
+broken_run "text file not JSON" en.json sh -c "printf '{\"items\": [' >'$out/data/en.json'"
+broken_run "table not Base64" npc sh -c "printf '%%%%%%' >'$out/data/npc'"
+broken_run "table not enciphered" quest sh -c "printf 'bm90IGpzb24=' >'$out/data/quest'"
+broken_run "missing table" hiddenstorynpc rm "$out/data/hiddenstorynpc"
+broken_run "missing cipher settings" cipher.json rm "$out/data/cipher.json"
+
+# The driver stops at the failure too, and the run ends with 2.
+cp -r "$data" "$out/data2"
+rm "$out/data2/item"
+set +e
+printf '%s\n' '{"cmd":"frames","n":600}' '{"cmd":"state"}' \
+    | timeout 20 "$exe" --headless --data "$out/data2" --store :memory: --script - >"$out/answers" 2>"$out/err"
+rc=$?
+"$exe" --headless --data "$data" --store :memory: --cipher-config "$out/nowhere.json" 2>"$out/err2"
+rc2=$?
+set -e
+[ $rc -eq 2 ] && grep -q "item" "$out/err" || fail "driver run with a missing table: exit $rc, $(cat "$out/err")"
+[ $rc2 -eq 2 ] && grep -q "nowhere.json" "$out/err2" || fail "missing --cipher-config file: exit $rc2, $(cat "$out/err2")"
+echo "start-up: ok"
