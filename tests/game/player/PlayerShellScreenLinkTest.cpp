@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
+#include "game/player/PlayerPendingStoryLink.h"
 #include "game/player/PlayerShellScreenLink.h"
 #include "game/shell/ConfirmPopUpUI.h"
 #include "game/shell/PopUpUI.h"
@@ -39,6 +40,36 @@ TEST_F(PlayerTest, StealWithoutAShellResumesPlay) {
     EXPECT_TRUE(cat->enabled());
     EXPECT_EQ(world.stopTime, world.startTime);
     EXPECT_EQ(world.suppliers[bin].count, 2);
+}
+
+// Until the characters exist, touching one must not leave play stopped; the save point stands at its
+// first stage and grants that stage's bonuses.
+TEST_F(PlayerTest, PendingStoryResumesPlayAndGrantsTheFirstStage) {
+    game::Dictionary<std::string, game::SavePointUpgradeItem> stages;
+    game::SavePointUpgradeItem first, second;
+    first.id = "stage_0";
+    first.savePointUpgradeAbility.life = 10;
+    second.id = "stage_1";
+    second.savePointUpgradeAbility.life = 40;
+    stages.Add(first.id, first);
+    stages.Add(second.id, second);
+    sys.savePointUpgradeList = {"stage_0", "stage_1"};
+    game::PlayerPendingStoryLink pending(sys, stages, [this] {
+        world.StartTime();
+        cat->StartTime();
+    });
+    cat = rt.Instantiate(game::Player::Template({}, Content(), {&world, &screen, &pending}))
+              ->GetComponent<game::Player>();
+    cat->GameStart({}, false);
+    cat->StopAwakeAni();
+    EXPECT_FLOAT_EQ(cat->MaxLife(), 110);
+
+    Thing("boss_cat", "SavePointUpgradeNpc", {0.2f, 0});
+    Frames(2);
+    cat->InteractionJoystickButton();
+    EXPECT_TRUE(cat->enabled());
+    EXPECT_EQ(world.stopTime, 1);
+    EXPECT_EQ(world.startTime, 1);
 }
 
 class PlayerShellTest : public shelltest::ShellFixture {};
