@@ -5,6 +5,8 @@
 // the window's own layout: every offset below the window's root (and the root's, when it is not
 // stretched), every font size and every nine-slice corner, so text is rasterised at its new size.
 // Sits on the window's root, added last when the window is built; it takes no pointer and draws nothing.
+// The sizes are recorded once, at Awake: a window that moves or resizes its own widgets at run time
+// (a handle, a scrolling list) is built without it, or its changes are undone when the screen turns.
 #include <utility>
 #include <vector>
 

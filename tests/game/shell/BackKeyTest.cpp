@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shell/AlertUI.h"
 #include "game/shell/ApplicaitonQuitUI.h"
 #include "game/shell/PauseUI.h"
@@ -145,6 +146,43 @@ TEST_F(BackKeyTest, ADriverStateMemberReportsTheStackDepth) {
     EXPECT_EQ(automation->State()["backAction"], baseDepth);
     shell->pauseUI->Show();
     EXPECT_EQ(automation->State()["backAction"], baseDepth + 1);
+}
+
+// A full screen as later windows build one: its handler becomes current when shown and stays when hidden.
+class TestScreen : public ShellWindow {
+  public:
+    TestScreen() : ShellWindow(BackKeyRule::Screen) {}
+    int backs = 0;
+
+  protected:
+    Callback BackKeyAction() override {
+        return [this] { ++backs; };
+    }
+};
+
+TEST_F(BackKeyTest, AScreenSetsItsHandlerOnTopAndLeavesItWhenHidden) {
+    engine::GameObject* obj =
+        rt->CreateObject("testScreen", shell->Container(ShellLayer::Dialogue)->gameObject());
+    obj->SetActive(false);
+    auto* screen = obj->AddComponent<TestScreen>();
+    screen->Show();
+    EXPECT_EQ(back->StackDepth(), baseDepth + 1);
+    Back();
+    EXPECT_EQ(screen->backs, 1);
+    screen->Hide();
+    Back();
+    EXPECT_EQ(screen->backs, 2) << "a hidden screen's handler stays until the next screen sets one";
+    EXPECT_EQ(screenBacks, 0);
+}
+
+TEST_F(BackKeyTest, AWindowShownBeforeTheManagerExistedTakesNothingBackWhenHidden) {
+    BackButtonManager::instance = nullptr;  // as in the entry scene, before the game scene's loader ran
+    shell->alertUI->Show();
+    BackButtonManager::instance = back;
+    shell->alertUI->Hide();
+    EXPECT_EQ(back->StackDepth(), baseDepth);
+    Back();
+    EXPECT_EQ(screenBacks, 1);
 }
 
 }  // namespace shelltest
