@@ -14,6 +14,7 @@
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/world/GameCamera.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ bool BuildEntryScene(engine::Runtime& runtime, const StartupDef& def) {
         return {};
     });
     loader.soundManager = TemplateOf<SoundManager>(SoundManager::Template());
-    // gameCamera: the game camera joins here.
+    loader.gameCamera = TemplateOf<GameCamera>(GameCamera::Template());
     loader.gameData = TemplateOf<GameData>([data](engine::GameObject* parent) {
         engine::Runtime& rt = parent ? parent->runtime() : engine::Runtime::Current();
         engine::GameObject* obj = rt.CreateObject("GameData", parent);

@@ -28,6 +28,7 @@
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/world/GameCamera.h"
 
 namespace game {
 namespace {
@@ -100,6 +101,7 @@ TEST_F(StartupTest, EntersTheGameSceneWithEveryServiceInPlace) {
     EXPECT_EQ(LocalizationManager::instance->GetLocalizedValue("POP_UP_OK"), "OK");
     EXPECT_NE(CanvasManager::instance, nullptr);
     EXPECT_NE(SoundManager::instance, nullptr);
+    EXPECT_NE(GameCamera::instance, nullptr);
     ASSERT_NE(GameData::instance, nullptr);
     EXPECT_TRUE(GameData::instance->IsReady());
     EXPECT_EQ(GameData::instance->GetSystem().totalDay, 10);
