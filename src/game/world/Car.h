@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 
 namespace engine {
 class Animator;
+class AnimatorController;
 class Collider;
 class GameObject;
 class Picture;
@@ -18,10 +20,24 @@ class SpriteRenderer;
 
 namespace game {
 
+struct CarDef {
+    std::shared_ptr<const engine::AnimatorController> driving;  // the route (see CarRoute); may be null
+    std::string leftBottomSpriteFileName = "car_red_left_bottom";
+    std::string rightTopSpriteFileName = "car_red_right_top";
+    std::string carSoundFileName = "car";
+    engine::Vec2 hitAreaSize{1.3f, 0.7f};  // world units, each direction's box
+    float proximityRadius = 2.5f;          // world units: where the horn sounds
+};
+
 class Car : public engine::Behaviour {
   public:
     static constexpr const char* TAG_PLAYER = "Player";
     static constexpr const char* TAG_CAR = "Car";
+
+    // "Car": sprite (pictures from GameData), animator with `def.driving`, its own trigger circle,
+    // this component, and the four hit areas "leftBottom", "leftTop", "rightBottom", "rightTop"
+    // (tagged "Car", box triggers), the bottom-left one shown.
+    static engine::Prefab Template(CarDef def);
 
     // The car's hit areas, one per direction (child objects tagged "Car"); may be null.
     engine::GameObject* leftBottomCollider = nullptr;
