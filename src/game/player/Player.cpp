@@ -328,7 +328,8 @@ void Player::unActiveUnderAttackUI() {
 }
 
 void Player::PlayAwakeAni() {
-    if (animator_) animator_->Play(STATE_PLAYER_AWAKE);
+    // Waking up ends with the animation; a cat whose controller lacks it must still wake.
+    if (!animator_ || !animator_->Play(STATE_PLAYER_AWAKE)) StopAwakeAni();
 }
 
 void Player::StopAwakeAni() {

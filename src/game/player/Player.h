@@ -105,9 +105,9 @@ class Player : public engine::Behaviour, public PlayerTags {
     // A car touched the cat: ignored during the grace period; otherwise sound, buzz, damage, hit
     // overlay, blinking, and the timers that end the overlay and the grace period.
     void OnCollisionCar();
-    void StartTime();  // switched on, draining
-    void StopTime();   // suspended
-    void PlayAwakeAni();
+    void StartTime();     // switched on, draining
+    void StopTime();      // suspended
+    void PlayAwakeAni();  // without that animation the cat wakes at once
     void StopAwakeAni();  // end of "player_awake": idle, resumed, display active
     void PlaySleepAni();
     void unActiveUnderAttackUI();

@@ -109,6 +109,14 @@ TEST_F(PlayerTest, MorningWakesTheCatOnlyWhenTheAwakeAnimationEnds) {
     EXPECT_EQ(screen.gameUIActive, true);
 }
 
+TEST_F(PlayerTest, CatWithoutTheAwakeAnimationWakesAtOnce) {
+    controllers.Clear();
+    Create();
+    cat->GameStart({}, false);
+    EXPECT_TRUE(cat->enabled());
+    EXPECT_EQ(screen.gameUIActive, true);
+}
+
 TEST_F(PlayerTest, LaterDaysCarryLastNightsValuesUnclamped) {
     CreatePlaying({}, 1);
     cat->DecLife(60);   // 40 left

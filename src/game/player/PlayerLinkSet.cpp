@@ -1,0 +1,42 @@
+#include "game/player/PlayerLinkSet.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "game/data/GameData.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerPendingStoryLink.h"
+#include "game/player/PlayerShellScreenLink.h"
+#include "game/player/PlayerWorldManagerLink.h"
+#include "game/world/WorldManager.h"
+
+namespace game {
+
+PlayerLinkSet::~PlayerLinkSet() = default;
+
+Player* PlayerLinkSet::Build(WorldManager& world, const GameData& data, engine::GameObject* parent,
+                             PlayerDef def) {
+    engine::Runtime& rt = parent ? parent->runtime() : engine::Runtime::Current();
+    auto worldLink = std::make_unique<PlayerWorldManagerLink>(world);
+    auto screenLink = std::make_unique<PlayerShellScreenLink>(rt.GetSystem<engine::Input>());
+    // The story link resumes play through the cat, which exists only once the template has run.
+    auto cat = std::make_shared<Player*>(nullptr);
+    PlayerWorldLink* worldRaw = worldLink.get();
+    auto storyLink = std::make_unique<PlayerPendingStoryLink>(data.GetSystem(), data.SavePointUpgradeDic(),
+                                                              [cat, worldRaw] {
+                                                                  worldRaw->StartTime();
+                                                                  if (*cat) (*cat)->StartTime();
+                                                              });
+    PlayerLinks links{worldLink.get(), screenLink.get(), storyLink.get()};
+    engine::GameObject* root =
+        rt.Instantiate(Player::Template(std::move(def), PlayerContent::FromGameData(data), links), parent);
+    Player* player = root->GetComponent<Player>();
+    *cat = player;
+    auto* set = root->AddComponent<PlayerLinkSet>();
+    set->world = std::move(worldLink);
+    set->screen = std::move(screenLink);
+    set->story = std::move(storyLink);
+    return player;
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+// The real cat in the real world manager: the day cycle drives it, it picks up the world's own food
+// and its record rides the world's end of day.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerLinkSet.h"
+#include "game/world/WorldFixture.h"
+
+namespace game::testing {
+namespace {
+
+class PlayerInWorldTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        tables.system["playerMaxHungry"] = 100;
+        tables.system["playerMaxLife"] = 100;
+        tables.system["playerDecHungry"] = 1;
+        tables.system["playerDecLife"] = 1;
+        tables.system["playerMoveSpeed"] = 2;
+        tables.system["playerSleepRecoveryLifePercent"] = 0.1;
+        tables.system["playerNoSleepPanltyLifePercent"] = 0.5;
+        WorldTest::SetUp();
+        runtime->AddSystem<engine::PhysicsWorld>();
+        runtime->AddSystem<engine::Input>();
+    }
+
+    // The world as the loader builds it, with the real cat in place of the recording one.
+    void MakeWorldWithCat() {
+        WorldManagerDef def;
+        def.itemSupplierTemplate = ItemSupplier::Template();
+        def.specialItemTemplate = SpecialItem::Template();
+        def.itemTemplate = Item::Template();
+        runtime->Instantiate(WorldManager::Template(def, [&](WorldManager& w) {
+            w.windows = &windows;
+            w.progress = &progress;
+            w.player = PlayerLinkSet::Build(w, *GameData::instance);
+        }));
+        world = WorldManager::instance;
+        player = world->Player();
+        ASSERT_NE(player, nullptr);
+        ASSERT_EQ(player->linksError(), "");
+    }
+
+    Player* player = nullptr;
+};
+
+TEST_F(PlayerInWorldTest, DayCycleWakesTheCatWhichPicksUpTheWorldsFood) {
+    MakeWorldWithCat();
+    world->GameStart();
+    EXPECT_EQ(world->Day(), 1);
+    EXPECT_TRUE(player->enabled()) << "no awake animation in these tables: the cat wakes at once";
+    EXPECT_FLOAT_EQ(player->Life(), 100);
+    EXPECT_FLOAT_EQ(player->gameObject()->position().x, 10 + 1.0f) << "beside the save point";
+
+    Frames(4);  // one second of the clock
+    EXPECT_NEAR(player->Hungry(), 99, 0.01);
+
+    engine::Vec2 at = player->gameObject()->position().xy();
+    world->AppearItem("FISH", at + engine::Vec2{0.3f, 0});
+    Frames(1);
+    ASSERT_FALSE(player->OnTriggerList().empty());
+    player->InteractionJoystickButton();
+    EXPECT_EQ(player->GetItemId(), "FISH");
+    EXPECT_TRUE(world->ItemsState().empty()) << "the world's item is picked up and hidden";
+
+    world->StopTime();
+    EXPECT_FALSE(world->isDecTime);
+    player->StopTime();
+    const float hungry = player->Hungry();
+    Frames(4);
+    EXPECT_EQ(player->Hungry(), hungry) << "a stopped cat does not drain";
+}
+
+TEST_F(PlayerInWorldTest, SleepingStoresTheCatForTheNextMorning) {
+    MakeWorldWithCat();
+    world->GameStart();
+    player->DecLife(50);
+    player->SetItemId(std::string("BREAD"));
+    world->Sleep(false);
+    if (windows.pendingCover) windows.pendingCover();
+    auto stored = SecureStore::GetObject<PlayerSaveData>(SecureStore::Keys::OBJECT_PLAYER_DATA);
+    ASSERT_TRUE(stored);
+    EXPECT_FLOAT_EQ(stored->life, 60);
+    EXPECT_EQ(stored->itemId, "BREAD");
+
+    player->SetItemId(std::nullopt);
+    player->LoadSaveData();
+    EXPECT_EQ(player->GetItemId(), "BREAD");
+}
+
+}  // namespace
+}  // namespace game::testing
