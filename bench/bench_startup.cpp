@@ -3,7 +3,10 @@
 // filing, finding the assets) as counters in milliseconds. The key material is derived afresh each
 // round, as it is once per launch. bench/startup_gamedata.sh gives the whole-process figure.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -56,6 +59,47 @@ BENCHMARK(BM_GameDataToReady)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The bedtime save as the game makes it: four records through SecureStore (serialised, Base64, digest,
+// enciphered, under hashed names) and one Save() that commits them to the SQLite file. bench_store's
+// BM_BareSqliteCommit is the floor for the same number of rows of about the same size.
+void BM_EndOfDayFlush(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "alleypaw-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    game::SecureStore::Reset();
+    if (!game::SecureStore::Configure(std::string(ALLEYPAW_DATA_DIR) + "/cipher.json").empty() ||
+        !game::SecureStore::Open(pattern + "/prefs.sqlite").empty()) {
+        state.SkipWithError("store set-up failed");
+        return;
+    }
+    using Keys = game::SecureStore::Keys;
+    const Keys keys[] = {Keys::OBJECT_WORLD_DATA, Keys::OBJECT_NPC_MANAGER_DATA,
+                         Keys::OBJECT_SAVE_POINT_UPGRADE_DATA, Keys::OBJECT_PLAYER_DATA};
+    // Records shaped like the managers' (numbers, lists, a dictionary per character), about 1.5 KB each
+    // once serialised, so the stored text is near bench_store's 2 KB rows.
+    nlohmann::json record;
+    for (int i = 0; i < 24; ++i)
+        record["npc" + std::to_string(i)] = {{"likeLevel", i % 5}, {"likeExp", i * 7}};
+    int round = 0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        record["day"] = ++round;
+        for (Keys key : keys) game::SecureStore::SetObject(key, record);
+        if (!game::SecureStore::Save().ok()) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    for (Keys key : keys)
+        bytes += game::SecureStore::Store()->GetString(game::SecureStore::HashedName(key), "").size();
+    state.counters["stored_bytes"] = static_cast<double>(bytes);
+    game::SecureStore::Reset();
+    std::filesystem::remove_all(pattern);
+}
+BENCHMARK(BM_EndOfDayFlush)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace
 
