@@ -4,16 +4,19 @@
 // drawing over them.
 #include "app/UiGalleryScene.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/LayoutAudit.h"
 #include "engine/ui/OnPointerDownAndUp.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -93,7 +96,9 @@ void ButtonsAndSliders(UiBuilder& body, const Theme& theme) {
                 UiBuilder b = row.Button(prefix + states[i] + "Button", states[i],
                                          style ? ButtonStyle::Secondary : ButtonStyle::Primary);
                 At(b, col * 186.0f, 0, 176, 72);
-                b.object()->Find(prefix + states[i] + "ButtonText")->GetComponent<Text>()->fontSize = 34;
+                // A narrow pill: the label may use all but the rounded ends.
+                UiBuilder label(b.object()->Find(prefix + states[i] + "ButtonText"), theme);
+                label.Stretch(14, 8, 14, 14).FontSize(34);
                 b.Get<Button>()->forcedState = forced[i];
                 if (i == 3) b.Interactable(false);
             }
@@ -135,14 +140,14 @@ void ButtonsAndSliders(UiBuilder& body, const Theme& theme) {
 
 void Languages(UiBuilder& body, const Theme& theme) {
     // Names in a column on the left, each sentence wrapped beside its name.
-    constexpr float kTagWidth = 128;
+    constexpr float kTagWidth = 118;
     auto* stack = body.Get<VerticalLayout>();
     stack->paddingLeft = kTagWidth;
-    stack->spacing = 14;
+    stack->spacing = 12;
     auto add = [&](const std::string& lang, const std::string& tag, const std::string& text) {
         UiBuilder line = body.Label(lang + "Text", text).FontSize(kSampleSize).FitHeight();
         line.Get<Text>()->SetLanguage(lang);
-        UiBuilder name = line.Label(lang + "Tag", tag).FontSize(22).NoWrap().Tint(theme.brick);
+        UiBuilder name = line.Label(lang + "Tag", tag).FontSize(20).NoWrap().Tint(theme.brick);
         At(name, -kTagWidth, -6, kTagWidth - 10, 32);
         name.Get<Text>()->SetLanguage(lang);
     };
@@ -325,10 +330,15 @@ void BuildUiGalleryScene(engine::Runtime& runtime) {
     UiBuilder choices = Column(page, "picturesPanel", "Choices & pictures", 1408, 496);
     ChoicesAndPictures(choices, theme, toOpen);
 
-    // The stacks settle on the first layout; then the scroll view can be moved part-way, so rows are
-    // cut by the viewport at both ends, and the open dropdown finds its place.
+    // The stacks settle on the first layout at the real output size; then the scroll view can be moved
+    // part-way, so rows are cut by the viewport at both ends, and the open dropdown finds its place.
+    if (auto* rs = runtime.GetSystem<engine::RenderSystem>()) canvas->SetScreenSize(rs->screenSize());
     canvas->Layout();
     if (auto* sv = text.object()->Find("scrollFrame/dayScroll"))
         sv->GetComponent<ScrollView>()->SetScrollOffset(150);
     for (Dropdown* d : toOpen) d->Show();
+    canvas->Layout();
+    // The gallery is where layout faults should be seen first: name them on the console too.
+    for (const LayoutProblem& p : LayoutAudit::Check(*canvas))
+        std::fprintf(stderr, "ui-gallery: %s\n", p.message.c_str());
 }

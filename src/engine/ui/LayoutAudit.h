@@ -1,0 +1,31 @@
+#pragma once
+// Finds what a reader would call a broken layout, on a canvas that has been laid out: widgets drawn
+// over each other, widgets off the screen or outside the panel that holds them, text that does not
+// fit its rectangle, and characters the text's font cannot draw. Windows and the gallery run it in
+// tests at several window sizes, so a longer translation or a new screen shape shows up as a named
+// fault instead of a screenshot nobody looked at.
+//
+// What counts as content: texts, images without children, and controls (buttons, sliders,
+// dropdowns, the joystick) with everything inside them taken as part of the control. Not faults:
+// content stacked on exactly the same rectangle (a fill over its faint copy), content cut by a
+// clipping parent (rows of a scroll view), and layers as large as the canvas (backgrounds, the
+// catcher behind an open dropdown list).
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+
+class Canvas;
+
+struct LayoutProblem {
+    std::string widget;   // path of names from the canvas ("galleryPage/textPanel/titleText")
+    std::string message;  // starts with the widget's path
+};
+
+class LayoutAudit {
+  public:
+    // Call after Canvas::Layout. An empty result means the screen is clean.
+    static std::vector<LayoutProblem> Check(const Canvas& canvas);
+};
+
+}  // namespace engine::ui
