@@ -32,9 +32,10 @@ uint64_t ClockSeed() {
     return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// Headless runs with nothing to say when to stop still wait this many frames at most for start-up to
-// finish or fail, so a broken data folder ends in a failure status rather than a silent frame.
-constexpr int MAX_STARTUP_FRAMES = 60 * 60;
+// Headless runs with nothing to say when to stop run until start-up has finished or failed, so a broken
+// data folder ends in a failure status rather than a silent frame. Headless frames take no real time,
+// so the bound is real seconds: longer than a URL read may take before it gives up by itself.
+constexpr double MAX_STARTUP_SECONDS = 60.0;
 
 // True from the entry scene's first frame until the game scene's loader has run (or start-up failed).
 bool StartupPending() {
@@ -146,7 +147,13 @@ int RunAlleypaw(int argc, char** argv) {
                 // Nothing says when to stop: a window plays until closed; headless shows one frame.
                 if (opt.headless) {
                     loop.Step();
-                    for (int i = 0; i < MAX_STARTUP_FRAMES && StartupPending() && running(); ++i) loop.Step();
+                    const auto deadline =
+                        std::chrono::steady_clock::now() + std::chrono::duration<double>(MAX_STARTUP_SECONDS);
+                    while (StartupPending() && running() && std::chrono::steady_clock::now() < deadline)
+                        loop.Step();
+                    if (StartupPending() && startupFailure.empty())
+                        code = Fail(2, "start-up did not finish within " +
+                                           std::to_string(int(MAX_STARTUP_SECONDS)) + " seconds");
                 } else
                     while (running()) loop.Step();
             }
