@@ -13,11 +13,13 @@
 #include "game/data/SecureStore.h"
 #include "game/data/Util.h"
 #include "game/loader/AStarManager.h"
+#include "game/shell/CanvasManager.h"
 #include "game/world/Car.h"
 #include "game/world/GameCamera.h"
 #include "game/world/Item.h"
 #include "game/world/ItemSupplier.h"
 #include "game/world/PlayerWorldCat.h"
+#include "game/world/ShellWorldWindows.h"
 #include "game/world/SpecialItem.h"
 #include "game/world/WorldCamera.h"
 #include "game/world/WorldCat.h"
@@ -97,6 +99,14 @@ void from_json(const nlohmann::json& j, WorldManager::SaveData& s) {
         s.waitTime = std::chrono::system_clock::now();
 }
 
+WorldManagerDef WorldManagerDef::Town() {
+    WorldManagerDef def;
+    def.itemSupplierTemplate = ItemSupplier::Template();
+    def.specialItemTemplate = SpecialItem::Template();
+    def.itemTemplate = Item::Template();
+    return def;
+}
+
 engine::Prefab WorldManager::Template(WorldManagerDef def, std::function<void(WorldManager&)> setUp) {
     return [def, setUp](engine::GameObject* parent) {
         engine::Runtime& rt = parent ? parent->runtime() : engine::Runtime::Current();
@@ -133,6 +143,10 @@ void WorldManager::Awake() {
         cat = ownedCat_.get();
     }
     if (!gameCamera) gameCamera = GameCamera::instance;
+    if (!windows && CanvasManager::instance) {
+        ownedWindows_ = std::make_unique<ShellWorldWindows>();
+        windows = ownedWindows_.get();
+    }
     Init();
     InitItemSupplier();
     InitSpecialItem();

@@ -55,6 +55,9 @@ struct WorldManagerDef {
     std::string rainBackgroundFileName = "bgm_rain";
     std::string catRainBackgroundFileName = "bgm_fixed_rain";
     std::string nightSoundFileName = "bgm_night";
+
+    // The shipped templates of ItemSupplier, SpecialItem and Item, other values as above.
+    static WorldManagerDef Town();
 };
 
 class WorldManager : public engine::Behaviour, public ILocalizationObsever {
@@ -96,8 +99,8 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     int itemPoolSize = 10;
 
     // Links to partners (not owned; null: that partner does not exist yet, its calls are skipped).
-    // Left null, `cat` is made over `player` at Awake when a player is set, and `gameCamera` is the
-    // game camera when one exists.
+    // Left null at Awake: `cat` is made over `player` when a player is set, `gameCamera` is the game
+    // camera when one exists, and `windows` is made over the window shell when one exists.
     WorldCat* cat = nullptr;
     WorldCamera* gameCamera = nullptr;
     WorldWindows* windows = nullptr;
@@ -197,7 +200,8 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     void RegisterAutomation();
 
     WorldManagerDef def_;
-    std::unique_ptr<WorldCat> ownedCat_;  // the link made over `player`
+    std::unique_ptr<WorldCat> ownedCat_;          // the link made over `player`
+    std::unique_ptr<WorldWindows> ownedWindows_;  // the link made over the window shell
     bool registeredAutomation_ = false;
 };
 

@@ -254,10 +254,7 @@ class WorldTest : public ::testing::Test {
 
     // A world with every link installed (or none, with `linked` false), built as the loader does.
     WorldManager* MakeWorld(bool linked = true) {
-        WorldManagerDef def;
-        def.itemSupplierTemplate = ItemSupplier::Template();
-        def.specialItemTemplate = SpecialItem::Template();
-        def.itemTemplate = Item::Template();
+        WorldManagerDef def = WorldManagerDef::Town();
         runtime->Instantiate(WorldManager::Template(def, [&](WorldManager& w) {
             if (!linked) return;
             w.cat = &cat;
