@@ -5,6 +5,8 @@
 # window build, against a bare SDL program that opens a window and renderer and presents once.
 # The window runs use SDL's dummy video driver unless DISPLAY is set (an X server or Xvfb), in which
 # case the bare program and the game both open a real window there.
+# The game runs its small demo scene, so this measures the runtime; the game's own start-up (tables,
+# texts, key derivation) has its own figures.
 # Uses hyperfine when it is installed (no shell in between, warm-up runs), else timed repeated runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,11 +54,13 @@ row() {
   ms=$(median_ms "$@")
   printf '%-52s %10s %6sx\n' "$label" "$ms" "$(awk -v a="$ms" -v b="$base" 'BEGIN {printf "%.2f", a / b}')"
 }
-# Loading the executable and its libraries alone: what the game adds is the difference.
+# Loading the libraries alone, then the executable too: what the game adds is the difference.
+empty="$build/bench/empty_with_game_libs"
+[ -x "$empty" ] && row "empty main() linked like alleypaw" "$empty"
 row "alleypaw --help (loading, no frame)" "$exe" --help
-row "alleypaw --headless --frames 1" "$exe" --headless --store :memory: --frames 1
+row "alleypaw --headless --frames 1" "$exe" --headless --scene demo --store :memory: --frames 1
 row "alleypaw --headless --frames 1 --screenshot (offscreen)" \
-  "$exe" --headless --store :memory: --frames 1 --screenshot "$tmp/s.png"
-row "alleypaw --frames 1 (window, SDL_AUDIODRIVER=$SDL_AUDIODRIVER)" "$exe" --store :memory: --frames 1
+  "$exe" --headless --scene demo --store :memory: --frames 1 --screenshot "$tmp/s.png"
+row "alleypaw --frames 1 (window, SDL_AUDIODRIVER=$SDL_AUDIODRIVER)" "$exe" --scene demo --store :memory: --frames 1
 # The bare program opens no sound device; SDL's dummy one also sleeps a whole buffer when it closes.
-row "alleypaw --frames 1 (window, no sound device)" env SDL_AUDIODRIVER=none "$exe" --store :memory: --frames 1
+row "alleypaw --frames 1 (window, no sound device)" env SDL_AUDIODRIVER=none "$exe" --scene demo --store :memory: --frames 1
