@@ -38,19 +38,36 @@ TEST_F(LayoutTest, AnchorsAndOffsetsAtThreeWindowSizes) {
     };
     const Case cases[] = {
         // Reference size: canvas units are pixels.
-        {{1920, 1080}, 1.0f, {1920 - 40 - 200, 1080 - 40 - 100, 200, 100}, {0, 0, 1920, 120}, {560, 240, 800, 600}},
+        {{1920, 1080},
+         1.0f,
+         {1920 - 40 - 200, 1080 - 40 - 100, 200, 100},
+         {0, 0, 1920, 120},
+         {560, 240, 800, 600}},
         // 1280 × 1024: width limits (2/3); the canvas is 1920 × 1536.
-        {{1280, 1024}, 2.0f / 3, {1280 - 160, 1024 - 93.333f, 133.333f, 66.667f}, {0, 0, 1280, 80},
+        {{1280, 1024},
+         2.0f / 3,
+         {1280 - 160, 1024 - 93.333f, 133.333f, 66.667f},
+         {0, 0, 1280, 80},
          {373.333f, 312, 533.333f, 400}},
+        // 4:3, 1024 × 768: width limits (8/15); the canvas is 1920 × 1440.
+        {{1024, 768},
+         8.0f / 15,
+         {896, 693.333f, 106.667f, 53.333f},
+         {0, 0, 1024, 64},
+         {298.667f, 224, 426.667f, 320}},
         // Tall phone: 0.5625; the canvas is 1920 × 4160.
-        {{1080, 2340}, 0.5625f, {1080 - 135, 2340 - 78.75f, 112.5f, 56.25f}, {0, 0, 1080, 67.5f},
+        {{1080, 2340},
+         0.5625f,
+         {1080 - 135, 2340 - 78.75f, 112.5f, 56.25f},
+         {0, 0, 1080, 67.5f},
          {315, 1001.25f, 450, 337.5f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen.w) + "x" + std::to_string(c.screen.h));
         Make(c.screen);
         auto corner = root().Empty("corner").Anchor(anchor::BottomRight).Size(200, 100).Pos(-40, 40);
-        auto bar = root().Empty("bar").Anchor(anchor::TopLeft, anchor::TopRight).Pivot({0.5f, 1}).Size(0, 120);
+        auto bar =
+            root().Empty("bar").Anchor(anchor::TopLeft, anchor::TopRight).Pivot({0.5f, 1}).Size(0, 120);
         auto panel = root().Empty("panel").Anchor(anchor::Center).Size(800, 600);
         Layout();
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
@@ -20,8 +21,8 @@ TEST_F(PointerTest, TopMostActiveTargetWinsAndHiddenOnesNever) {
     front.Label("label", "over everything").Stretch();  // text lets the pointer through
     Layout();
 
-    Vec2 overlap{1000, 540};   // inside the button and the front panel
-    Vec2 leftPart{800, 540};   // the button only
+    Vec2 overlap{1000, 540};  // inside the button and the front panel
+    Vec2 leftPart{800, 540};  // the button only
     EXPECT_EQ(ui().HitTest(overlap), front.object());
     EXPECT_EQ(ui().HitTest(leftPart), backButton.object());
     EXPECT_EQ(ui().HitTest({100, 100}), nullptr);  // the canvas itself is not a widget
@@ -40,9 +41,12 @@ TEST_F(PointerTest, TopMostActiveTargetWinsAndHiddenOnesNever) {
 
 TEST_F(PointerTest, ClickNeedsPressAndReleaseOnTheSameButton) {
     int clicks = 0, otherClicks = 0;
-    auto button = root().Button("okButton", "OK").Anchor(anchor::Center).Size(300, 100).OnClick([&] { ++clicks; });
-    auto other = root().Button("otherButton", "Other").Anchor(anchor::Center).Pos(0, -300).Size(300, 100)
-                     .OnClick([&] { ++otherClicks; });
+    auto button =
+        root().Button("okButton", "OK").Anchor(anchor::Center).Size(300, 100).OnClick([&] { ++clicks; });
+    auto other =
+        root().Button("otherButton", "Other").Anchor(anchor::Center).Pos(0, -300).Size(300, 100).OnClick([&] {
+            ++otherClicks;
+        });
     Layout();
     Vec2 c = Centre(button);
 
@@ -92,7 +96,8 @@ TEST_F(PointerTest, ButtonLookFollowsThePress) {
 TEST_F(PointerTest, PointerDownAndUpReportBothEdges) {
     std::vector<std::string> log;
     auto hold = root().Image("holdButton").Anchor(anchor::Center).Size(200, 200);
-    hold.object()->AddComponent<OnPointerDownAndUp>()->Init([&] { log.push_back("down"); }, [&] { log.push_back("up"); });
+    hold.object()->AddComponent<OnPointerDownAndUp>()->Init([&] { log.push_back("down"); },
+                                                            [&] { log.push_back("up"); });
     Layout();
     Down(Centre(hold));
     EXPECT_EQ(log, (std::vector<std::string>{"down"}));
@@ -166,6 +171,75 @@ TEST_F(PointerTest, HidingAPressedWidgetEndsThePressWithoutAClick) {
     button.object()->SetActive(true);
     Up(c);
     EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace uitest
+
+namespace uitest {
+
+// The frame as the game runs it: Input gathers what was fed, the interface routes it, and Input's
+// "over a widget" question is answered by the interface.
+class PointerThroughInputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        input = &rt.AddSystem<Input>();  // before the canvas, as the engine set-up does
+        canvas = CreateCanvas(rt);
+    }
+    UiBuilder root() { return Build(canvas->gameObject(), theme); }
+    void Frame() { rt.Frame(1.0 / 60); }
+
+    Runtime rt;
+    Input* input = nullptr;
+    Canvas* canvas = nullptr;
+    Theme theme = Theme::Plain();
+};
+
+TEST_F(PointerThroughInputTest, TapsReachButtonsAndInputKnowsWhatIsUnderThePointer) {
+    int clicks = 0;
+    auto ok =
+        root().Button("okButton", "OK").Anchor(anchor::Center).Size(300, 100).OnClick([&] { ++clicks; });
+    Frame();
+    Vec2 c = ok.rect()->screenRect().center();
+    input->FeedPointerMove(c);
+    Frame();
+    EXPECT_TRUE(input->IsPointerOverWidget());
+    input->FeedTap(c);
+    Frame();
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    input->FeedPointerMove({20, 20});
+    Frame();
+    EXPECT_FALSE(input->IsPointerOverWidget());
+    ok.object()->SetActive(false);
+    input->FeedPointerMove(c);
+    Frame();
+    EXPECT_FALSE(input->IsPointerOverWidget());  // a hidden window is not "over a widget"
+}
+
+TEST_F(PointerThroughInputTest, KeyboardAndControllerDriveTheJoystickUntilAFingerTakesIt) {
+    auto j = root().Joystick("joystick").Anchor(anchor::BottomLeft).Pos(200, 200).Size(320, 320);
+    auto* js = j.Get<Joystick>();
+    js->radius = 100;
+    Frame();
+    input->FeedKey(Key::Right, true);
+    Frame();
+    EXPECT_NEAR(js->Horizontal(), 1, 1e-4f);
+    input->FeedKey(Key::Right, false);
+    input->FeedStick({0, -0.5f});
+    Frame();
+    EXPECT_NEAR(js->Vertical(), -0.5f, 1e-4f);
+    // A finger overrides the stick while it holds the knob.
+    Vec2 c = j.rect()->screenRect().center();
+    input->FeedPointerDown(c + Vec2{-50, 0});
+    Frame();
+    EXPECT_TRUE(js->isDragged());
+    EXPECT_NEAR(js->Horizontal(), -0.5f, 1e-4f);
+    EXPECT_NEAR(js->Vertical(), 0, 1e-4f);
+    input->FeedStick({});
+    input->FeedPointerUp(c + Vec2{-50, 0});
+    Frame();
+    Frame();
+    EXPECT_EQ(js->axes(), (Vec2{0, 0}));
 }
 
 }  // namespace uitest
