@@ -437,7 +437,11 @@ void Player::WalkAnimationJoystick() {
 void Player::WalkAnimationTouch() {
     Vec3 p = gameObject()->position();
     float dx = p.x - targetPosition.x, dy = p.y - targetPosition.y;
-    if (dx * dx + dy * dy < targetDistance) {
+    // A tap inside a wall leads the agent to the nearest cell it can reach; standing there is arriving,
+    // or the cat would walk on the spot until the next tap.
+    const bool stuckAtPathEnd =
+        pathAgent_ && pathAgent_->reachedEndOfPath() && direction.x == 0.0f && direction.y == 0.0f;
+    if (dx * dx + dy * dy < targetDistance || stuckAtPathEnd) {
         IdleAnimator();
         HideTarget();
         return;

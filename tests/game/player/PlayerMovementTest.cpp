@@ -2,6 +2,7 @@
 
 #include "PlayerFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/nav/NavGrid.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/WalkPose.h"
@@ -62,6 +63,20 @@ TEST_F(JoystickTest, StickPushesTheBodyAndChoosesTheWalk) {
     EXPECT_FALSE(animator->GetBool("isWalk"));
     EXPECT_FALSE(cat->targetObject->activeSelf());
     EXPECT_FLOAT_EQ(cat->contactCapsule->size().x, 0.75f);
+}
+
+TEST_F(JoystickTest, WallsStopThePushedBody) {
+    CreatePlaying();
+    GameObject* wall = rt.CreateObject("wall");
+    wall->SetTag("WallTile");
+    wall->SetPosition({1.5f, 0, 0});
+    engine::BoxColliderDef box;
+    box.size = {1, 4};
+    wall->AddComponent<engine::BoxCollider>(box);
+    screen.joystick = {1, 0};
+    Seconds(2);
+    EXPECT_LT(cat->gameObject()->position().x, 1.0f) << "the cat's solid contact area rests against the wall";
+    EXPECT_GT(cat->gameObject()->position().x, 0.5f);
 }
 
 TEST_F(JoystickTest, ButtonPrefersFoodOverACharacterAndSkipsHiddenObjects) {
@@ -243,6 +258,22 @@ TEST_F(PlayerTest, ArrivalIsASquaredDistanceUnderTheThreshold) {
         EXPECT_EQ(cat->targetObject->activeSelf(), c.walking) << c.x;
         Seconds(1);
     }
+}
+
+TEST_F(PlayerTest, TapInsideAWallWalksToItsEdgeAndStandsThere) {
+    rt.AddSystem<engine::NavGrid>(rt, engine::NavGridDef{{-4, -4, 8, 8}, 0.25f, 0.25f});
+    GameObject* wall = rt.CreateObject("wall");
+    wall->SetPosition({2.5f, 0, 0});
+    engine::BoxColliderDef box;
+    box.size = {1, 6};
+    wall->AddComponent<engine::BoxCollider>(box);
+    CreatePlaying();
+    TapWorld({2.1f, 0});  // inside the wall, nearer its left edge
+    EXPECT_TRUE(cat->CurrentWalkPose().isWalk);
+    Seconds(3);
+    EXPECT_LT(cat->gameObject()->position().x, 2.0f);
+    EXPECT_FALSE(cat->CurrentWalkPose().isWalk) << "no walking on the spot at the end of the path";
+    EXPECT_FALSE(cat->targetObject->activeSelf());
 }
 
 TEST_F(PlayerTest, SwitchingToJoystickWhileTheDisplayIsHiddenWaitsForTheMorning) {
