@@ -1,6 +1,7 @@
 // The interface gallery at 1920 × 1080 on the offscreen (software) backend: building the scene, its
 // first frame (every label laid out and rasterised, every picture uploaded) and a steady frame of the
-// same unchanged screen; and what opening the two font files costs in resident memory.
+// same unchanged screen (also headless, for the toolkit's own share); and what opening the two font
+// files costs in resident memory.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -65,9 +66,9 @@ BENCHMARK(BM_FontMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 struct Gallery {
     engine::Runtime rt;
     app::EngineParts parts;
-    Gallery() {
+    explicit Gallery(bool pixels = true) {
         app::EngineSetupDef def;
-        def.backend = engine::CreateOffscreenBackend({1920, 1080});
+        if (pixels) def.backend = engine::CreateOffscreenBackend({1920, 1080});
         def.dataPath = ALLEYPAW_DATA_DIR;
         def.storePath = ":memory:";
         parts = app::SetUpEngine(rt, std::move(def));
@@ -120,6 +121,17 @@ void BM_GallerySteadyFrame(benchmark::State& state) {
         state.SkipWithError("steady frames rendered text again");
 }
 BENCHMARK(BM_GallerySteadyFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame on the headless backend: the toolkit's own share (input routing, layout, draw
+// calls), without the software rasteriser that dominates the offscreen figure.
+void BM_GallerySteadyFrameHeadless(benchmark::State& state) {
+    Gallery g(false);
+    BuildUiGalleryScene(g.rt);
+    g.rt.Frame(kFrame);
+    for (auto _ : state) g.rt.Frame(kFrame);
+    Report(state, g.parts.ui->text());
+}
+BENCHMARK(BM_GallerySteadyFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
