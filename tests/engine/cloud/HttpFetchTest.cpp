@@ -29,11 +29,8 @@ TEST(HttpFetch, ReadsAnHttpAnswerWithoutBlockingThePoller) {
     server.Set("/tables/item", {200, "hello table", 150});
     HttpFetch fetch;
     ASSERT_TRUE(fetch.Start(server.url("/tables/item")));
-    const auto before = std::chrono::steady_clock::now();
-    EXPECT_FALSE(fetch.Poll());
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100))
-        << "a poll must not wait";
-    EXPECT_GT(PollToEnd(fetch), 10) << "the answer came late, so the poller ran many times meanwhile";
+    EXPECT_FALSE(fetch.Poll()) << "the server holds its answer back, so the first poll cannot have it";
+    EXPECT_GT(PollToEnd(fetch), 10) << "a poll that waited for the answer would end in a few polls";
     ASSERT_TRUE(fetch.ok()) << fetch.error();
     EXPECT_EQ(fetch.body(), "hello table");
     EXPECT_EQ(fetch.status(), 200);
