@@ -787,7 +787,11 @@ nlohmann::json Player::State() const {
                           {"questList", quests.questList},
                           {"dialogueQuestDic", DialogueQuestDicToObject(quests.dialogueQuestDic)},
                           {"clearQuestList", quests.clearQuestList},
-                          {"onTriggerList", touched}};
+                          {"onTriggerList", touched},
+                          // beyond the documented members: what a driver script checks after a car hit
+                          {"isDecTime", isDecTime},
+                          {"isPossibleCollisionCar", isPossibleCollisionCar},
+                          {"isActiveInjruyMask", isActiveInjruyMask}};
 }
 
 void Player::RegisterAutomation() {

@@ -301,6 +301,8 @@ TEST_F(PlayerTest, DriverStateNamesThePlayerMembers) {
     EXPECT_EQ(p["itemId"], "fish");
     EXPECT_EQ(p["dialogueQuestDic"]["talkA"]["baker"], false);
     EXPECT_FLOAT_EQ(p["y"].get<float>(), 2);
+    cat->OnCollisionCar();
+    EXPECT_EQ(automation->State()["player"]["isPossibleCollisionCar"], false);
 }
 
 }  // namespace
