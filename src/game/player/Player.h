@@ -75,7 +75,7 @@ class Player : public engine::Behaviour, public PlayerTags {
 
     // Empty when the cat is set up; otherwise what is missing (def, content or a link). While it is
     // not empty the cat stays switched off and does nothing.
-    const std::string& linksError() const { return setupError_; }
+    const std::string& setupError() const { return setupError_; }
 
     // --- vitals ---
     float Life() const { return vitals.life; }

@@ -40,7 +40,7 @@ class PlayerInWorldTest : public WorldTest {
         world = WorldManager::instance;
         player = world->Player();
         ASSERT_NE(player, nullptr);
-        ASSERT_EQ(player->linksError(), "");
+        ASSERT_EQ(player->setupError(), "");
     }
 
     Player* player = nullptr;

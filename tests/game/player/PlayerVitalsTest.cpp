@@ -63,7 +63,7 @@ TEST(PlayerVitalsRules, DecreasesFloorAtZeroIncreasesCapAtMaximum) {
 
 TEST_F(PlayerTest, CreatedSwitchedOffWithBaseMaximaAndAThirdAsInjuryLine) {
     Create();
-    ASSERT_EQ(cat->linksError(), "");
+    ASSERT_EQ(cat->setupError(), "");
     EXPECT_FALSE(cat->enabled());
     EXPECT_FALSE(cat->IsDecTime());
     EXPECT_FLOAT_EQ(cat->MaxLife(), 100);
@@ -74,7 +74,7 @@ TEST_F(PlayerTest, CreatedSwitchedOffWithBaseMaximaAndAThirdAsInjuryLine) {
 TEST_F(PlayerTest, MissingPartnerKeepsTheCatOffWithAMessage) {
     GameObject* root = rt.Instantiate(game::Player::Template({}, Content(), {&world, nullptr, &story}));
     game::Player* p = root->GetComponent<game::Player>();
-    EXPECT_NE(p->linksError().find("link"), std::string::npos);
+    EXPECT_NE(p->setupError().find("link"), std::string::npos);
     p->StartTime();
     Frames(3);
     EXPECT_FALSE(p->enabled());
@@ -82,7 +82,7 @@ TEST_F(PlayerTest, MissingPartnerKeepsTheCatOffWithAMessage) {
     game::PlayerDef bad;
     bad.blinkInterval = 0;
     root = rt.Instantiate(game::Player::Template(bad, Content(), {&world, &screen, &story}));
-    EXPECT_EQ(root->GetComponent<game::Player>()->linksError(), "PlayerDef: blinkInterval must be > 0");
+    EXPECT_EQ(root->GetComponent<game::Player>()->setupError(), "PlayerDef: blinkInterval must be > 0");
 }
 
 TEST_F(PlayerTest, MorningWakesTheCatOnlyWhenTheAwakeAnimationEnds) {
