@@ -1,0 +1,163 @@
+#include "game/world/TownBuilder.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/GameData.h"
+#include "game/world/Car.h"
+#include "game/world/CarRoute.h"
+#include "game/world/WorldPictures.h"
+
+namespace game {
+
+namespace {
+
+struct Faulty {
+    std::string message;
+};
+
+engine::GameObject* Sprite(engine::GameObject* parent, const std::string& name, const std::string& picture,
+                           engine::Vec2 position, bool mirrored, int layer, int order) {
+    engine::PicturePtr p = WorldPictures::Find(picture);
+    if (!p) throw Faulty{name + ": picture \"" + picture + "\" is not among the game's pictures"};
+    engine::GameObject* o = parent->CreateChild(name);
+    o->SetPosition({position.x, position.y, 0});
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>(p);
+    sprite->flipX = mirrored;
+    sprite->sortingLayer = layer;
+    sprite->orderInLayer = order;
+    return o;
+}
+
+std::string PieceName(const char* kind, size_t index, const TownPiece& piece) {
+    return std::string(kind) + " " + std::to_string(index) +
+           (piece.name.empty() ? "" : " \"" + piece.name + "\"");
+}
+
+// Horizontal strips that cover the outline: the physics and the path grid know only boxes.
+void LayWall(engine::GameObject* parent, const TownWall& wall, size_t index) {
+    float yMin = std::numeric_limits<float>::max(), yMax = std::numeric_limits<float>::lowest();
+    for (engine::Vec2 c : wall.corners) {
+        yMin = std::min(yMin, c.y);
+        yMax = std::max(yMax, c.y);
+    }
+    engine::GameObject* o = parent->CreateChild("wall " + std::to_string(index));
+    for (float y = yMin; y < yMax; y += TownBuilder::WALL_STRIP) {
+        const float top = std::min(y + TownBuilder::WALL_STRIP, yMax);
+        const float mid = (y + top) * 0.5f;
+        // The outline's widest extent over the strip: at its bottom, middle and top lines.
+        float xMin = std::numeric_limits<float>::max(), xMax = std::numeric_limits<float>::lowest();
+        for (float line : {y + 1e-4f, mid, top - 1e-4f}) {
+            for (size_t i = 0; i < wall.corners.size(); ++i) {
+                const engine::Vec2 a = wall.corners[i], b = wall.corners[(i + 1) % wall.corners.size()];
+                if (a.y == b.y || line < std::min(a.y, b.y) || line > std::max(a.y, b.y)) continue;
+                const float x = a.x + (line - a.y) / (b.y - a.y) * (b.x - a.x);
+                xMin = std::min(xMin, x);
+                xMax = std::max(xMax, x);
+            }
+        }
+        if (xMax <= xMin) continue;
+        engine::BoxColliderDef box;
+        box.size = {xMax - xMin, top - y};
+        box.offset = {(xMin + xMax) * 0.5f, mid};
+        box.isObstacle = true;
+        o->AddComponent<engine::BoxCollider>(box);
+    }
+}
+
+}  // namespace
+
+std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const TownMapData& map,
+                                              std::string& error) {
+    TownObjects town;
+    town.root = runtime.CreateObject("Town");
+    try {
+        engine::GameObject* ground = town.root->CreateChild("ground");
+        for (size_t i = 0; i < map.tiles.size(); ++i) {
+            const TownTile& t = map.tiles[i];
+            Sprite(ground, "tile " + std::to_string(i), t.picture, t.position, t.mirrored,
+                   t.ground ? GROUND_LAYER : 0, t.ground ? t.order : 0);
+        }
+        engine::GameObject* scenery = town.root->CreateChild("scenery");
+        for (size_t i = 0; i < map.scenery.size(); ++i) {
+            const TownPiece& p = map.scenery[i];
+            Sprite(scenery, PieceName("scenery", i, p), p.picture, p.position, p.mirrored, 0, 0);
+        }
+        engine::GameObject* lights = town.root->CreateChild("lights");
+        for (size_t i = 0; i < map.lights.size(); ++i) {
+            const TownPiece& p = map.lights[i];
+            engine::GameObject* o =
+                Sprite(lights, PieceName("light", i, p), p.picture, p.position, p.mirrored, 0, 0);
+            o->SetActive(false);  // the night shows them
+            town.lightObjects.push_back(o);
+        }
+        engine::GameObject* traffic = town.root->CreateChild("trafficLights");
+        for (size_t i = 0; i < map.trafficLights.size(); ++i) {
+            const TownPiece& p = map.trafficLights[i];
+            const std::string name = PieceName("traffic light", i, p);
+            const AnimatorControllerPtr* controller =
+                GameData::instance ? GameData::instance->RuntimeAnimatorControllerDic().Find(p.anim)
+                                   : nullptr;
+            if (!controller)
+                throw Faulty{name + ": animation controller \"" + p.anim + "\" is not among the game's"};
+            engine::GameObject* o = Sprite(traffic, name, p.picture, p.position, p.mirrored, 0, 0);
+            auto* animator = o->AddComponent<engine::Animator>();
+            animator->SetPictureResolver(WorldPictures::Resolver());
+            animator->SetController(*controller);
+            animator->SetSpeed(0);  // frozen until a day runs the clock
+            town.trafficLights.push_back(animator);
+        }
+        engine::GameObject* signs = town.root->CreateChild("signs");
+        for (size_t i = 0; i < map.signs.size(); ++i) {
+            const TownPiece& p = map.signs[i];
+            engine::GameObject* o =
+                Sprite(signs, PieceName("sign", i, p), p.picture, p.position, p.mirrored, 0, 0);
+            (p.lang == "jp" ? town.localizedjpObjects : town.localizedKrObjects).push_back(o);
+        }
+        engine::GameObject* seeThrough = town.root->CreateChild("seeThrough");
+        for (size_t i = 0; i < map.seeThrough.size(); ++i) {
+            const TownPiece& p = map.seeThrough[i];
+            engine::GameObject* o =
+                Sprite(seeThrough, PieceName("see-through", i, p), p.picture, p.position, p.mirrored, 0, 0);
+            o->SetTag(TAG_ALPHA_OBJECT);
+            // The cat is behind it while it stands inside the picture, above the foot line.
+            const engine::Vec2 size = o->GetComponent<engine::SpriteRenderer>()->picture()->worldSize();
+            engine::BoxColliderDef box;
+            box.size = {size.x, size.y};
+            box.offset = {0, size.y * 0.5f};
+            box.isTrigger = true;
+            o->AddComponent<engine::BoxCollider>(box);
+        }
+        engine::GameObject* walls = town.root->CreateChild("walls");
+        for (size_t i = 0; i < map.walls.size(); ++i) LayWall(walls, map.walls[i], i);
+        for (const TownCarRoute& r : map.carRoutes) {
+            std::string routeError;
+            CarDef def;
+            def.driving = CarRoute::Build(r.route, r.name, routeError);
+            if (!def.driving) throw Faulty{routeError};
+            def.leftBottomSpriteFileName = r.car + "_left_bottom";
+            def.rightTopSpriteFileName = r.car + "_right_top";
+            for (const std::string& picture : {def.leftBottomSpriteFileName, def.rightTopSpriteFileName})
+                if (!WorldPictures::Find(picture))
+                    throw Faulty{"car route \"" + r.name + "\": picture \"" + picture +
+                                 "\" is not among the game's pictures"};
+            engine::GameObject* car = runtime.Instantiate(Car::Template(def), town.root);
+            car->SetName(r.name);
+            town.cars.push_back(car->GetComponent<Car>());
+        }
+    } catch (const Faulty& fault) {
+        error = fault.message;
+        runtime.Destroy(town.root);
+        return std::nullopt;
+    }
+    town.savePoint = map.savePoint;
+    error.clear();
+    return town;
+}
+
+}  // namespace game
