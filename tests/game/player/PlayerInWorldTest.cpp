@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLinkSet.h"
+#include "game/world/Car.h"
 #include "game/world/WorldFixture.h"
 
 namespace game::testing {
@@ -21,6 +22,8 @@ class PlayerInWorldTest : public WorldTest {
         tables.system["playerMoveSpeed"] = 2;
         tables.system["playerSleepRecoveryLifePercent"] = 0.1;
         tables.system["playerNoSleepPanltyLifePercent"] = 0.5;
+        tables.system["playerCarCollisionDmagae"] = 15;
+        tables.system["playerCarNoCollisionTime"] = 2;
         WorldTest::SetUp();
         runtime->AddSystem<engine::PhysicsWorld>();
         runtime->AddSystem<engine::Input>();
@@ -71,6 +74,20 @@ TEST_F(PlayerInWorldTest, DayCycleWakesTheCatWhichPicksUpTheWorldsFood) {
     const float hungry = player->Hungry();
     Frames(4);
     EXPECT_EQ(player->Hungry(), hungry) << "a stopped cat does not drain";
+}
+
+TEST_F(PlayerInWorldTest, ACarDrivingThroughTheCatHitsItOnce) {
+    MakeWorldWithCat();
+    world->GameStart();
+    engine::Vec2 at = player->gameObject()->position().xy();
+    engine::GameObject* car = runtime->Instantiate(Car::Template(CarDef{}));
+    car->SetPosition({at.x - 3, at.y - 0.3f, 0});
+    for (int i = 0; i < 12; ++i) {  // 0.5 units a frame, its hit area over the cat for a few frames
+        car->SetPosition(car->position() + engine::Vec3{0.5f, 0, 0});
+        runtime->Frame(1.0 / 60);
+    }
+    EXPECT_FLOAT_EQ(player->Life(), 85);
+    EXPECT_FALSE(player->IsPossibleCollisionCar());
 }
 
 TEST_F(PlayerInWorldTest, SleepingStoresTheCatForTheNextMorning) {
