@@ -450,6 +450,8 @@ void Player::WalkAnimationTouch() {
 }
 
 void Player::Update() {
+    // Someone may switch a cat that failed its set-up on from outside; it still does nothing.
+    if (!setupError_.empty()) return;
     if (isJoystick) {
         WalkAnimationJoystick();
         // Desktop: the interaction key and the controller's A press the interaction button.
@@ -464,7 +466,7 @@ void Player::Update() {
 }
 
 void Player::FixedUpdate() {
-    if (!isJoystick) return;
+    if (!isJoystick || !setupError_.empty()) return;
     direction = links_.screen->JoystickDirection();
     Vec2 step = direction * (moveSpeed * engine::Time::fixedDeltaTime());
     if (rigidbody_) {

@@ -78,6 +78,9 @@ TEST_F(PlayerTest, MissingPartnerKeepsTheCatOffWithAMessage) {
     p->StartTime();
     Frames(3);
     EXPECT_FALSE(p->enabled());
+    p->SetEnabled(true);  // switched on from outside, as the day cycle's control switch does
+    input->FeedTap({960, 540});
+    Frames(3);
 
     game::PlayerDef bad;
     bad.blinkInterval = 0;
