@@ -75,10 +75,12 @@ std::string Describe(Rect r) {
 
 class Walker {
   public:
-    Walker(const Canvas& canvas, FontLibrary& fonts) : canvas_(canvas), fonts_(fonts) {}
+    Walker(const Canvas& canvas, FontLibrary& fonts, const std::vector<std::string>& decorations)
+        : canvas_(canvas), fonts_(fonts), decorations_(decorations) {}
 
     void Walk(const GameObject* obj, const std::string& path, const Item* holder, bool insideControl) {
         if (!obj->activeInHierarchy()) return;
+        if (std::find(decorations_.begin(), decorations_.end(), obj->name()) != decorations_.end()) return;
         const bool isRoot = obj == canvas_.gameObject();
         auto* rt = obj->GetComponent<RectTransform>();
         const bool control = Enabled<Selectable>(obj) || Enabled<Joystick>(obj);
@@ -171,6 +173,7 @@ class Walker {
 
     const Canvas& canvas_;
     FontLibrary& fonts_;
+    const std::vector<std::string>& decorations_;
     std::vector<Item> items_;
     std::vector<std::unique_ptr<Item>> holders_;
     std::vector<LayoutProblem> problems_;
@@ -178,10 +181,11 @@ class Walker {
 
 }  // namespace
 
-std::vector<LayoutProblem> LayoutAudit::Check(const Canvas& canvas) {
+std::vector<LayoutProblem> LayoutAudit::Check(const Canvas& canvas,
+                                              const std::vector<std::string>& decorations) {
     UiSystem* ui = canvas.runtime().GetSystem<UiSystem>();
     FontLibrary& fonts = ui ? ui->text().fonts() : FontLibrary::Default();
-    Walker w(canvas, fonts);
+    Walker w(canvas, fonts, decorations);
     w.Walk(canvas.gameObject(), "", nullptr, false);
     return w.Finish();
 }

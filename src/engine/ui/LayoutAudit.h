@@ -24,8 +24,11 @@ struct LayoutProblem {
 
 class LayoutAudit {
   public:
-    // Call after Canvas::Layout. An empty result means the screen is clean.
-    static std::vector<LayoutProblem> Check(const Canvas& canvas);
+    // Call after Canvas::Layout. An empty result means the screen is clean. Objects named in
+    // `decorations` (and everything under them) are left out: art meant to overlap an edge, such as
+    // a paw peeking over a panel's corner.
+    static std::vector<LayoutProblem> Check(const Canvas& canvas,
+                                            const std::vector<std::string>& decorations = {});
 };
 
 }  // namespace engine::ui

@@ -13,10 +13,10 @@ namespace uitest {
 
 class LayoutAuditTest : public UiFixture {
   protected:
-    std::string Problems() {
+    std::string Problems(const std::vector<std::string>& decorations = {}) {
         Layout();
         std::string all;
-        for (const LayoutProblem& p : LayoutAudit::Check(*canvas)) all += p.message + "\n";
+        for (const LayoutProblem& p : LayoutAudit::Check(*canvas, decorations)) all += p.message + "\n";
         return all;
     }
 };
@@ -54,7 +54,10 @@ TEST_F(LayoutAuditTest, ACleanWindowPassesAtThreeWindowSizes) {
         Layout();
         scroll.Get<ScrollView>()->SetScrollOffset(90);  // rows cut at both ends
         dd.Get<Dropdown>()->Show();
-        EXPECT_EQ(Problems(), "");
+        // A paw peeking over the panel's corner, named as decoration.
+        panel.Image("panelPaw").Anchor(anchor::TopRight).Size(120, 120).Pos(40, 40);
+        EXPECT_EQ(Problems({"panelPaw"}), "");
+        EXPECT_NE(Problems().find("panelPaw sticks out of settingUI"), std::string::npos);
     }
 }
 
