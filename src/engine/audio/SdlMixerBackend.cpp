@@ -1,36 +1,38 @@
 #include "engine/audio/SdlMixerBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(const MixerDef& def, std::string* error) {
+    const MixerLibrary* mix = MixerLibrary::Load(error);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("SDL audio: ") + SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);  // without it OGG clips fail to decode later, each with its own message
-    if (Mix_OpenAudio(def.frequency, MIX_DEFAULT_FORMAT, 2, def.bufferFrames) != 0) {
-        if (error) *error = std::string("mixer: ") + Mix_GetError();
-        Mix_Quit();
+    mix->Init(MIX_INIT_OGG);  // without it OGG clips fail to decode later, each with its own message
+    if (mix->OpenAudio(def.frequency, MIX_DEFAULT_FORMAT, 2, def.bufferFrames) != 0) {
+        if (error) *error = std::string("mixer: ") + SDL_GetError();
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(0);
-    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(def));
+    mix->AllocateChannels(0);
+    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(def, *mix));
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.HaltChannel(-1);
+    for (auto& [clip, chunk] : chunks_) mix_.FreeChunk(chunk);
+    mix_.CloseAudio();
+    mix_.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -41,19 +43,19 @@ int SdlMixerBackend::OpenVoice() {
             return int(i);
         }
     open_.push_back(true);
-    Mix_AllocateChannels(int(open_.size()));
+    mix_.AllocateChannels(int(open_.size()));
     return int(open_.size() - 1);
 }
 
 void SdlMixerBackend::CloseVoice(int voice) {
     if (voice < 0 || size_t(voice) >= open_.size()) return;
-    Mix_HaltChannel(voice);
+    mix_.HaltChannel(voice);
     open_[size_t(voice)] = false;
 }
 
 bool SdlMixerBackend::ChunkInUse(Mix_Chunk* chunk) const {
     for (size_t i = 0; i < open_.size(); ++i)
-        if (Mix_Playing(int(i)) && Mix_GetChunk(int(i)) == chunk) return true;
+        if (mix_.Playing(int(i)) && mix_.GetChunk(int(i)) == chunk) return true;
     return false;
 }
 
@@ -64,7 +66,7 @@ void SdlMixerBackend::ReleaseIdleChunks() {
             continue;
         }
         cachedBytes_ -= it->second->alen;
-        Mix_FreeChunk(it->second);
+        mix_.FreeChunk(it->second);
         it = chunks_.erase(it);
     }
 }
@@ -73,11 +75,12 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
     if (auto it = chunks_.find(&clip); it != chunks_.end()) return it->second;
     if (failed_.count(&clip)) return nullptr;
     if (cachedBytes_ > def_.cacheBytes) ReleaseIdleChunks();
-    Mix_Chunk* chunk = clip.path().empty() ? nullptr : Mix_LoadWAV(clip.path().c_str());
+    Mix_Chunk* chunk =
+        clip.path().empty() ? nullptr : mix_.LoadWAV_RW(SDL_RWFromFile(clip.path().c_str(), "rb"), 1);
     if (!chunk) {
         std::fprintf(stderr, "audio: %s: cannot be opened or decoded (%s); it plays silently\n",
                      clip.path().empty() ? clip.name().c_str() : clip.path().c_str(),
-                     clip.path().empty() ? "no file" : Mix_GetError());
+                     clip.path().empty() ? "no file" : SDL_GetError());
         failed_[&clip] = true;
         return nullptr;
     }
@@ -88,34 +91,34 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
 
 void SdlMixerBackend::Play(int voice, const AudioClip& clip, bool loop, float volume) {
     if (voice < 0 || size_t(voice) >= open_.size() || !open_[size_t(voice)]) return;
-    Mix_HaltChannel(voice);
+    mix_.HaltChannel(voice);
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     SetVolume(voice, volume);
-    Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
-    if (paused_) Mix_Pause(voice);  // playing a channel un-pauses it
+    mix_.PlayChannelTimed(voice, chunk, loop ? -1 : 0, -1);
+    if (paused_) mix_.Pause(voice);  // playing a channel un-pauses it
 }
 
 void SdlMixerBackend::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused)
-        Mix_Pause(-1);
+        mix_.Pause(-1);
     else
-        Mix_Resume(-1);
+        mix_.Resume(-1);
 }
 
 void SdlMixerBackend::Stop(int voice) {
-    if (voice >= 0 && size_t(voice) < open_.size()) Mix_HaltChannel(voice);
+    if (voice >= 0 && size_t(voice) < open_.size()) mix_.HaltChannel(voice);
 }
 
 void SdlMixerBackend::SetVolume(int voice, float volume) {
     if (voice < 0 || size_t(voice) >= open_.size()) return;
-    Mix_Volume(voice, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    mix_.Volume(voice, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
 }
 
 bool SdlMixerBackend::IsPlaying(int voice) const {
-    return voice >= 0 && size_t(voice) < open_.size() && open_[size_t(voice)] && Mix_Playing(voice) != 0;
+    return voice >= 0 && size_t(voice) < open_.size() && open_[size_t(voice)] && mix_.Playing(voice) != 0;
 }
 
 void SdlMixerBackend::ForgetClip(const AudioClip& clip) {
@@ -123,9 +126,9 @@ void SdlMixerBackend::ForgetClip(const AudioClip& clip) {
     auto it = chunks_.find(&clip);
     if (it == chunks_.end()) return;
     for (size_t i = 0; i < open_.size(); ++i)
-        if (Mix_GetChunk(int(i)) == it->second) Mix_HaltChannel(int(i));
+        if (mix_.GetChunk(int(i)) == it->second) mix_.HaltChannel(int(i));
     cachedBytes_ -= it->second->alen;
-    Mix_FreeChunk(it->second);
+    mix_.FreeChunk(it->second);
     chunks_.erase(it);
 }
 

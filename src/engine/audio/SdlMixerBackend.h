@@ -1,6 +1,7 @@
 #pragma once
-// The sound device through SDL_mixer: each voice is one mixer channel, clips are decoded into mixer
-// chunks the first time they play (WAV and OGG alike), and looping voices carry the music.
+// The sound device through SDL_mixer (loaded on first use, see MixerLibrary): each voice is one mixer
+// channel, clips are decoded into mixer chunks the first time they play (WAV and OGG alike), and
+// looping voices carry the music.
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 struct Mix_Chunk;
 
 namespace engine {
+
+struct MixerLibrary;
 
 struct MixerDef {
     int frequency = 44100;
@@ -41,13 +44,14 @@ class SdlMixerBackend : public AudioBackend {
     size_t cachedBytes() const { return cachedBytes_; }
 
   private:
-    explicit SdlMixerBackend(const MixerDef& def) : def_(def) {}
+    SdlMixerBackend(const MixerDef& def, const MixerLibrary& mix) : def_(def), mix_(mix) {}
     Mix_Chunk* ChunkFor(const AudioClip& clip);  // null when the file cannot be decoded
     void ReleaseIdleChunks();
     bool ChunkInUse(Mix_Chunk* chunk) const;
 
     MixerDef def_;
-    std::vector<bool> open_;  // by voice id = mixer channel
+    const MixerLibrary& mix_;  // loaded for the process: outlives every backend
+    std::vector<bool> open_;   // by voice id = mixer channel
     std::map<const AudioClip*, Mix_Chunk*> chunks_;
     std::map<const AudioClip*, bool> failed_;  // reported once, not retried every Play
     size_t cachedBytes_ = 0;

@@ -1,4 +1,3 @@
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +6,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SdlMixerBackend.h"
 
 using namespace engine;
@@ -74,14 +74,16 @@ TEST(SdlMixer, VoicesPlayAndStopGeneratedClips) {
 
     // In the background the mixer holds every channel, a sound started meanwhile included; both
     // still count as playing and go on when the application comes back.
+    const MixerLibrary* mix = MixerLibrary::Load(&error);
+    ASSERT_TRUE(mix) << error;
     mixer->Play(a, music, true, 0.5f);
     mixer->SetPaused(true);
     mixer->Play(b, music, false, 1.0f);
-    EXPECT_EQ(Mix_Paused(a), 1);
-    EXPECT_EQ(Mix_Paused(b), 1);
+    EXPECT_EQ(mix->Paused(a), 1);
+    EXPECT_EQ(mix->Paused(b), 1);
     EXPECT_TRUE(mixer->IsPlaying(a) && mixer->IsPlaying(b));
     mixer->SetPaused(false);
-    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(mix->Paused(-1), 0);
     EXPECT_TRUE(mixer->IsPlaying(a) && mixer->IsPlaying(b));
     mixer->Stop(a);
 
