@@ -1,5 +1,6 @@
 #include "game/world/GameCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -57,12 +58,12 @@ engine::PicturePtr Vignette() {
         for (int x = 0; x < w; ++x) {
             const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
             const float r = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f);
-            const float a = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
+            const float a = std::clamp((r - 0.35f) / 0.65f, 0.0f, 1.0f);
             uint8_t* px = &image.rgba[(size_t(y) * w + x) * 4];
             px[0] = 0x9a;
             px[1] = 0x1f;
             px[2] = 0x2e;
-            px[3] = uint8_t(a * a * 0.85f * 255);
+            px[3] = uint8_t(std::sqrt(a) * a * 0.9f * 255);
         }
     }
     auto p = engine::Picture::FromImage("injury_mask", std::move(image));
@@ -102,14 +103,14 @@ engine::Prefab GameCamera::Template() {
         engine::GameObject* rain = root->CreateChild("rain");
         rain->SetLocalPosition({0, VIEW_H * 0.5f, 0});
         engine::ParticleEmitterDef streaks;
-        streaks.rate = 120;
+        streaks.rate = 260;
         streaks.lifetimeMin = 0.7f;
         streaks.lifetimeMax = 0.9f;
         streaks.velocityMin = {-2.6f, -16};
         streaks.velocityMax = {-2.0f, -14};
-        streaks.startSize = streaks.endSize = 0.45f;
-        streaks.aspect = 0.06f;
-        streaks.startColor = engine::Color::FromHex("#dfe8f5b3");
+        streaks.startSize = streaks.endSize = 0.55f;
+        streaks.aspect = 0.05f;
+        streaks.startColor = engine::Color::FromHex("#e6eef8cc");
         streaks.endColor = engine::Color::FromHex("#dfe8f54d");
         streaks.area = {VIEW_W + 4, 0.2f};
         streaks.worldSpace = false;  // the streaks fall in the view, wherever the cat walks
