@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLinkSet.h"
+#include "game/player/PlayerWorldManagerLink.h"
 #include "game/world/Car.h"
 #include "game/world/WorldFixture.h"
 
@@ -74,6 +75,23 @@ TEST_F(PlayerInWorldTest, DayCycleWakesTheCatWhichPicksUpTheWorldsFood) {
     const float hungry = player->Hungry();
     Frames(4);
     EXPECT_EQ(player->Hungry(), hungry) << "a stopped cat does not drain";
+}
+
+TEST_F(PlayerInWorldTest, WorldLinkReadsTheWorldsSuppliers) {
+    MakeWorldWithCat();
+    world->GameStart();
+    PlayerWorldManagerLink link(*world);
+    engine::GameObject& bin = *(*world->itemSupplierPool.Find("BIN"))->gameObject();
+    engine::GameObject& stall = *(*world->itemSupplierPool.Find("STALL"))->gameObject();
+    EXPECT_FALSE(link.IsSteal(bin));
+    EXPECT_TRUE(link.IsSteal(stall));
+    EXPECT_EQ(link.SupplyCount(bin), 1);
+    EXPECT_EQ(link.SupplyItem(bin), "FISH");
+    EXPECT_EQ(link.SupplyItem(bin), std::nullopt) << "an empty supplier gives nothing, not an empty id";
+    EXPECT_EQ(link.SupplyCount(bin), 0);
+    engine::GameObject* plain = runtime->CreateObject("not_a_supplier");
+    EXPECT_EQ(link.SupplyCount(*plain), 0);
+    EXPECT_EQ(link.TakeItem(*plain), std::nullopt);
 }
 
 TEST_F(PlayerInWorldTest, ACarDrivingThroughTheCatHitsItOnce) {
