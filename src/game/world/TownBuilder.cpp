@@ -11,6 +11,7 @@
 #include "game/data/GameData.h"
 #include "game/world/Car.h"
 #include "game/world/CarRoute.h"
+#include "game/world/WorldManager.h"
 #include "game/world/WorldPictures.h"
 
 namespace game {
@@ -71,6 +72,14 @@ void LayWall(engine::GameObject* parent, const TownWall& wall, size_t index) {
 }
 
 }  // namespace
+
+void TownObjects::InstallInto(WorldManager& world) const {
+    world.lightObjects = lightObjects;
+    world.TrafficLights = trafficLights;
+    world.cars = cars;
+    world.localizedKrObjects = localizedKrObjects;
+    world.localizedjpObjects = localizedjpObjects;
+}
 
 std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const TownMapData& map,
                                               std::string& error) {

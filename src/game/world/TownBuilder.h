@@ -19,6 +19,7 @@ class Runtime;
 namespace game {
 
 class Car;
+class WorldManager;
 
 struct TownObjects {
     engine::GameObject* root = nullptr;
@@ -28,6 +29,10 @@ struct TownObjects {
     std::vector<engine::GameObject*> localizedKrObjects;
     std::vector<engine::GameObject*> localizedjpObjects;
     std::optional<engine::Vec2> savePoint;
+
+    // Hands the lights, traffic lights, cars and signs to the world manager (before its Awake, so the
+    // first language check already sees the signs).
+    void InstallInto(WorldManager& world) const;
 };
 
 class TownBuilder {

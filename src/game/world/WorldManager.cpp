@@ -401,6 +401,10 @@ void WorldManager::HideInterfaceUI() {
 }
 
 engine::Vec2 WorldManager::StartPosition() const {
+    return SavePointPosition() + playerSavePointInterval;
+}
+
+engine::Vec2 WorldManager::SavePointPosition() const {
     engine::Vec2 savePoint;
     if (progress) {
         savePoint = progress->SavePointPosition();
@@ -410,7 +414,7 @@ engine::Vec2 WorldManager::StartPosition() const {
                 GameData::instance->SavePointUpgradeDic().Find(System().savePointUpgradeList.front()))
             savePoint = {stage->x, stage->y};
     }
-    return savePoint + playerSavePointInterval;
+    return savePoint;
 }
 
 int WorldManager::DialogueMaxCount() const {

@@ -169,6 +169,10 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     void InitRainyDay();
     bool IsRainyDay() const;  // today is in rainyDays
 
+    // Where the save point stands: the upgrade stage's place, or the first stage's record while
+    // upgrades are not linked. The cat starts at this plus playerSavePointInterval.
+    engine::Vec2 SavePointPosition() const;
+
     // The text GameUI shows in "D-{0}": days left after today, or "DAY" on the last day.
     std::string RemainingDayText() const;
 

@@ -130,6 +130,18 @@ TEST_F(WorldTest, SleepingAtTheSavePointSavesFlushesAndShowsTheSleepScreen) {
     EXPECT_EQ(cat.position, (engine::Vec2{11, 19}));  // save point (10, 20) plus the offset (1, -1)
 }
 
+TEST_F(WorldTest, WithoutUpgradesTheCatStartsBesideTheFirstStagesPlace) {
+    tables.system["savePointUpgradeList"] = {"SP0", "SP1"};
+    tables.savePointUpgrades = {{{"id", "SP0"}, {"x", 5}, {"y", 6}}, {{"id", "SP1"}, {"x", -9}, {"y", -9}}};
+    TearDown();
+    SetUp();
+    MakeWorld();
+    world->progress = nullptr;
+    EXPECT_EQ(world->SavePointPosition(), (engine::Vec2{5, 6}));
+    world->GameStart();
+    EXPECT_EQ(cat.position, (engine::Vec2{6, 5}));  // plus the offset (1, -1)
+}
+
 TEST_F(WorldTest, SleepingOnTheLastDayEndsTheRunWithoutTheSleepScreen) {
     MakeWorld();
     world->Load();

@@ -170,6 +170,7 @@ struct WorldTables {
           {"itemSupplierSupplyCount", 1000},
           {"supplyItemArrays",
            {{{"itemId", "FISH"}, {"probability", 1}}, {{"itemId", "BREAD"}, {"probability", 3}}}}}});
+    nlohmann::json savePointUpgrades = nlohmann::json::array();
     nlohmann::json specialItems =
         nlohmann::json::array({{{"id", "KEY"}, {"runtimeAnimatorFileName", "supplier"}, {"x", -2}, {"y", 5}},
                                {{"id", "LETTER"}, {"runtimeAnimatorFileName", "supplier"}}});
@@ -230,9 +231,10 @@ class WorldTest : public ::testing::Test {
                  ("world_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder);
         for (const char* table : {"achievement", "cutscene", "cutscenedialogue", "dialogue", "ending",
-                                  "hiddenstorynpc", "npc", "quest", "savepointupgrade"})
+                                  "hiddenstorynpc", "npc", "quest"})
             Write(table, nlohmann::json::object());
         Write("system", {{"systems", {tables.system}}});
+        Write("savepointupgrade", {{"savePointUpgrade", tables.savePointUpgrades}});
         Write("item", {{"items", tables.items}});
         Write("itemsupplier", {{"itemSuppliers", tables.suppliers}});
         Write("specialitem", {{"specialItems", tables.specialItems}});
