@@ -17,8 +17,7 @@ GameCamera* GameCamera::instance = nullptr;
 
 namespace {
 
-// Overlays draw above everything in the town.
-constexpr int OVERLAY_LAYER = 1000;
+constexpr int OVERLAY_LAYER = GameCamera::OVERLAY_LAYER;
 // Wider and taller than a 16:9 view of 10.8 units, so no edge shows at any window shape we ship.
 constexpr float VIEW_W = 24.0f, VIEW_H = 13.5f;
 
@@ -92,14 +91,14 @@ engine::Prefab GameCamera::Template() {
         engine::GameObject* root = rt.CreateObject("GameCamera", parent);
         root->AddComponent<engine::Camera>()->depth = 1;
         auto* cam = root->AddComponent<GameCamera>();
-        cam->rainMask = Overlay(root, "rainMask", Flat("rain_mask", engine::Color::FromHex("#4a5a784d")), 1,
-                                {VIEW_W, VIEW_H});
-        cam->night = Overlay(root, "night", Flat("night_tint", engine::Color::FromHex("#1b24478c")), 2,
-                             {VIEW_W, VIEW_H});
-        cam->injuryMask = Overlay(root, "injuryMask", Vignette(), 3, {VIEW_W, VIEW_H});
+        cam->rainMask = Overlay(root, "rainMask", Flat("rain_mask", engine::Color::FromHex("#4a5a784d")),
+                                GameCamera::ORDER_RAIN_MASK, {VIEW_W, VIEW_H});
+        cam->night = Overlay(root, "night", Flat("night_tint", engine::Color::FromHex("#1b24478c")),
+                             GameCamera::ORDER_NIGHT, {VIEW_W, VIEW_H});
+        cam->injuryMask = Overlay(root, "injuryMask", Vignette(), GameCamera::ORDER_INJURY, {VIEW_W, VIEW_H});
         // The blind is a little wider than the view so that halfway through its sweep it covers it.
-        cam->blind =
-            Overlay(root, "blind", Flat("night_blind", engine::Color::FromHex("#1b2447")), 4, {21, VIEW_H});
+        cam->blind = Overlay(root, "blind", Flat("night_blind", engine::Color::FromHex("#1b2447")),
+                             GameCamera::ORDER_BLIND, {21, VIEW_H});
         engine::GameObject* rain = root->CreateChild("rain");
         rain->SetLocalPosition({0, VIEW_H * 0.5f, 0});
         engine::ParticleEmitterDef streaks;
@@ -116,7 +115,7 @@ engine::Prefab GameCamera::Template() {
         streaks.worldSpace = false;  // the streaks fall in the view, wherever the cat walks
         streaks.playOnStart = false;
         streaks.sortingLayer = OVERLAY_LAYER;
-        streaks.orderInLayer = 0;
+        streaks.orderInLayer = GameCamera::ORDER_RAIN_STREAKS;
         cam->rainParticleSystems.push_back(rain->AddComponent<engine::ParticleEmitter>(streaks));
         return root;
     };

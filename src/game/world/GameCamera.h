@@ -26,6 +26,15 @@ class GameCamera : public engine::Behaviour, public WorldCamera {
     static GameCamera* instance;  // the first one created; null when there is none
     static constexpr const char* ROUTINE_SLIDE = "NightMove";
     static constexpr const char* INVOKE_BLIND = "BlindAction";
+    // The overlays draw in this sorting layer, above everything in the town, in these orders. Street
+    // light glows (ORDER_LIGHTS) sit above the night tint so they warm the dark instead of dimming.
+    static constexpr int OVERLAY_LAYER = 1000;
+    static constexpr int ORDER_RAIN_STREAKS = 0;
+    static constexpr int ORDER_RAIN_MASK = 1;
+    static constexpr int ORDER_NIGHT = 2;
+    static constexpr int ORDER_LIGHTS = 3;
+    static constexpr int ORDER_INJURY = 4;
+    static constexpr int ORDER_BLIND = 5;
 
     // The camera object ("GameCamera") with its overlays as children: "night", "blind", "injuryMask",
     // "rainMask" and "rain" (the streaks), pictures drawn in code after the town's palette.

@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/GameData.h"
 #include "game/world/Car.h"
 #include "game/world/CarRoute.h"
+#include "game/world/GameCamera.h"
 #include "game/world/WorldManager.h"
 #include "game/world/WorldPictures.h"
 
@@ -79,6 +81,7 @@ void TownObjects::InstallInto(WorldManager& world) const {
     world.cars = cars;
     world.localizedKrObjects = localizedKrObjects;
     world.localizedjpObjects = localizedjpObjects;
+    world.BackgroundCamera = backgroundCamera;
 }
 
 std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const TownMapData& map,
@@ -165,6 +168,9 @@ std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const To
         return std::nullopt;
     }
     town.savePoint = map.savePoint;
+    town.backgroundCamera = town.root->CreateChild("BackgroundCamera");
+    town.backgroundCamera->SetPosition({map.backgroundView.x, map.backgroundView.y, -10});
+    town.backgroundCamera->AddComponent<engine::Camera>();
     error.clear();
     return town;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Builds the town of a TownMapData under one root object "Town": the ground and buildings, scenery,
-// street lights (hidden until night), traffic lights with their animation, the two sets of signs,
-// see-through roofs and tree tops, walls as solid areas the path grid also avoids, and the cars on
-// their routes. What the world manager drives is handed back in TownObjects.
+// street lights (hidden until night, drawn above the night tint), traffic lights with their animation, the
+// two sets of signs, see-through roofs and tree tops, walls as solid areas the path grid also avoids, and the
+// cars on their routes. What the world manager drives is handed back in TownObjects.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,9 +29,10 @@ struct TownObjects {
     std::vector<engine::GameObject*> localizedKrObjects;
     std::vector<engine::GameObject*> localizedjpObjects;
     std::optional<engine::Vec2> savePoint;
+    engine::GameObject* backgroundCamera = nullptr;  // "BackgroundCamera": the town behind the screens
 
-    // Hands the lights, traffic lights, cars and signs to the world manager (before its Awake, so the
-    // first language check already sees the signs).
+    // Hands the lights, traffic lights, cars, signs and background camera to the world manager (before its
+    // Awake, so the first language check already sees the signs).
     void InstallInto(WorldManager& world) const;
 };
 

@@ -94,6 +94,8 @@ class Reader {
         if (data_.width <= 0 || data_.height <= 0 || data_.tileWidth <= 0 || data_.tileHeight <= 0)
             throw MapFault{"map: width, height and tile size must be above 0"};
         ReadTilesets();
+        data_.backgroundView =
+            Iso(data_.width * data_.tileHeight * 0.5f, data_.height * data_.tileHeight * 0.5f);
         const json& layers = Need(doc_, "layers", "map");
         if (!layers.is_array()) throw MapFault{"map: \"layers\" must be an array"};
         for (const json& layer : layers) ReadLayer(layer);
@@ -202,6 +204,8 @@ class Reader {
                 ReadRoute(object, objectWhere);
             else if (name == "savePoint")
                 ReadSavePoint(object, objectWhere);
+            else if (name == "camera")
+                ReadCamera(object, objectWhere);
             else
                 ReadPiece(object, name, objectWhere);
         }
@@ -253,6 +257,13 @@ class Reader {
         data_.savePoint = Iso(o.x, o.y);
     }
 
+    void ReadCamera(const json& object, const std::string& where) {
+        if (cameraSet_) throw MapFault{where + ": a second camera point; the background has one view"};
+        cameraSet_ = true;
+        const engine::Vec2 o = Origin(object, where);
+        data_.backgroundView = Iso(o.x, o.y);
+    }
+
     void ReadPiece(const json& object, const std::string& layer, const std::string& where) {
         if (!object.contains("gid")) {
             if (layer == "lights" || layer == "trafficLights" || layer == "signs" || layer == "seeThrough")
@@ -289,6 +300,7 @@ class Reader {
     const json& doc_;
     TownMapData data_;
     std::map<uint32_t, TileImage> images_;
+    bool cameraSet_ = false;
 };
 
 }  // namespace

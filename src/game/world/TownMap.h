@@ -20,6 +20,8 @@
 //                       default 3), a bool "closed" and a string "car" (picture prefix, default
 //                       "car_red": pictures <car>_left_bottom and <car>_right_top);
 //       "savePoint"     one point: where the save point stands before any upgrade;
+//       "camera"        one point: the centre of the view behind the title, sleep and ending
+//                       screens (the middle of the map when there is none);
 //     tile objects on any other object layer are plain scenery.
 // Tile flips: a horizontally flipped tile or tile object is drawn mirrored; other flips are refused.
 #include <optional>
@@ -67,6 +69,7 @@ struct TownMapData {
     std::vector<TownPiece> lights, trafficLights, signs, seeThrough, scenery;
     std::vector<TownCarRoute> carRoutes;
     std::optional<engine::Vec2> savePoint;
+    engine::Vec2 backgroundView;  // centre of the background camera's view
 };
 
 class TownMap {

@@ -89,7 +89,8 @@ TEST_F(WorldTest, MapReadsIntoWorldUnitsAlongTheDiagonals) {
     EXPECT_FLOAT_EQ(map->carRoutes[0].route.speed, 4);
     ExpectAt(map->carRoutes[0].route.points[1], {4, -1});
     ASSERT_TRUE(map->savePoint);
-    ExpectAt(*map->savePoint, {2, -2});  // the map's bottom corner
+    ExpectAt(*map->savePoint, {2, -2});      // the map's bottom corner
+    ExpectAt(map->backgroundView, {2, -1});  // no camera point: the middle of the map
 }
 
 TEST_F(WorldTest, MapFaultsNameTheLayerObjectAndField) {
@@ -153,6 +154,8 @@ TEST_F(WorldTest, TownIsBuiltWithWhatTheWorldManagerDrives) {
     ASSERT_EQ(town->cars.size(), 1u);
     EXPECT_EQ(town->cars[0]->gameObject()->name(), "main street");
     ASSERT_TRUE(town->savePoint);
+    ASSERT_NE(town->backgroundCamera, nullptr);
+    EXPECT_EQ(town->backgroundCamera->position(), (engine::Vec3{2, -1, -10}));
 
     // The wall's strips stay inside the diamond's box and reach its widest line.
     engine::GameObject* wall = town->root->Find("walls/wall 0");
