@@ -55,7 +55,8 @@ class Player : public engine::Behaviour, public PlayerTags {
     static constexpr const char* INVOKE_UNDER_ATTACK = "unActiveUnderAttackUI";
     static constexpr const char* INVOKE_STOP_CAR_ANI = "StopCollisionCarAni";
 
-    // The cat's object tree: "Player" (tag "Player": sprite, animator, dynamic body, contact capsule,
+    // The cat's object tree: "Player" (tag "Player": sprite, an animator when the content has the
+    // controller def.runtimeAnimatorFileName, a dynamic body whose solid contact capsule walls stop,
     // path agent, this behaviour) with the walk-target marker "TargetObject" and the bubble
     // "ItemToolTip" (tag "PlayerItem", with the picture slot "ItemSprite") as children, which Awake
     // detaches into the scene.
