@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -99,7 +101,10 @@ TEST(GlyphCoverageTest, ShippedLanguageFilesCanBeDrawn) {
 
 class GlyphFileTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "alleypaw_ui_glyphs";
+    // CTest runs each case as its own process in parallel: one folder per case and process.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("alleypaw_ui_glyphs_" + std::to_string(::getpid()) + "_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Write(const std::string& name, const std::string& body) {
