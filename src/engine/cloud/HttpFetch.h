@@ -2,16 +2,17 @@
 // Reads one URL without blocking the frame loop: Start() sets the request up, Poll() lets it make
 // whatever progress the network allows right now and says whether it has ended. A caller polls once
 // per frame (a routine awaiting NextFrame between polls). Only http, https and file URLs are taken,
-// and a redirect may lead to http or https only, so a URL can never reach another scheme.
+// and a redirect may lead to http or https only, so a URL can never reach another scheme. libcurl is
+// loaded by the first Start (CurlLibrary); where it cannot be, every fetch fails naming the library.
 #include <memory>
 #include <string>
 
 namespace engine {
 
 struct HttpFetchDef {
-    double timeoutSeconds = 30.0;        // whole transfer; a stalled server ends as an error
+    double timeoutSeconds = 30.0;  // whole transfer; a stalled server ends as an error
     double connectTimeoutSeconds = 10.0;
-    long maxBodyBytes = 64L << 20;       // a larger answer is an error, not an ever-growing buffer
+    long maxBodyBytes = 64L << 20;  // a larger answer is an error, not an ever-growing buffer
 };
 
 class HttpFetch {
