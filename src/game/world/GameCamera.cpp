@@ -18,8 +18,8 @@ GameCamera* GameCamera::instance = nullptr;
 namespace {
 
 constexpr int OVERLAY_LAYER = GameCamera::OVERLAY_LAYER;
-// Wider and taller than a 16:9 view of 10.8 units, so no edge shows at any window shape we ship.
-constexpr float VIEW_W = 24.0f, VIEW_H = 13.5f;
+// Wide enough for a 2.2:1 phone and a little taller than the 10.8-unit view, so no edge shows.
+constexpr float VIEW_W = 24.0f, VIEW_H = 11.0f;
 
 engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
     const engine::Vec3 d = to - from;
@@ -34,40 +34,35 @@ bool Arrived(engine::Vec3 a, engine::Vec3 b) {
     return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
 }
 
-// A flat picture of one colour; the sprite's scale stretches it over the view.
-engine::PicturePtr Flat(const std::string& name, engine::Color c) {
-    engine::Image image{4, 4, std::vector<uint8_t>(64)};
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = uint8_t(c.r * 255);
-        image.rgba[i + 1] = uint8_t(c.g * 255);
-        image.rgba[i + 2] = uint8_t(c.b * 255);
-        image.rgba[i + 3] = uint8_t(c.a * 255);
-    }
-    auto p = engine::Picture::FromImage(name, std::move(image));
+// A flat picture of one colour, as large as it is drawn: drawn unscaled, the software renderer
+// blends it on its fast path (a small picture stretched over the view blends several times slower).
+engine::PicturePtr Flat(const std::string& name, const char* colour, float opacity, engine::Vec2 size) {
+    const int w = int(size.x * 100), h = int(size.y * 100);
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) +
+                            "\" height=\"" + std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) +
+                            " " + std::to_string(h) + "\"><rect width=\"" + std::to_string(w) +
+                            "\" height=\"" + std::to_string(h) + "\" fill=\"" + colour +
+                            "\" fill-opacity=\"" + std::to_string(opacity) + "\"/></svg>";
+    auto p = engine::Picture::FromSvg(name, svg);
     p->pivot = {0.5f, 0.5f};
-    p->pixelsPerUnit = 4;  // one unit per picture
     return p;
 }
 
-// The injury vignette: clear in the middle, red-dark towards the edges.
-engine::PicturePtr Vignette() {
-    const int w = 64, h = 36;
-    engine::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
-            const float r = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f);
-            const float a = std::clamp((r - 0.35f) / 0.65f, 0.0f, 1.0f);
-            uint8_t* px = &image.rgba[(size_t(y) * w + x) * 4];
-            px[0] = 0x9a;
-            px[1] = 0x1f;
-            px[2] = 0x2e;
-            px[3] = uint8_t(std::sqrt(a) * a * 0.9f * 255);
-        }
-    }
-    auto p = engine::Picture::FromImage("injury_mask", std::move(image));
+// The injury vignette: clear in the middle, red-dark towards the edges; as large as it is drawn, too.
+engine::PicturePtr Vignette(engine::Vec2 size) {
+    const int w = int(size.x * 100), h = int(size.y * 100);
+    const std::string W = std::to_string(w), H = std::to_string(h);
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + W + "\" height=\"" + H + "\" viewBox=\"0 0 " +
+        W + " " + H +
+        "\"><defs><radialGradient id=\"v\" cx=\"50%\" cy=\"50%\" r=\"75%\">"
+        "<stop offset=\"0.45\" stop-color=\"#9a1f2e\" stop-opacity=\"0\"/>"
+        "<stop offset=\"0.8\" stop-color=\"#9a1f2e\" stop-opacity=\"0.45\"/>"
+        "<stop offset=\"1\" stop-color=\"#7a1424\" stop-opacity=\"0.9\"/></radialGradient></defs>"
+        "<rect width=\"" +
+        W + "\" height=\"" + H + "\" fill=\"url(#v)\"/></svg>";
+    auto p = engine::Picture::FromSvg("injury_mask", svg);
     p->pivot = {0.5f, 0.5f};
-    p->pixelsPerUnit = 64;
     return p;
 }
 
@@ -91,13 +86,14 @@ engine::Prefab GameCamera::Template() {
         engine::GameObject* root = rt.CreateObject("GameCamera", parent);
         root->AddComponent<engine::Camera>()->depth = 1;
         auto* cam = root->AddComponent<GameCamera>();
-        cam->rainMask = Overlay(root, "rainMask", Flat("rain_mask", engine::Color::FromHex("#4a5a784d")),
+        cam->rainMask = Overlay(root, "rainMask", Flat("rain_mask", "#4a5a78", 0.3f, {VIEW_W, VIEW_H}),
                                 GameCamera::ORDER_RAIN_MASK, {VIEW_W, VIEW_H});
-        cam->night = Overlay(root, "night", Flat("night_tint", engine::Color::FromHex("#1b24478c")),
+        cam->night = Overlay(root, "night", Flat("night_tint", "#1b2447", 0.55f, {VIEW_W, VIEW_H}),
                              GameCamera::ORDER_NIGHT, {VIEW_W, VIEW_H});
-        cam->injuryMask = Overlay(root, "injuryMask", Vignette(), GameCamera::ORDER_INJURY, {VIEW_W, VIEW_H});
+        cam->injuryMask = Overlay(root, "injuryMask", Vignette({VIEW_W, VIEW_H}), GameCamera::ORDER_INJURY,
+                                  {VIEW_W, VIEW_H});
         // The blind is a little wider than the view so that halfway through its sweep it covers it.
-        cam->blind = Overlay(root, "blind", Flat("night_blind", engine::Color::FromHex("#1b2447")),
+        cam->blind = Overlay(root, "blind", Flat("night_blind", "#1b2447", 1.0f, {21, VIEW_H}),
                              GameCamera::ORDER_BLIND, {21, VIEW_H});
         engine::GameObject* rain = root->CreateChild("rain");
         rain->SetLocalPosition({0, VIEW_H * 0.5f, 0});
