@@ -142,6 +142,24 @@ TEST_F(WorldTest, InteractionIconGoesShowTimeAfterHideWhateverItsAlpha) {
     EXPECT_FALSE(iconObject->activeSelf());
 }
 
+TEST_F(WorldTest, WithoutUpgradesTheFirstStagesSavePointStandsAtItsRecord) {
+    tables.system["savePointUpgradeList"] = {"SP0"};
+    tables.savePointUpgrades = {{{"id", "SP0"}, {"x", 5}, {"y", 6}, {"spriteFileName", "bread"}}};
+    TearDown();
+    SetUp();
+    SavePoint* savePoint = SavePoint::CreateFirstStage(*runtime);
+    ASSERT_NE(savePoint, nullptr);
+    EXPECT_EQ(savePoint->gameObject()->position(), (engine::Vec3{5, 6, 0}));
+    EXPECT_EQ(savePoint->gameObject()->GetComponent<engine::SpriteRenderer>()->picture(), bread);
+    EXPECT_NEAR(savePoint->gameObject()->GetComponent<engine::BoxCollider>()->size().x, 0.88f, 1e-5);
+}
+
+TEST_F(WorldTest, TablesReadInTheirFirstFrameStayLoaded) {
+    Frames(3);  // game data once read its tables a second time here and failed on its own pictures
+    EXPECT_TRUE(GameData::instance->IsReady());
+    EXPECT_EQ(GameData::instance->loadError(), "");
+}
+
 TEST_F(WorldTest, SavePointAndBubbleTakeTheirPictures) {
     engine::GameObject* savePoint = runtime->Instantiate(SavePoint::Template());
     savePoint->GetComponent<SavePoint>()->SetSprite(bread);
