@@ -11,10 +11,14 @@
 namespace engine {
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(const MixerDef& def, std::string* error) {
-    const MixerLibrary* mix = MixerLibrary::Load(error);
-    if (!mix) return nullptr;
+    // SDL's audio first: where it has no driver at all the mixer and its libraries are not loaded.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("SDL audio: ") + SDL_GetError();
+        return nullptr;
+    }
+    const MixerLibrary* mix = MixerLibrary::Load(error);
+    if (!mix) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     mix->Init(MIX_INIT_OGG);  // without it OGG clips fail to decode later, each with its own message
