@@ -14,7 +14,8 @@ namespace game {
 class InteractionIcon : public engine::Behaviour {
   public:
     static constexpr const char* TAG = "InteractionIcon";
-    static constexpr const char* ROUTINE_FADE = "Fade";
+    static constexpr const char* ROUTINE_HIDE = "HideRoutine";
+    static constexpr const char* ROUTINE_FADE = "FadeTo";  // one fade at a time, in or out
 
     engine::GameObject* icon = nullptr;  // the visible child; must be set before Awake
     float showTime = 0.5f;               // seconds of each fade

@@ -140,6 +140,16 @@ TEST_F(WorldTest, InteractionIconGoesShowTimeAfterHideWhateverItsAlpha) {
     EXPECT_TRUE(iconObject->activeSelf());
     Frames(2, 0.1);
     EXPECT_FALSE(iconObject->activeSelf());
+
+    // Back within the fade-out: shown, and the fade in is not undone by the old fade out.
+    icon->Show();
+    Frames(6, 0.1);
+    icon->Hide();
+    Frames(2, 0.1);
+    icon->Show();
+    Frames(8, 0.1);
+    EXPECT_TRUE(iconObject->activeSelf());
+    EXPECT_GE(iconSprite->color.a, 0.79f);  // the fade stops one step short of its end
 }
 
 TEST_F(WorldTest, WithoutUpgradesTheFirstStagesSavePointStandsAtItsRecord) {
