@@ -24,7 +24,7 @@ struct CarDef {
     std::shared_ptr<const engine::AnimatorController> driving;  // the route (see CarRoute); may be null
     std::string leftBottomSpriteFileName = "car_red_left_bottom";
     std::string rightTopSpriteFileName = "car_red_right_top";
-    std::string carSoundFileName = "car";
+    std::string carSoundFileName = "car_horn";
     engine::Vec2 hitAreaSize{1.3f, 0.7f};  // world units, each direction's box
     float proximityRadius = 2.5f;          // world units: where the horn sounds
 };
@@ -47,7 +47,7 @@ class Car : public engine::Behaviour {
     // The car seen driving toward the bottom-left and toward the top-right (mirrored for the others).
     std::shared_ptr<engine::Picture> leftBottomSprite;
     std::shared_ptr<engine::Picture> rightTopSprite;
-    std::string carSoundFileName = "car";
+    std::string carSoundFileName = "car_horn";
 
     void UpdateLeftBottom();
     void UpdateLeftTop();

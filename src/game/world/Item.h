@@ -20,7 +20,7 @@ class Item : public engine::Behaviour {
     static constexpr const char* TAG = "Item";
 
     // A slot template: sprite, Item, bodyBox and triggerBox (both triggers), tagged "Item", hidden.
-    static engine::Prefab Template(std::string soundFileName = "get_item");
+    static engine::Prefab Template(std::string soundFileName = "pick_up");
 
     engine::BoxCollider* bodyBox = nullptr;     // taken from the object at Awake (its first box)
     engine::BoxCollider* triggerBox = nullptr;  // set on the template (its second box)

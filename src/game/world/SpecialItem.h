@@ -22,7 +22,7 @@ class SpecialItem : public engine::Behaviour {
     static constexpr const char* STATE_ENABLE = "enable";
     static constexpr const char* ROUTINE_SIZE = "UpdateBoxColliderSize";
 
-    static engine::Prefab Template(std::string soundFileName = "get_item");
+    static engine::Prefab Template(std::string soundFileName = "pick_up");
 
     std::string soundFileName;  // played on pick-up
     engine::BoxCollider* bodyBox = nullptr;
