@@ -6,6 +6,7 @@
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Automation.h"
 #include "game/ui/SoundManager.h"
+#include "game/world/GameCamera.h"
 
 namespace game::testing {
 namespace {
@@ -40,6 +41,31 @@ TEST_F(WorldTest, NightFallsAtHalfDayAndTheWarningShowsHalfwayThroughTheNight) {
     Frames(1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "toast TOAST_POP_UI_SLEEP_WARNING"), 1);
     EXPECT_NEAR(windows.slider, world->time / 300, 1e-6);
+}
+
+TEST_F(WorldTest, TheRealCameraSlidesTheNightInAndTheClockGoesOnWhenItArrives) {
+    runtime->Instantiate(GameCamera::Template());
+    MakeWorld();
+    world->gameCamera = GameCamera::instance;
+    engine::GameObject* light = runtime->CreateObject("light");
+    world->lightObjects = {light};
+    world->GameStart();
+    EXPECT_TRUE(GameCamera::instance->gameObject()->activeSelf());
+    EXPECT_FALSE(light->activeSelf());
+    RunClockTo(150, 1.0 / 60);
+    int held = 0;
+    do {
+        runtime->Frame(1.0 / 60);
+        ++held;
+    } while (!world->isDecTime && held < 600);
+    EXPECT_NEAR(held / 60.0, 1.6, 0.1);
+    EXPECT_TRUE(light->activeSelf());
+    EXPECT_TRUE(world->WorldState()["night"].get<bool>());
+    world->Sleep(false);
+    windows.pendingCover();
+    EXPECT_FALSE(GameCamera::instance->gameObject()->activeSelf());
+    world->GameStart();
+    EXPECT_FALSE(world->WorldState()["night"].get<bool>());
 }
 
 TEST_F(WorldTest, AStoppedClockHoldsNightBack) {
