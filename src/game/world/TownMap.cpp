@@ -87,6 +87,8 @@ class Reader {
         const std::string orientation = doc_.value("orientation", "");
         if (orientation != "isometric")
             throw MapFault{"orientation must be \"isometric\", is \"" + orientation + "\""};
+        if (doc_.value("infinite", false))
+            throw MapFault{"map: infinite maps are not read; give the map a fixed size"};
         data_.width = NeedInt(doc_, "width", "map");
         data_.height = NeedInt(doc_, "height", "map");
         data_.tileWidth = NeedInt(doc_, "tilewidth", "map");
