@@ -32,7 +32,9 @@ def poly(points, fill, stroke=INK, sw=4, extra=""):
 # ground tiles
 
 def tile(name, base, detail, note):
-    put(name, 200, 100, f'<polygon points="{DIAMOND}" fill="{base}"/>\n{detail}', note)
+    # The thin stroke in the fill colour closes the hairline seams between neighbouring tiles.
+    put(name, 200, 100, f'<polygon points="{DIAMOND}" fill="{base}" stroke="{base}" stroke-width="2" '
+        f'stroke-linejoin="round"/>\n{detail}', note)
 
 
 tile("tile_grass", LEAF,
