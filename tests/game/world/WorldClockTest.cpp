@@ -213,6 +213,21 @@ TEST_F(WorldTest, RainyDaysKeepTheFixedDaySkipTheExcludedAndDrawTheRest) {
     EXPECT_EQ(drawn, (std::set<int>{4, 5}));
 }
 
+TEST_F(WorldTest, FixedRainyDaysComeInDayOrderAndOnesPastTheRunStillCountAsDrawn) {
+    tables.system["totalDay"] = 5;
+    tables.system["rainyDayList"] = {4, 12, 2};  // 12 is past the run
+    tables.system["noRainyDayList"] = {1};
+    tables.system["rainyDayCount"] = 4;  // so one day is drawn, not two
+    TearDown();
+    SetUp();
+    MakeWorld();
+    world->InitRainyDay();
+    ASSERT_EQ(world->rainyDays.size(), 3u);
+    EXPECT_EQ(world->rainyDays[0], 2);
+    EXPECT_EQ(world->rainyDays[1], 4);
+    EXPECT_TRUE(world->rainyDays[2] == 3 || world->rainyDays[2] == 5) << world->rainyDays[2];
+}
+
 TEST_F(WorldTest, MoreRainyDaysThanCandidatesStopsAtTheCandidates) {
     tables.system["totalDay"] = 3;
     tables.system["noRainyDayList"] = {1};
