@@ -1,7 +1,6 @@
 #include "engine/render/OffscreenBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace engine {
 
@@ -24,7 +23,9 @@ OffscreenBackend::~OffscreenBackend() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void OffscreenBackend::EndFrame() { FinishFrame(); }
+void OffscreenBackend::EndFrame() {
+    FinishFrame();
+}
 
 bool OffscreenBackend::SavePng(const std::string& path, std::string* error) {
     if (!surface_) {
@@ -32,17 +33,14 @@ bool OffscreenBackend::SavePng(const std::string& path, std::string* error) {
         return false;
     }
     if (renderer()) SDL_RenderFlush(renderer());
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        if (error) *error = path + ": cannot write PNG (" + IMG_GetError() + ")";
-        return false;
-    }
-    return true;
+    return WritePng(surface_, path, error);
 }
 
 Color OffscreenBackend::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();
     if (renderer()) SDL_RenderFlush(renderer());
-    const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + size_t(y) * surface_->pitch + size_t(x) * 4;
+    const Uint8* p =
+        static_cast<const Uint8*>(surface_->pixels) + size_t(y) * surface_->pitch + size_t(x) * 4;
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

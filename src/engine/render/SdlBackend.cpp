@@ -1,6 +1,7 @@
 #include "engine/render/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <atomic>
 #include <cmath>
@@ -15,8 +16,8 @@ namespace {
 std::atomic<uint64_t> g_nextBackendId{0x5d1b000000000001ull};
 
 struct CachedTexture {
-    SDL_Texture* texture = nullptr;  // null when the picture could not be decoded: not retried
-    SDL_Texture* mirrored = nullptr; // software renderers only, made on the first mirrored draw
+    SDL_Texture* texture = nullptr;   // null when the picture could not be decoded: not retried
+    SDL_Texture* mirrored = nullptr;  // software renderers only, made on the first mirrored draw
     std::weak_ptr<int> owner;
     uint64_t version = 0;
     float scale = 0;
@@ -29,7 +30,8 @@ struct CachedTexture {
 };
 
 SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& img, bool mirror) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (!t) return nullptr;
     if (mirror) {
         std::vector<uint32_t> px(size_t(img.width) * img.height);
@@ -46,7 +48,9 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& img, bool mirror) {
     return t;
 }
 
-Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 Channel(float v) {
+    return Uint8(std::lround(Clamp01(v) * 255.0f));
+}
 
 // Edges snapped to whole pixels: neighbouring tiles meet without seams, and art drawn at its own
 // size is copied 1:1 instead of being resampled (SDL truncates fractional sizes, which would make an
@@ -58,7 +62,9 @@ SDL_FRect Snap(Rect r) {
 
 }  // namespace
 
-SdlBackend::~SdlBackend() { DestroyRenderer(); }
+SdlBackend::~SdlBackend() {
+    DestroyRenderer();
+}
 
 void SdlBackend::AttachRenderer(SDL_Renderer* renderer) {
     DestroyRenderer();
@@ -98,7 +104,8 @@ SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH
             texH = cached->h;
             if (!mirrored || !cached->texture) return cached->texture;
             if (!cached->mirrored)
-                if (const Image* img = picture.Pixels(scale); img && img->width == cached->w && img->height == cached->h)
+                if (const Image* img = picture.Pixels(scale);
+                    img && img->width == cached->w && img->height == cached->h)
                     cached->mirrored = MakeTexture(renderer_, *img, true);
             return cached->mirrored;
         }
@@ -118,7 +125,8 @@ SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH
             cached->h = img->height;
             ++texturesCreated_;
         } else {
-            std::fprintf(stderr, "render: %s: cannot make a texture (%s)\n", picture.name().c_str(), SDL_GetError());
+            std::fprintf(stderr, "render: %s: cannot make a texture (%s)\n", picture.name().c_str(),
+                         SDL_GetError());
         }
     } else if (!img) {
         std::fprintf(stderr, "render: %s\n", picture.lastDecodeError().c_str());
@@ -178,6 +186,18 @@ void SdlBackend::SetClip(std::optional<Rect> clip) {
     if (clipEmpty_) return;
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlBackend::WritePng(SDL_Surface* rgba, const std::string& path, std::string* error) {
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB24, 0);
+    if (!rgb) {
+        if (error) *error = path + ": cannot convert the frame (" + SDL_GetError() + ")";
+        return false;
+    }
+    bool ok = IMG_SavePNG(rgb, path.c_str()) == 0;
+    if (!ok && error) *error = path + ": cannot write PNG (" + IMG_GetError() + ")";
+    SDL_FreeSurface(rgb);
+    return ok;
 }
 
 void SdlBackend::FinishFrame() {

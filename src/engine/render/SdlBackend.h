@@ -9,12 +9,13 @@
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 class SdlBackend : public RenderBackend {
-public:
+  public:
     ~SdlBackend() override;
     bool drawsPixels() const override { return true; }
     void BeginFrame(Color clear) override;
@@ -27,7 +28,7 @@ public:
     float rasterScale() const { return rasterScale_; }
     int texturesCreated() const { return texturesCreated_; }
 
-protected:
+  protected:
     SdlBackend() = default;
     // Takes the renderer; derived classes call this once it exists. Null is allowed (nothing draws).
     void AttachRenderer(SDL_Renderer* renderer);
@@ -36,8 +37,12 @@ protected:
     SDL_Renderer* renderer() const { return renderer_; }
     // Publishes the frame's counts; derived EndFrame implementations call it.
     void FinishFrame();
+    // Writes a frame (an RGBA32 surface) as an RGB PNG, as a screen shows it: a window has no alpha to
+    // show (and the software blender leaves edges at 253 where the screen is opaque), and leaving the
+    // channel out saves a quarter of the compression work. False with `error` naming `path`.
+    static bool WritePng(SDL_Surface* rgba, const std::string& path, std::string* error);
 
-private:
+  private:
     SDL_Texture* TextureFor(const Picture& picture, int& texW, int& texH, bool mirrored);
 
     SDL_Renderer* renderer_ = nullptr;

@@ -1,7 +1,6 @@
 #include "engine/render/WindowBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace engine {
 
@@ -68,9 +67,8 @@ bool WindowBackend::SavePng(const std::string& path, std::string* error) {
     bool ok = SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     if (!ok) {
         if (error) *error = path + ": cannot read the window's pixels (" + SDL_GetError() + ")";
-    } else if (IMG_SavePNG(s, path.c_str()) != 0) {
-        if (error) *error = path + ": cannot write PNG (" + IMG_GetError() + ")";
-        ok = false;
+    } else {
+        ok = WritePng(s, path, error);
     }
     SDL_FreeSurface(s);
     return ok;

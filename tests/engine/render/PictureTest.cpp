@@ -130,6 +130,21 @@ TEST(Picture, PngRoundTripThroughTheOffscreenBackend) {
     EXPECT_EQ(img->rgba[0], 0x33);
     EXPECT_EQ(img->rgba[1], 0x66);
     EXPECT_EQ(img->rgba[2], 0x99);
+    EXPECT_EQ(img->rgba[3], 0xff);
+
+    // A frame is saved as the screen would show it: no see-through pixels, whatever the clear.
+    off.BeginFrame(Color::Clear());
+    off.FillRect({0, 0, 4, 6}, Color::FromHex("#336699"));
+    off.EndFrame();
+    std::string clearPath = rtest::TempPath("tiny_clear.png");
+    ASSERT_TRUE(off.SavePng(clearPath, &err)) << err;
+    auto q = Picture::Load(clearPath, &err);
+    ASSERT_TRUE(q) << err;
+    const Image* shown = q->Pixels(1.0f);
+    ASSERT_TRUE(shown) << q->lastDecodeError();
+    EXPECT_EQ(shown->rgba[2], 0x99);                  // (0, 0): filled
+    EXPECT_EQ(shown->rgba[size_t(7) * 4 + 2], 0x00);  // (7, 0): the clear colour's black
+    EXPECT_EQ(shown->rgba[size_t(7) * 4 + 3], 0xff);
 }
 
 TEST(Picture, ReplaceImageBumpsVersionAndSize) {
