@@ -3,7 +3,8 @@
 
 The layout is built here in tile coordinates (tx along the map's columns, ty along its rows, one unit
 per tile) and written in Tiled's own units. docs/art-town-map.md describes the layers, the object
-properties and how map coordinates turn into world units. Run again after a change:
+properties and how map coordinates turn into world units (the game's reader is
+src/game/world/TownMap). Run again after a change:
 python3 make_town.py
 """
 import json
@@ -30,10 +31,10 @@ def from_screen(sx, sy):
 
 
 def world(tx, ty):
-    """World units: x right, y up, (0, 0) at the centre of the map (the crossroads)."""
+    """World units as the game reads the map: x right, y up, (0, 0) at the left end of the map's
+    bounding box's top edge, so the whole town lies at x 0 .. 2N and y 0 .. -N."""
     sx, sy = screen(tx, ty)
-    cx, cy = screen(N / 2, N / 2)
-    return (round((sx - cx) / PPU, 3), round((cy - sy) / PPU, 3))
+    return (round((sx + N * TW / 2) / PPU, 3), round(-sy / PPU, 3))
 
 
 def tiled_xy(tx, ty):
@@ -115,7 +116,9 @@ OBJECT_PICTURES = []
 # drawn in front (a building's footprint centre, a fence's middle). Absent means the pivot itself.
 SORT_Y = {}
 next_id = [1]
-layers = {k: [] for k in ("objects", "lights", "traffic_lights", "signs", "walls", "car_routes", "spots")}
+# Layer names the game's map reader gives a meaning; "scenery" and "spots" are plain scenery to it.
+layers = {k: [] for k in ("scenery", "seeThrough", "lights", "trafficLights", "signs", "walls", "carRoutes",
+                          "savePoint", "camera", "spots")}
 
 
 def obj_gid(name):
@@ -166,14 +169,13 @@ def building(picture, c0, r0, fw, fd):
     px, py = from_screen(left_sx + w / 2, bottom_sy + 4)
     x, y = tiled_xy(px, py)
     SORT_Y[picture] = (fw + fd) * TH / 4 + 4
-    layers["objects"].append({"id": new_id(), "gid": obj_gid(picture), "name": picture, "type": "Building",
-                              "x": x, "y": y, "width": w, "height": h, "rotation": 0, "visible": True,
-                              "properties": props({"alphaObject": True})})
+    layers["seeThrough"].append({"id": new_id(), "gid": obj_gid(picture), "name": picture, "type": "Building",
+                                 "x": x, "y": y, "width": w, "height": h, "rotation": 0, "visible": True})
     wall(c0, r0, fw, fd, picture)
 
 
 def tree(picture, tx, ty):
-    place("objects", picture, tx, ty, "Tree", extra={"alphaObject": True})
+    place("seeThrough", picture, tx, ty, "Tree")
     wall(tx - 0.2, ty - 0.2, 0.4, 0.4, picture + "_trunk")
 
 
@@ -181,7 +183,7 @@ def edge_piece(picture, c, r, along):
     """Fence/railing/wall on the tile edge from (c, r) one tile along `along` ('tx' or 'ty')."""
     mid = (c + 0.5, r) if along == "tx" else (c, r + 0.5)
     SORT_Y[picture] = 29
-    place("objects", picture, mid[0], mid[1], "Fence", pivot_dy_px=29)
+    place("scenery", picture, mid[0], mid[1], "Fence", pivot_dy_px=29)
     if along == "tx":
         wall(c, r - 0.08, 1, 0.16, picture)
     else:
@@ -221,16 +223,16 @@ for c in list(range(0, 13)) + list(range(17, N)):
 for r in (7, 9):
     edge_piece("wall_brick_ne", 13, r, "ty")
     edge_piece("wall_brick_ne", 17, r, "ty")
-place("objects", "vine_arch", 7.5, 11.2, "Roof", extra={"alphaObject": True})
-place("objects", "vine_arch", 20.5, 11.2, "Roof", extra={"alphaObject": True})
-place("objects", "crate_stack", 4.3, 8.6, "Prop")
+place("seeThrough", "vine_arch", 7.5, 11.2, "Roof")
+place("seeThrough", "vine_arch", 20.5, 11.2, "Roof")
+place("scenery", "crate_stack", 4.3, 8.6, "Prop")
 wall(3.9, 8.2, 0.8, 0.8, "crates")
-place("objects", "crate_stack", 24.0, 8.4, "Prop")
+place("scenery", "crate_stack", 24.0, 8.4, "Prop")
 wall(23.6, 8.0, 0.8, 0.8, "crates")
-place("objects", "vending_machine", 17.6, 11.6, "Prop")
+place("scenery", "vending_machine", 17.6, 11.6, "Prop")
 wall(17.2, 11.2, 0.6, 0.5, "vending_machine")
-place("objects", "hydrant", 12.6, 12.4, "Prop")
-place("objects", "hydrant", 25.6, 12.5, "Prop")
+place("scenery", "hydrant", 12.6, 12.4, "Prop")
+place("scenery", "hydrant", 25.6, 12.5, "Prop")
 # the park: fenced, with two paths crossing, trees, bushes and benches
 for c in range(1, 13):
     if c != 7:
@@ -245,57 +247,60 @@ for tx, ty, pic in ((2.6, 18.0, "tree_blossom"), (5.0, 17.8, "tree_round"), (10.
                     (9.0, 22.3, "tree_round"), (11.8, 21.4, "tree_blossom")):
     tree(pic, tx, ty)
 for tx, ty in ((3.8, 20.6), (10.8, 20.2), (6.0, 18.4)):
-    place("objects", "bush", tx, ty, "Prop")
+    place("scenery", "bush", tx, ty, "Prop")
     wall(tx - 0.4, ty - 0.3, 0.8, 0.5, "bush")
 for tx, ty in ((4.5, 19.9), (9.5, 18.9)):
-    place("objects", "bench", tx, ty, "Prop")
+    place("scenery", "bench", tx, ty, "Prop")
     wall(tx - 0.7, ty - 0.35, 1.2, 0.4, "bench")
 # south of the side street: small houses
 building("house_cream", 2, 27, 2, 2)
 building("house_brick", 7, 27, 2, 2)
 building("house_cream", 11, 27, 2, 2)
 for tx, ty in ((5.4, 27.8), (10.0, 28.6)):
-    place("objects", "bush", tx, ty, "Prop")
+    place("scenery", "bush", tx, ty, "Prop")
 # the square: fountain, kiosk, a canopy over the stalls, trees at the corners
 SORT_Y["fountain"] = 56
-place("objects", "fountain", 22.0, 22.0, "Prop", pivot_dy_px=56)
+place("scenery", "fountain", 22.0, 22.0, "Prop", pivot_dy_px=56)
 wall(21.0, 21.0, 2.0, 2.0, "fountain")
 building("kiosk", 26, 18, 1, 1)
 SORT_Y["market_roof"] = 12
-place("objects", "market_roof", 19.5, 25.5, "Roof", pivot_dy_px=12, extra={"alphaObject": True})
+place("seeThrough", "market_roof", 19.5, 25.5, "Roof", pivot_dy_px=12, extra={"alphaObject": True})
 for tx, ty in ((17.6, 17.6), (27.4, 17.6), (17.6, 27.4), (27.4, 27.4)):
     tree("tree_round", tx, ty)
 for tx, ty in ((20.2, 19.4), (24.4, 23.8)):
-    place("objects", "bench", tx, ty, "Prop")
+    place("scenery", "bench", tx, ty, "Prop")
     wall(tx - 0.7, ty - 0.35, 1.2, 0.4, "bench")
 for tx, ty in ((29.0, 20.0), (28.9, 25.0), (23.0, 29.0)):
     tree("tree_pine", tx, ty)
 for tx, ty in ((18.6, 21.0), (18.6, 23.4), (25.6, 21.0), (25.6, 23.4), (21.0, 26.6), (23.4, 26.6)):
-    place("objects", "bush", tx, ty, "Prop")
+    place("scenery", "bush", tx, ty, "Prop")
     wall(tx - 0.4, ty - 0.3, 0.8, 0.5, "bush")
 for tx, ty in ((22.0, 18.4), (18.8, 26.4)):
     tree("tree_blossom", tx, ty)
-place("objects", "vending_machine", 27.3, 19.6, "Prop")
+place("scenery", "vending_machine", 27.3, 19.6, "Prop")
 wall(26.9, 19.2, 0.6, 0.5, "vending_machine")
 
 # street lights along the pavements: lamp off by day; the glow is for the night
-LIGHT = {"litSprite": "street_light_on", "glowSprite": "street_light_glow", "glowOffsetY": -0.6}
+# The post is scenery; the "lights" layer holds what the night shows: the glow, whose pivot lies
+# 0.6 units below the post's foot (see street_pieces.py).
 for tx, ty in ((13.5, 2.5), (16.5, 8.5), (13.5, 10.5), (16.5, 19.5), (13.5, 21.0), (16.5, 27.5),
                (4.0, 13.6), (8.0, 13.6), (21.0, 13.6), (25.4, 13.6), (6.0, 16.5), (11.0, 16.5),
                (4.0, 23.5), (10.0, 26.5), (19.5, 21.5), (25.0, 20.5), (21.0, 26.8), (2.0, 3.4), (24.0, 3.4)):
-    place("lights", "street_light", tx, ty, "StreetLight", extra=LIGHT)
+    place("scenery", "street_light", tx, ty, "StreetLight")
+    place("lights", "street_light_glow", tx, ty, "Glow", pivot_dy_px=60)
 # traffic lights on the four corners of the crossroads: the main street's pair and the cross street's
 for tx, ty, anim in ((13.5, 13.4, "traffic_light"), (16.5, 16.6, "traffic_light"),
                      (16.5, 13.4, "traffic_light_cross"), (13.5, 16.6, "traffic_light_cross")):
-    place("traffic_lights", "traffic_light_green" if anim == "traffic_light" else "traffic_light_red",
-          tx, ty, "TrafficLight", extra={"animator": anim})
+    place("trafficLights", "traffic_light_green" if anim == "traffic_light" else "traffic_light_red",
+          tx, ty, "TrafficLight", extra={"anim": anim})
 # shop and park signs, one of each set on the same spot
 for place_name, tx, ty in (("flowers", 2.2, 12.7), ("cafe", 6.2, 12.7), ("bakery", 10.2, 12.7),
                            ("fish", 19.2, 12.7), ("market", 23.6, 12.7), ("park", 7.5, 16.7)):
-    for lang in ("ko", "jp"):
+    # the reader calls the Korean set "kr"
+    for lang, key in (("ko", "kr"), ("jp", "jp")):
         place("signs", f"sign_{lang}_{place_name}", tx, ty, "Sign", name=f"sign_{lang}_{place_name}",
-              extra={"lang": lang})
-place("signs", "sign_ko_milk", 27.0, 12.7, "Sign", extra={"lang": "ko"})
+              extra={"lang": key})
+place("signs", "sign_ko_milk", 27.0, 12.7, "Sign", extra={"lang": "kr"})
 place("signs", "sign_jp_milk", 27.0, 12.7, "Sign", extra={"lang": "jp"})
 
 # car routes: the points are the cars' pivots, CAR_PIVOT_DY below each lane's centre line.
@@ -315,13 +320,11 @@ for name, pts, speed, colour in ROUTES:
         sx, sy = screen(tx, ty)
         shifted.append(from_screen(sx, sy + CAR_PIVOT_DY * PPU))
     ox, oy = tiled_xy(*shifted[0])
-    layers["car_routes"].append({
+    layers["carRoutes"].append({
         "id": new_id(), "name": name, "type": "CarRoute", "x": ox, "y": oy, "rotation": 0, "visible": True,
         "width": 0, "height": 0,
         "polyline": [{"x": round(tiled_xy(*p)[0] - ox, 2), "y": round(tiled_xy(*p)[1] - oy, 2)} for p in shifted],
-        "properties": props({"speed": speed, "closed": False,
-                             "leftBottomSprite": f"car_{colour}_left_bottom",
-                             "rightTopSprite": f"car_{colour}_right_top"})})
+        "properties": props({"speed": speed, "closed": False, "car": f"car_{colour}"})})
 
 # spots the tables can use for suppliers, characters, quest objects and the save point
 SPOTS = [
@@ -352,6 +355,10 @@ SPOTS = [
     ("upgrade_npc", "upgrade_npc", 19.2, 17.6, ""),
 ]
 for kind, name, tx, ty, suggested in SPOTS:
+    if kind == "save_point":
+        x, y = tiled_xy(tx, ty)
+        layers["savePoint"].append({"id": new_id(), "name": "savePoint", "type": "SavePoint", "x": x, "y": y,
+                                    "point": True, "width": 0, "height": 0, "rotation": 0, "visible": True})
     x, y = tiled_xy(tx, ty)
     wx, wy = world(tx, ty)
     p = {"worldX": wx, "worldY": wy}
@@ -359,6 +366,11 @@ for kind, name, tx, ty, suggested in SPOTS:
         p["suggested"] = suggested
     layers["spots"].append({"id": new_id(), "name": name, "type": kind, "x": x, "y": y, "point": True,
                             "width": 0, "height": 0, "rotation": 0, "visible": True, "properties": props(p)})
+
+# the view behind the title, sleep and ending screens: the crossroads with the shops beyond
+x, y = tiled_xy(13.0, 13.0)
+layers["camera"].append({"id": new_id(), "name": "camera", "type": "Camera", "x": x, "y": y, "point": True,
+                         "width": 0, "height": 0, "rotation": 0, "visible": True})
 
 # the map's edge
 wall(-0.5, -0.5, N + 1, 0.5, "edge")
@@ -389,15 +401,14 @@ layer_list = [{"id": 1, "name": "ground", "type": "tilelayer", "width": N, "heig
                "data": [GROUND.index(g[r][c]) + 1 for r in range(N) for c in range(N)]}]
 for i, key in enumerate(layers, start=2):
     layer_list.append({"id": i, "name": key, "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
-                       "opacity": 1, "visible": key not in ("walls", "spots", "car_routes"),
+                       "opacity": 1, "visible": key not in ("walls", "spots", "carRoutes", "savePoint", "camera"),
                        "objects": layers[key]})
 doc = {
     "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "isometric",
     "renderorder": "right-down", "width": N, "height": N, "tilewidth": TW, "tileheight": TH,
     "infinite": False, "nextlayerid": len(layer_list) + 1, "nextobjectid": next_id[0],
     "backgroundcolor": "#9fd3e6",
-    "properties": props({"pixelsPerUnit": float(PPU), "worldOriginTileX": float(N / 2),
-                         "worldOriginTileY": float(N / 2), "carPivotOffset": CAR_PIVOT_DY}),
+    "properties": props({"carPivotOffset": CAR_PIVOT_DY}),
     "tilesets": [tileset("ground", 1, GROUND, TW, TH),
                  tileset("town_objects", len(GROUND) + 1, OBJECT_PICTURES,
                          max(w for w, _ in sizes), max(h for _, h in sizes))],

@@ -1,0 +1,175 @@
+// The shipped town map, the cat's animations and every shipped animation controller, read from the
+// built data folder the way the game reads them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/GameData.h"
+#include "game/data/SecureStore.h"
+#include "game/world/TownBuilder.h"
+#include "game/world/TownMap.h"
+#include "game/world/WorldPictures.h"
+
+namespace game {
+namespace {
+
+class ShippedArtTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<engine::Runtime> runtime;
+
+    void SetUp() override {
+        SecureStore::Reset();
+        ASSERT_EQ(SecureStore::Configure(std::string(ALLEYPAW_DATA_DIR) + "/cipher.json"), "");
+        ASSERT_EQ(SecureStore::Open(":memory:"), "");
+        runtime = std::make_unique<engine::Runtime>(engine::RuntimeDef{7});
+        GameDataDef def;
+        def.dataFolder = ALLEYPAW_DATA_DIR;
+        runtime->CreateObject("GameData")->AddComponent<GameData>(def);
+        for (int i = 0; i < 600 && !GameData::instance->IsReady() && !GameData::instance->IsFailed(); ++i)
+            runtime->Frame(1.0 / 60);
+        ASSERT_TRUE(GameData::instance->IsReady()) << GameData::instance->loadError();
+    }
+
+    void TearDown() override {
+        runtime.reset();
+        SecureStore::Reset();
+    }
+
+    // The cat as far as its animations go: a sprite and an animator on the shipped "player" controller.
+    engine::Animator* Cat() {
+        const AnimatorControllerPtr* controller =
+            GameData::instance->RuntimeAnimatorControllerDic().Find("player");
+        if (!controller) return nullptr;
+        engine::GameObject* cat = runtime->CreateObject("Player");
+        cat->AddComponent<engine::SpriteRenderer>();
+        auto* animator = cat->AddComponent<engine::Animator>(*controller);
+        animator->SetPictureResolver(WorldPictures::Resolver());
+        return animator;
+    }
+
+    void Step(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) runtime->Frame(1.0 / 60);
+    }
+};
+
+// Food sources need a stocked and an empty state, quest objects an enabled one (their names say which).
+TEST_F(ShippedArtTest, EveryControllerShowsOnlyShippedPicturesAndHasTheStatesItsKindNeeds) {
+    const std::filesystem::path anim = std::filesystem::path(ALLEYPAW_DATA_DIR) / "anim";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(anim)) {
+        if (entry.path().extension() != ".json") continue;
+        auto loaded = engine::AnimatorController::LoadFile(entry.path().string(), WorldPictures::Resolver());
+        ASSERT_TRUE(loaded) << loaded.error;
+        const std::string name = entry.path().stem().string();
+        const std::vector<const char*> states =
+            name.rfind("supplier_", 0) == 0  ? std::vector<const char*>{"enable", "disable"}
+            : name.rfind("special_", 0) == 0 ? std::vector<const char*>{"enable"}
+                                             : std::vector<const char*>{};
+        for (const char* state : states)
+            EXPECT_GE(loaded.controller->StateIndex(state), 0) << name << ": " << state;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(ShippedArtTest, TheCatWalksIntoTheQuadrantItsParametersName) {
+    engine::Animator* cat = Cat();
+    ASSERT_NE(cat, nullptr);
+    Step(0.1f);
+    EXPECT_EQ(cat->currentStateName(), "player_left_bottom_idle");
+    struct Case {
+        bool isTop, isWalk;
+        const char* state;
+    };
+    // Every change of either parameter, from walking and from standing, in both directions.
+    for (Case c :
+         {Case{true, true, "player_left_top_walk"}, Case{false, true, "player_left_bottom_walk"},
+          Case{false, false, "player_left_bottom_idle"}, Case{true, false, "player_left_top_idle"},
+          Case{false, true, "player_left_bottom_walk"}, Case{true, true, "player_left_top_walk"},
+          Case{true, false, "player_left_top_idle"}, Case{false, false, "player_left_bottom_idle"}}) {
+        cat->SetBool("isTop", c.isTop);
+        cat->SetBool("isWalk", c.isWalk);
+        Step(0.05f);
+        EXPECT_EQ(cat->currentStateName(), c.state) << "isTop " << c.isTop << " isWalk " << c.isWalk;
+    }
+    // A walk shows more than one picture.
+    cat->SetBool("isWalk", true);
+    Step(0.05f);
+    auto* sprite = cat->gameObject()->GetComponent<engine::SpriteRenderer>();
+    const engine::Picture* first = sprite->picture().get();
+    ASSERT_NE(first, nullptr);
+    Step(0.2f);
+    EXPECT_NE(sprite->picture().get(), first);
+}
+
+TEST_F(ShippedArtTest, WakingEndsOnceWithItsEventAndSleepIgnoresTheWalkParameters) {
+    engine::Animator* cat = Cat();
+    ASSERT_NE(cat, nullptr);
+    int ends = 0;
+    cat->RegisterEvent("StopAwakeAni", [&](const engine::AnimationEvent&) { ++ends; });
+
+    ASSERT_TRUE(cat->Play("player_sleep"));
+    cat->SetBool("isWalk", true);
+    Step(3.0f);
+    EXPECT_EQ(cat->currentStateName(), "player_sleep");
+    cat->SetBool("isWalk", false);
+
+    ASSERT_TRUE(cat->Play("player_awake"));
+    Step(1.0f);
+    EXPECT_EQ(cat->currentStateName(), "player_awake");
+    EXPECT_EQ(ends, 0);
+    Step(2.0f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(cat->currentStateName(), "player_left_bottom_idle");
+
+    // Picking something up plays through, then the cat stands again.
+    ASSERT_TRUE(cat->Play("player_get_item"));
+    Step(0.3f);
+    EXPECT_EQ(cat->currentStateName(), "player_get_item");
+    Step(0.6f);
+    EXPECT_EQ(cat->currentStateName(), "player_left_bottom_idle");
+}
+
+TEST_F(ShippedArtTest, TheTownMapIsReadAndBuiltWithShippedPictures) {
+    std::string error;
+    auto map = TownMap::Load(std::string(ALLEYPAW_DATA_DIR) + "/maps/town.tmj", error);
+    ASSERT_TRUE(map) << error;
+    auto town = TownBuilder::Build(*runtime, *map, error);
+    ASSERT_TRUE(town) << error;
+
+    // Both sign sets stand in the same places, so switching languages never leaves a gap.
+    ASSERT_FALSE(town->localizedKrObjects.empty());
+    EXPECT_EQ(town->localizedKrObjects.size(), town->localizedjpObjects.size());
+    for (size_t i = 0; i < map->signs.size(); i += 2) {
+        ASSERT_LT(i + 1, map->signs.size());
+        EXPECT_NE(map->signs[i].lang, map->signs[i + 1].lang);
+        EXPECT_NEAR(map->signs[i].position.x, map->signs[i + 1].position.x, 1e-4);
+        EXPECT_NEAR(map->signs[i].position.y, map->signs[i + 1].position.y, 1e-4);
+    }
+    EXPECT_EQ(town->trafficLights.size(), 4u);
+    EXPECT_FALSE(town->lightObjects.empty());
+    EXPECT_GE(town->cars.size(), 4u);
+    ASSERT_TRUE(town->savePoint);
+
+    // Everything stands inside the map's diamond (world x 0 .. 2 × width, y 0 .. -height).
+    const float w = float(map->width), h = float(map->height);
+    auto inside = [&](engine::Vec2 p) {
+        const float tx = (p.x - h) * 0.5f - p.y, ty = -p.y - (p.x - h) * 0.5f;  // back to map tiles
+        return tx >= -0.01f && ty >= -0.01f && tx <= w + 0.01f && ty <= h + 0.01f;
+    };
+    for (const auto* list : {&map->scenery, &map->seeThrough, &map->lights, &map->signs, &map->trafficLights})
+        for (const TownPiece& p : *list) EXPECT_TRUE(inside(p.position)) << p.picture;
+    EXPECT_TRUE(inside(*map->savePoint));
+}
+
+}  // namespace
+}  // namespace game
