@@ -1,18 +1,11 @@
 #pragma once
-// The cat's screen link over what the game has today: the window shell's message windows
-// (CanvasManager: popUpUI, confirmPopUpUI, toastPopUpUI), the play camera's injury vignette
-// (GameCamera) and the engine's keyboard and controller axes. Windows and managers are looked up at
-// each call, so ones built later are picked up; without a shell, a message window cannot open and its
-// closing callback runs at once, so play never waits on a window that is not there.
-//
-// Windows this build does not have yet, and what happens meanwhile (each goes when its window lands):
-//   - the in-game display (gameUI): the bars, the eating effect and the buttons' switch show nothing,
-//     and the display counts as hidden;
-//   - the joystick window (joystickUI): nothing is shown; the direction is the keyboard and
-//     controller axes, which is what the on-screen stick follows while no finger holds it;
-//   - the hit overlay (underAttackUI): nothing shows;
-//   - the eat-or-drop window (itemUsePopUpUI): it cannot open, so its exit runs at once and the cat
-//     keeps what it carries.
+// The cat's screen link over the window shell (CanvasManager): the play display (gameUI), the
+// joystick window (joystickUI), the hit flash (underAttackUI), the message windows (popUpUI,
+// confirmPopUpUI, itemUsePopUpUI, toastPopUpUI), and the play camera's injury vignette (GameCamera).
+// Windows and managers are looked up at each call, so ones built later are picked up. Without a
+// shell: a message window cannot open and its closing callback runs at once, so play never waits on a
+// window that is not there; the display counts as hidden; the direction is the keyboard and
+// controller axes. With the joystick window hidden the direction is zero.
 #include "game/player/PlayerScreenLink.h"
 
 namespace engine {

@@ -6,6 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/hud/GameUI.h"
+#include "game/hud/ItemUsePopUpUI.h"
+#include "game/hud/JoystickUI.h"
+#include "game/hud/SleepUI.h"
+#include "game/hud/UnderAttackUI.h"
 #include "game/shell/AlertUI.h"
 #include "game/shell/ApplicaitonQuitUI.h"
 #include "game/shell/ConfirmPopUpUI.h"
@@ -29,8 +34,11 @@ std::string CanvasManagerDef::LoadArt(const std::string& dataFolder, CanvasManag
     if (!engine::ui::Theme::Load(dataFolder, theme, &error)) return error;
     ShellArt art;
     if (std::string e = ShellArt::Load(dataFolder, art); !e.empty()) return e;
+    HudArt hud;
+    if (std::string e = HudArt::Load(dataFolder, hud); !e.empty()) return e;
     out.theme = std::move(theme);
     out.art = std::move(art);
+    out.hud = std::move(hud);
     return {};
 }
 
@@ -67,7 +75,18 @@ struct ShellBuilder {
             shell->containerRectList.push_back(c.rect());
         }
 
-        // Play, dialogue and directory windows join here as their issues build them.
+        // The hit flash under the display; the joystick and the eat-or-drop window over it. The
+        // joystick moves its knob itself, so it is not grown on a portrait screen.
+        UiBuilder play = In(root, ShellLayer::Play);
+        Bind(shell->underAttackUI, UnderAttackUI::Build(play, def.hud));
+        Bind(shell->gameUI, GameUI::Build(play, def.hud));
+        Bind(shell->joystickUI, JoystickUI::Build(play, def.hud), false);
+        Bind(shell->itemUsePopUpUI, ItemUsePopUpUI::Build(play, def.art));
+
+        UiBuilder screens = In(root, ShellLayer::Dialogue);
+        Bind(shell->sleepUI, SleepUI::Build(screens, def.hud));
+
+        // Dialogue and directory windows join here as their issues build them.
 
         UiBuilder messages = In(root, ShellLayer::Messages);
         Bind(shell->popUpUI, PopUpUI::Build(messages, def.art));

@@ -1,6 +1,11 @@
 #include "game/world/ShellWorldWindows.h"
 
 #include "game/data/LocalizationManager.h"
+#include "game/hud/GameUI.h"
+#include "game/hud/ItemUsePopUpUI.h"
+#include "game/hud/JoystickUI.h"
+#include "game/hud/SleepUI.h"
+#include "game/hud/UnderAttackUI.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/FadeInFadeOutUI.h"
 #include "game/shell/PopUpUI.h"
@@ -8,15 +13,27 @@
 
 namespace game {
 
+namespace {
+GameUI* Display() {
+    return CanvasManager::instance ? CanvasManager::instance->gameUI : nullptr;
+}
+}  // namespace
+
 void ShellWorldWindows::InitGameUI(std::function<void()> before, std::function<void()> after) {
     settingBeforeAction = std::move(before);
     settingAfterAction = std::move(after);
+    if (GameUI* ui = Display()) ui->Init(settingBeforeAction, settingAfterAction);
 }
 
-// The in-game display is not built yet: these wait for it.
-void ShellWorldWindows::UpdateTimeSlider(float) {}
-void ShellWorldWindows::UpdateDay(const std::string&) {}
-void ShellWorldWindows::ShowGameUI() {}
+void ShellWorldWindows::UpdateTimeSlider(float fraction) {
+    if (GameUI* ui = Display()) ui->UpdateTimeSlider(fraction, 1);
+}
+void ShellWorldWindows::UpdateDay(const std::string& remaining) {
+    if (GameUI* ui = Display()) ui->UpdateDay(remaining);
+}
+void ShellWorldWindows::ShowGameUI() {
+    if (GameUI* ui = Display()) ui->Show();
+}
 
 void ShellWorldWindows::ShowToast(const std::string& localizationId) {
     CanvasManager* shell = CanvasManager::instance;
@@ -38,8 +55,12 @@ void ShellWorldWindows::FadeOut(std::function<void()> atCover) {
     shell->fadeInFadeOutUI->Init(std::move(atCover));
 }
 
-// The sleep screen is not built yet: see the header for how the night ends meanwhile.
-void ShellWorldWindows::ShowSleepUI(int, WorldDateTime) {}
+void ShellWorldWindows::ShowSleepUI(int day, WorldDateTime waitTime) {
+    CanvasManager* shell = CanvasManager::instance;
+    if (!shell || !shell->sleepUI) return;
+    shell->sleepUI->Show();
+    shell->sleepUI->Init(day, waitTime);
+}
 
 void ShellWorldWindows::HideInterfaceUI() {
     CanvasManager* shell = CanvasManager::instance;
@@ -47,8 +68,12 @@ void ShellWorldWindows::HideInterfaceUI() {
     // The full order is savePointUpgradeUI, the six dialogue windows, itemUsePopUpUI, toastPopUpUI,
     // settingUI, underAttackUI, npcLikeListUI, popUpUI, gameUI, joystickUI, the two achievement
     // windows, the two tutorial windows and hiddenStoryGameUI; these are the ones built so far.
+    if (shell->itemUsePopUpUI) shell->itemUsePopUpUI->Hide();
     if (shell->toastPopUpUI) shell->toastPopUpUI->Hide();
+    if (shell->underAttackUI) shell->underAttackUI->Hide();
     if (shell->popUpUI) shell->popUpUI->Hide();
+    if (shell->gameUI) shell->gameUI->Hide();
+    if (shell->joystickUI) shell->joystickUI->Hide();
 }
 
 }  // namespace game

@@ -2,12 +2,8 @@
 // The day cycle's windows over the window shell (CanvasManager's registry). Every call finds its
 // window through the registry when it is made, so windows built later are picked up.
 //
-// Windows this build does not have yet, and what happens meanwhile (each goes when its window lands):
-//   - the in-game display (gameUI): its callbacks are kept (settingBeforeAction / settingAfterAction)
-//     but nothing shows the time bar, the day counter or the display;
-//   - the sleep screen (sleepUI): the night ends on the covered screen; the next morning needs an
-//     explicit WorldManager::GameStart (the driver or a later screen);
-//   - the other in-game windows of the hide list: only those that exist are hidden.
+// The sleep screen's start button begins the next morning (WorldManager::GameStart) in the dark
+// middle of its fade. Of the hide list, only the windows that exist are hidden.
 // Without the shell at all, toasts show nothing and the fade's cover step runs at once.
 #include <functional>
 #include <string>

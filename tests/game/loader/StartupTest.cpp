@@ -51,8 +51,9 @@ class StartupTest : public ::testing::Test {
         fs::copy_file(cipher, content_->root() / "cipher.json");
         content_->WriteRaw("en.json", R"({"items": [{"key": "POP_UP_OK", "value": "OK"}]})");
         fs::create_directories(content_->root() / "art");
-        fs::copy(fs::path(ALLEYPAW_SOURCE_DIR) / "content" / "art" / "ui", content_->root() / "art" / "ui",
-                 fs::copy_options::recursive);
+        for (const char* kind : {"ui", "hud", "icons"})
+            fs::copy(fs::path(ALLEYPAW_SOURCE_DIR) / "content" / "art" / kind, content_->root() / "art" / kind,
+                     fs::copy_options::recursive);
         SecureStore::Reset();
         ASSERT_EQ(SecureStore::Open(":memory:"), "");
 
