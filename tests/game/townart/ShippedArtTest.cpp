@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,48 @@ TEST_F(ShippedArtTest, TheTownMapIsReadAndBuiltWithShippedPictures) {
     for (const auto* list : {&map->scenery, &map->seeThrough, &map->lights, &map->signs, &map->trafficLights})
         for (const TownPiece& p : *list) EXPECT_TRUE(inside(p.position)) << p.picture;
     EXPECT_TRUE(inside(*map->savePoint));
+}
+
+// The spots the tables are pointed to (suppliers, characters, quest objects, the save point) are open
+// ground, and the world position written beside each is the one the game computes.
+TEST_F(ShippedArtTest, TheTownsSpotsLieOffEveryWall) {
+    const std::string path = std::string(ALLEYPAW_DATA_DIR) + "/maps/town.tmj";
+    std::string error;
+    auto map = TownMap::Load(path, error);
+    ASSERT_TRUE(map) << error;
+    std::ifstream in(path);
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    auto inWall = [&](engine::Vec2 p) {
+        for (const TownWall& w : map->walls) {
+            bool inside = false;
+            for (size_t i = 0, j = w.corners.size() - 1; i < w.corners.size(); j = i++) {
+                const engine::Vec2 a = w.corners[i], b = w.corners[j];
+                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                    inside = !inside;
+            }
+            if (inside) return true;
+        }
+        return false;
+    };
+    int spots = 0;
+    for (const auto& layer : doc["layers"]) {
+        if (layer["name"] != "spots") continue;
+        for (const auto& o : layer["objects"]) {
+            const engine::Vec2 p = TownMap::IsoToWorld({o["x"].get<float>(), o["y"].get<float>()},
+                                                       map->tileWidth, map->tileHeight, map->height);
+            float wx = 0, wy = 0;
+            for (const auto& prop : o["properties"]) {
+                if (prop["name"] == "worldX") wx = prop["value"].get<float>();
+                if (prop["name"] == "worldY") wy = prop["value"].get<float>();
+            }
+            const std::string name = o["name"].get<std::string>();
+            EXPECT_NEAR(p.x, wx, 0.01) << name;
+            EXPECT_NEAR(p.y, wy, 0.01) << name;
+            EXPECT_FALSE(inWall(p)) << name << " at " << p.x << ", " << p.y;
+            ++spots;
+        }
+    }
+    EXPECT_GE(spots, 12 + 8);  // a dozen suppliers and eight characters at least
 }
 
 }  // namespace
