@@ -215,5 +215,25 @@ TEST_F(ShippedArtTest, TheTownsSpotsLieOffEveryWall) {
     EXPECT_GE(spots, 12 + 8);  // a dozen suppliers and eight characters at least
 }
 
+// nanosvg (the game's SVG reader) skips what it does not know quietly, so a picture written with an
+// unsupported element would load and then draw nothing: every shipped picture must draw something.
+TEST_F(ShippedArtTest, EveryShippedPictureDrawsSomething) {
+    int checked = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(ALLEYPAW_DATA_DIR) / "art")) {
+        if (entry.path().extension() != ".svg") continue;
+        std::string error;
+        engine::PicturePtr picture = engine::Picture::Load(entry.path().string(), &error);
+        ASSERT_TRUE(picture) << error;
+        const engine::Image* image = picture->Pixels(0.25f);
+        ASSERT_NE(image, nullptr) << picture->lastDecodeError();
+        bool drawn = false;
+        for (size_t i = 3; i < image->rgba.size() && !drawn; i += 4) drawn = image->rgba[i] > 0;
+        EXPECT_TRUE(drawn) << entry.path().string() << " draws nothing";
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+}
+
 }  // namespace
 }  // namespace game
