@@ -32,8 +32,8 @@ constexpr const char* kController = R"({
 })";
 
 // Layout of the status card, canvas units at 1080p, from the card's top-left corner.
-constexpr float kCardWidth = 918, kCardHeight = 244;
-constexpr float kIconX = 264, kBarX = 334, kNumberX = 728;
+constexpr float kCardWidth = 938, kCardHeight = 244;
+constexpr float kIconX = 284, kBarX = 354, kNumberX = 748;
 constexpr float kRowY[3] = {-20, -92, -164};
 constexpr float kIconSize = 60, kBarWidth = 380, kBarHeight = 48, kNumberWidth = 170;
 }  // namespace
@@ -54,13 +54,13 @@ engine::GameObject* GameUI::Build(const UiBuilder& container, const HudArt& art)
     card.Get<engine::ui::Image>()->color = engine::Color::White().WithAlpha(0.92f);
 
     UiBuilder badge = card.Image("dayBadge", art.dayBadge);
-    badge.Anchor(anchor::Left).Size(220, 100).Pos(24, 0);
+    badge.Anchor(anchor::Left).Size(240, 104).Pos(24, 0);
     if (!art.dayBadge) badge.Tint(theme.terracotta);
     UiBuilder day = badge.Label("dayText", "", engine::ui::TextStyle::Title);
-    day.Stretch(14, 10, 34, 10)
+    day.Stretch(10, 8, 48, 8)
         .Align(engine::ui::HAlign::Center, engine::ui::VAlign::Middle)
         .NoWrap()
-        .FontSize(56);
+        .FontSize(52);
     day.Get<engine::ui::Text>()->color = theme.cream;
 
     struct Row {

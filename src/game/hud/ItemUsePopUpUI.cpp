@@ -14,7 +14,7 @@ using engine::ui::UiBuilder;
 engine::GameObject* ItemUsePopUpUI::Build(const UiBuilder& container, const ShellArt& art) {
     UiBuilder root = WindowLook::ModalRoot(container, "itemUsePopUpUI");
     UiBuilder panel = WindowLook::MessagePanel(root, art, 1200, 600);
-    UiBuilder contents = WindowLook::Message(panel, "contentsText", 130, 230);
+    UiBuilder contents = WindowLook::Message(panel, "contentsText", 150, 230);
     UiBuilder drop = WindowLook::RowButton(panel, "dropButton", ButtonStyle::Secondary, -250);
     WindowLook::RenameLabel(drop, "dropText");
     UiBuilder eat = WindowLook::RowButton(panel, "eatButton", ButtonStyle::Primary, 250);

@@ -32,7 +32,9 @@ engine::GameObject* JoystickUI::Build(const UiBuilder& container, const HudArt& 
     const engine::Color base = art.interactionButton ? engine::Color::White() : root.theme().terracotta;
     face->color = base;
     b->colors = {base, base, art.interactionButtonPressed ? base : root.theme().brick, base.WithAlpha(0.5f)};
-    HudLook::Icon(button, "interactionIcon", art.pawIcon, 150).Anchor(anchor::Center).Size(150, 150);
+    // The button's own picture carries the paw; plain shapes get the icon on top.
+    if (!art.interactionButton)
+        HudLook::Icon(button, "interactionIcon", art.pawIcon, 150).Anchor(anchor::Center).Size(150, 150);
 
     auto* ui = root.object()->AddComponent<JoystickUI>();
     ui->joystick = js;

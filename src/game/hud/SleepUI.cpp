@@ -71,7 +71,8 @@ engine::GameObject* SleepUI::Build(const UiBuilder& container, const HudArt& art
     auto line = [&](const char* name, engine::ui::TextStyle style, float y, float height,
                     engine::Color color) {
         UiBuilder t = sky.Label(name, "", style);
-        t.Anchor(anchor::Center).Size(1100, height).Pos(0, y);
+        // From the bottom, so on a tall phone the lines stay just above the sleeping cat.
+        t.Anchor(anchor::Bottom).Pivot({0.5f, 0.5f}).Size(1100, height).Pos(0, 540 + y);
         t.Align(engine::ui::HAlign::Center, engine::ui::VAlign::Middle);
         t.Get<engine::ui::Text>()->color = color;
         t.Get<engine::ui::Text>()->raycastTarget = false;
@@ -84,14 +85,14 @@ engine::GameObject* SleepUI::Build(const UiBuilder& container, const HudArt& art
 
     auto button = [&](const char* name, const char* label, ButtonStyle style, float x) {
         UiBuilder b = sky.Button(name, "", style);
-        b.Anchor(anchor::Bottom).Size(460, 120).Pos(x, 70);
+        b.Anchor(anchor::Bottom).Size(520, 120).Pos(x, 70);
         if (engine::GameObject* text = b.object()->Find(std::string(name) + "Text")) text->SetName(label);
         return b;
     };
-    UiBuilder toTitle = button("titleButton", "titleText", ButtonStyle::Secondary, -290);
-    UiBuilder start = button("startButton", "startText", ButtonStyle::Primary, 290);
+    UiBuilder toTitle = button("titleButton", "titleText", ButtonStyle::Secondary, -300);
+    UiBuilder start = button("startButton", "startText", ButtonStyle::Primary, 300);
     // Same place as the start button: only one of the two is ever shown.
-    UiBuilder startAd = button("startAdButton", "startAdText", ButtonStyle::Primary, 290);
+    UiBuilder startAd = button("startAdButton", "startAdText", ButtonStyle::Primary, 300);
     startAd.object()->SetActive(false);
 
     root.object()->AddComponent<engine::Animator>(Controller());

@@ -10,7 +10,7 @@ namespace game {
 using engine::ui::UiBuilder;
 
 namespace {
-// A hard flash, then a softer, slightly wider glow: a throb of about two beats a second for as long
+// A hard flash, then a softer glow: a throb of about two beats a second for as long
 // as the cat is hurt.
 constexpr const char* kController = R"({
   "defaultState": "underattack_idle",
@@ -21,8 +21,7 @@ constexpr const char* kController = R"({
       { "property": "active", "path": "underAttackGlow", "keys": [ [0, false] ] } ] },
     "play": { "length": 0.5, "loop": true, "tracks": [
       { "property": "active", "path": "underAttackEdge", "keys": [ [0, true], [0.22, false] ] },
-      { "property": "active", "path": "underAttackGlow", "keys": [ [0, false], [0.22, true], [0.44, false] ] },
-      { "property": "scale", "path": "underAttackGlow", "keys": [ [0.22, [1.0, 1.0]], [0.44, [1.03, 1.03]] ] } ] }
+      { "property": "active", "path": "underAttackGlow", "keys": [ [0, false], [0.22, true], [0.44, false] ] } ] }
   }
 })";
 }  // namespace
