@@ -172,6 +172,10 @@ def building(picture, c0, r0, fw, fd):
     layers["seeThrough"].append({"id": new_id(), "gid": obj_gid(picture), "name": picture, "type": "Building",
                                  "x": x, "y": y, "width": w, "height": h, "rotation": 0, "visible": True})
     wall(c0, r0, fw, fd, picture)
+    lit = picture + "_lit"  # the same picture's windows, lit at night
+    lw, lh, _ = picture_size(lit)
+    layers["lights"].append({"id": new_id(), "gid": obj_gid(lit), "name": lit, "type": "Windows",
+                             "x": x, "y": y, "width": lw, "height": lh, "rotation": 0, "visible": True})
 
 
 def tree(picture, tx, ty):

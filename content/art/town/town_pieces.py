@@ -7,11 +7,13 @@ of the picture) on the front-most corner of their footprint. Run again after a c
 python3 town_pieces.py
 """
 import os
+import re
 
 INK = "#3d2c2e"
 CREAM, SAND, BRICK, TERRA = "#fff4e0", "#f2d7a6", "#c96f53", "#e08a5b"
 LEAF, DEEP_LEAF, SKY, SLATE = "#7fb069", "#4f8a4b", "#9fd3e6", "#5b6c8f"
 ASPHALT, ROAD_LINE, WARN, HEART = "#6b6570", "#f4efe6", "#f2c14e", "#e85d75"
+LAMP = "#ffd27a"  # warm window and lamp light at night
 DIAMOND = "100,0 200,50 100,100 0,50"
 
 OUT = {}
@@ -155,6 +157,18 @@ def right_face(x0, y0):
     return f'matrix(1 -0.5 0 1 {x0} {y0})'
 
 
+def lit_windows(markup, glass):
+    out = ""
+    for i, m in enumerate(re.finditer(r'<rect [^>]*/>', markup)):
+        r = m.group(0)
+        house_window = f'fill="{SKY}"' in r
+        if not (house_window or (glass and f'fill="{glass}"' in r)) or (house_window and i % 3 == 1):
+            continue
+        r = re.sub(r' stroke="[^"]*"| stroke-width="[^"]*"', "", r)
+        out += re.sub(r'fill="[^"]*"', f'fill="{LAMP}" fill-opacity="0.85"', r)
+    return out
+
+
 def building(name, fw, fd, h, wall, wall_shade, roof, roof_shade, kind, shop=None, note=""):
     # Footprint: fw tiles along the front-left wall, fd along the front-right wall.
     lw, rw = fw * 100, fd * 100
@@ -208,6 +222,11 @@ def building(name, fw, fd, h, wall, wall_shade, roof, roof_shade, kind, shop=Non
         for x in range(26, rw - 30, 70):
             fr += f'<rect x="{x}" y="{y}" width="32" height="36" rx="4" fill="{SKY}" stroke="{INK}" stroke-width="4"/>'
     s += f'<g transform="{lf}">{fl}</g>\n<g transform="{rf}">{fr}</g>\n'
+    # The windows lit for the night, on a picture of the same size: the town shows it over the night
+    # tint. Every third house window stays dark.
+    glass = shop[1] if shop else None
+    lit = f'<g transform="{lf}">{lit_windows(fl, glass)}</g>\n<g transform="{rf}">{lit_windows(fr, glass)}</g>\n'
+    put(name + "_lit", W, H, lit, note.split(":")[0] + " at night: its lit windows.")
     # roof
     T = (bx - lw + rw, by - (lw + rw) / 2)  # top corner (back)
     top = [(L[0], L[1] - h), (bx, by - h), (R[0], R[1] - h), (T[0], T[1] - h)]
