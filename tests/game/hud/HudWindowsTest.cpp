@@ -4,10 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "game/hud/GameUI.h"
 #include "game/hud/ItemUsePopUpUI.h"
 #include "game/hud/JoystickUI.h"
 #include "game/hud/SleepUI.h"
 #include "game/hud/UnderAttackUI.h"
+#include "game/player/PlayerShellScreenLink.h"
 #include "game/shell/FadeInFadeOutUI.h"
 
 namespace hudtest {
@@ -155,6 +157,44 @@ TEST_F(HudWindowsTest, JoystickFollowsTheStickAndDropsToZeroWhenHidden) {
     ui->Show();
     Press("joystickUI/interactionButton");
     EXPECT_EQ(interactions, 1);
+}
+
+// The cat reaches every window through its screen link; the stick reads zero while its window is
+// hidden, even with a key held.
+TEST_F(HudWindowsTest, TheCatsScreenLinkDrivesTheWindows) {
+    PlayerShellScreenLink link(input);
+    link.UpdateLifeSlider(57.9f, 100);
+    EXPECT_EQ(shell->gameUI->lifeText->text(), "57/100");
+    EXPECT_FALSE(link.IsGameUIShown());
+    shell->gameUI->Show();
+    EXPECT_TRUE(link.IsGameUIShown());
+    link.SetIsActiveGameUI(true);
+    EXPECT_TRUE(shell->gameUI->isActive());
+    link.ShowItemUseEffect(0, -10);
+    EXPECT_EQ(shell->gameUI->itemUseEffectHungryText->text(), "-10");
+
+    input->FeedKey(engine::Key::Right, true);
+    Step();
+    EXPECT_EQ(link.JoystickDirection(), (engine::Vec2{0, 0}));
+    int interactions = 0;
+    link.SetJoystickInteraction([&] { ++interactions; });
+    link.SetActiveJoystick(true);
+    Step();
+    EXPECT_EQ(link.JoystickDirection(), (engine::Vec2{1, 0})) << "the stick follows the keys";
+    Press("joystickUI/interactionButton");
+    EXPECT_EQ(interactions, 1);
+    link.SetActiveJoystick(false);
+    EXPECT_EQ(link.JoystickDirection(), (engine::Vec2{0, 0}));
+
+    link.PlayUnderAttackAni();
+    EXPECT_TRUE(shell->underAttackUI->IsShown());
+    link.PlayUnderAttackIdleAni();
+    EXPECT_FALSE(shell->underAttackUI->IsShown());
+
+    link.ShowItemUsePopUp("fish", Note("eat"), Note("drop"), Note("exit"));
+    EXPECT_EQ(shell->itemUsePopUpUI->contentsText->text(), "What will you do with the fish? (fish)");
+    Press("itemUsePopUpUI/dropButton");
+    EXPECT_EQ(log, (Log{"drop after click"}));
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+// The display and the sleep screen driven by the real day cycle and the real cat: the counter and the
+// bars in the morning, eating through the eat-or-drop window, and a night's sleep to the next morning
+// through the sleep screen.
+#include <fstream>
+
+#include "engine/core/Automation.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Text.h"
+#include "game/data/LocalizationManager.h"
+#include "game/hud/GameUI.h"
+#include "game/hud/ItemUsePopUpUI.h"
+#include "game/hud/SleepUI.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerItemState.h"
+#include "game/player/PlayerLinkSet.h"
+#include "game/shell/BackButtonManager.h"
+#include "game/shell/CanvasManager.h"
+#include "game/world/WorldFixture.h"
+
+namespace game::testing {
+namespace {
+
+class HudInWorldTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        tables.system["totalDay"] = 5;
+        tables.system["playerMaxHungry"] = 100;
+        tables.system["playerMaxLife"] = 100;
+        tables.system["playerDecHungry"] = 1;
+        tables.system["playerDecLife"] = 1;
+        tables.system["playerMoveSpeed"] = 2;
+        tables.system["playerSleepRecoveryLifePercent"] = 0.1;
+        tables.items[0]["hungry"] = 30;
+        tables.items[0]["nameLocalizationId"] = "ITEM_NAME_FISH";
+        WorldTest::SetUp();
+        runtime->AddSystem<engine::PhysicsWorld>();
+        runtime->AddSystem<engine::Input>();
+        automation = &runtime->AddSystem<engine::Automation>();
+
+        std::ofstream(folder / "en.json", std::ios::binary)
+            << R"({"items": [{"key": "ITEM_NAME_FISH", "value": "fish"},)"
+            << R"({"key": "ITME_USE_POP_UP_UI_CONTENTS", "value": "What will you do with the %ITEM%?"},)"
+            << R"({"key": "SLEEP_UI_DAY", "value": "%DAY% days left"}]})";
+        ASSERT_TRUE(
+            SecureStore::SetNonSecInt(SecureStore::Keys::INT_LANGUAGE, LocalizationManager::LANGUAGE_ENGLISH)
+                .ok());
+        LocalizationManagerDef loc;
+        loc.dataFolder = folder.string();
+        auto* localization =
+            runtime->CreateObject("LocalizationManager")->AddComponent<LocalizationManager>(loc);
+        for (int i = 0; i < 10 && !localization->IsReady(); ++i) runtime->Frame(1.0 / 60);
+        ASSERT_TRUE(localization->IsReady()) << localization->loadError();
+        runtime->Instantiate(BackButtonManager::Template());
+        std::string error;
+        shell = CanvasManager::Create(*runtime, CanvasManagerDef{}, &error);
+        ASSERT_NE(shell, nullptr) << error;
+
+        WorldManagerDef def;
+        def.itemSupplierTemplate = ItemSupplier::Template();
+        def.specialItemTemplate = SpecialItem::Template();
+        def.itemTemplate = Item::Template();
+        runtime->Instantiate(WorldManager::Template(def, [&](WorldManager& w) {
+            w.gameCamera = &camera;
+            w.progress = &progress;  // the windows are the shell's own
+            w.player = PlayerLinkSet::Build(w, *GameData::instance);
+        }));
+        world = WorldManager::instance;
+        player = world->Player();
+        ASSERT_EQ(player->setupError(), "");
+    }
+    void Press(const std::string& path) {
+        engine::AutomationWidget w;
+        ASSERT_TRUE(automation->findWidget(path, w)) << path;
+        ASSERT_TRUE(w.visible && w.interactable) << path << " cannot be pressed";
+        w.press();
+    }
+
+    engine::Automation* automation = nullptr;
+    CanvasManager* shell = nullptr;
+    Player* player = nullptr;
+};
+
+TEST_F(HudInWorldTest, AMorningEatingAndANightsSleepOnScreen) {
+    world->GameStart();
+    Frames(1);
+    GameUI* ui = shell->gameUI;
+    ASSERT_TRUE(ui->IsShown());
+    EXPECT_EQ(ui->dayText->text(), "D-4");
+    EXPECT_EQ(ui->lifeText->text(), "100/100");
+    EXPECT_TRUE(ui->isActive()) << "no waking animation in these tables: the buttons are on at once";
+
+    player->DecHungry(50.5f);
+    EXPECT_EQ(ui->hungryText->text(), "49/100");
+    player->SetItemId(std::string("FISH"));
+    // What a tap on the cat's item bubble does.
+    world->StopTime();
+    player->StopTime();
+    player->CurrentItemState().ItemClick(*player, [this] {
+        world->StartTime();
+        player->StartTime();
+    });
+    ASSERT_TRUE(shell->itemUsePopUpUI->IsShown());
+    EXPECT_EQ(shell->itemUsePopUpUI->contentsText->text(), "What will you do with the fish?");
+    EXPECT_FALSE(world->isDecTime) << "the clock waits on the question";
+    Press("itemUsePopUpUI/eatButton");
+    EXPECT_FALSE(shell->itemUsePopUpUI->IsShown());
+    EXPECT_EQ(ui->hungryText->text(), "79/100");
+    EXPECT_EQ(ui->itemUseEffectHealthText->text(), "0");
+    EXPECT_EQ(ui->itemUseEffectHungryText->text(), "+30");
+    EXPECT_TRUE(world->isDecTime);
+    EXPECT_EQ(player->GetItemId(), std::nullopt);
+
+    world->Sleep(false);  // day 1 of 5 ends at the save point
+    Frames(8);
+    SleepUI* sleep = shell->sleepUI;
+    ASSERT_TRUE(sleep->IsShown());
+    EXPECT_FALSE(ui->IsShown());
+    EXPECT_EQ(sleep->dayText->text(), "3 days left");
+
+    Press("sleepUI/startButton");
+    Frames(8);
+    EXPECT_FALSE(sleep->IsShown());
+    EXPECT_EQ(world->Day(), 2);
+    ASSERT_TRUE(ui->IsShown());
+    EXPECT_EQ(ui->dayText->text(), "D-3");
+}
+
+}  // namespace
+}  // namespace game::testing
