@@ -52,8 +52,8 @@ class StartupTest : public ::testing::Test {
         content_->WriteRaw("en.json", R"({"items": [{"key": "POP_UP_OK", "value": "OK"}]})");
         fs::create_directories(content_->root() / "art");
         for (const char* kind : {"ui", "hud", "icons"})
-            fs::copy(fs::path(ALLEYPAW_SOURCE_DIR) / "content" / "art" / kind, content_->root() / "art" / kind,
-                     fs::copy_options::recursive);
+            fs::copy(fs::path(ALLEYPAW_SOURCE_DIR) / "content" / "art" / kind,
+                     content_->root() / "art" / kind, fs::copy_options::recursive);
         SecureStore::Reset();
         ASSERT_EQ(SecureStore::Open(":memory:"), "");
 
