@@ -115,6 +115,7 @@ OBJECT_PICTURES = []
 # Per picture: px from the picture's bottom up to the point whose height on screen decides what is
 # drawn in front (a building's footprint centre, a fence's middle). Absent means the pivot itself.
 SORT_Y = {}
+BUILDINGS = []  # (picture, c0, r0, fw, fd, height above the footprint in px), for the hiding check
 next_id = [1]
 # Layer names the game's map reader gives a meaning; "scenery" and "spots" are plain scenery to it.
 layers = {k: [] for k in ("scenery", "seeThrough", "lights", "trafficLights", "signs", "walls", "carRoutes",
@@ -169,6 +170,7 @@ def building(picture, c0, r0, fw, fd):
     px, py = from_screen(left_sx + w / 2, bottom_sy + 4)
     x, y = tiled_xy(px, py)
     SORT_Y[picture] = (fw + fd) * TH / 4 + 4
+    BUILDINGS.append((picture, c0, r0, fw, fd, h - (fw + fd) * TH / 2 - 4))
     layers["seeThrough"].append({"id": new_id(), "gid": obj_gid(picture), "name": picture, "type": "Building",
                                  "x": x, "y": y, "width": w, "height": h, "rotation": 0, "visible": True})
     wall(c0, r0, fw, fd, picture)
@@ -233,8 +235,8 @@ place("scenery", "crate_stack", 4.3, 8.6, "Prop")
 wall(3.9, 8.2, 0.8, 0.8, "crates")
 place("scenery", "crate_stack", 24.0, 8.4, "Prop")
 wall(23.6, 8.0, 0.8, 0.8, "crates")
-place("scenery", "vending_machine", 17.6, 11.6, "Prop")
-wall(17.2, 11.2, 0.6, 0.5, "vending_machine")
+place("scenery", "vending_machine", 17.3, 12.4, "Prop")
+wall(16.9, 12.0, 0.6, 0.5, "vending_machine")
 place("scenery", "hydrant", 12.6, 12.4, "Prop")
 place("scenery", "hydrant", 25.6, 12.5, "Prop")
 # the park: fenced, with two paths crossing, trees, bushes and benches
@@ -298,14 +300,16 @@ for tx, ty, anim in ((13.5, 13.4, "traffic_light"), (16.5, 16.6, "traffic_light"
     place("trafficLights", "traffic_light_green" if anim == "traffic_light" else "traffic_light_red",
           tx, ty, "TrafficLight", extra={"anim": anim})
 # shop and park signs, one of each set on the same spot
-for place_name, tx, ty in (("flowers", 2.2, 12.7), ("cafe", 6.2, 12.7), ("bakery", 10.2, 12.7),
-                           ("fish", 19.2, 12.7), ("market", 23.6, 12.7), ("park", 7.5, 16.7)):
+# Shop signs stand on the pavement further down the screen than the shop's front corner, so they are
+# drawn in front of it.
+for place_name, tx, ty in (("flowers", 2.6, 13.0), ("cafe", 6.6, 13.0), ("bakery", 10.6, 13.0),
+                           ("fish", 19.6, 13.0), ("market", 24.2, 13.1), ("park", 7.5, 16.7)):
     # the reader calls the Korean set "kr"
     for lang, key in (("ko", "kr"), ("jp", "jp")):
         place("signs", f"sign_{lang}_{place_name}", tx, ty, "Sign", name=f"sign_{lang}_{place_name}",
               extra={"lang": key})
-place("signs", "sign_ko_milk", 27.0, 12.7, "Sign", extra={"lang": "kr"})
-place("signs", "sign_jp_milk", 27.0, 12.7, "Sign", extra={"lang": "jp"})
+place("signs", "sign_ko_milk", 27.6, 13.0, "Sign", extra={"lang": "kr"})
+place("signs", "sign_jp_milk", 27.6, 13.0, "Sign", extra={"lang": "jp"})
 
 # car routes: the points are the cars' pivots, CAR_PIVOT_DY below each lane's centre line.
 # Traffic keeps to the right: toward the top-right on the main street's lower lane, and so on.
@@ -333,16 +337,16 @@ for name, pts, speed, colour in ROUTES:
 # spots the tables can use for suppliers, characters, quest objects and the save point
 SPOTS = [
     ("supplier", "fish_stall", 19.6, 12.7, "supplier_fish_stall"),
-    ("supplier", "fish_crate", 19.0, 8.5, "supplier_fish_crate"),
+    ("supplier", "fish_crate", 20.6, 8.0, "supplier_fish_crate"),
     ("supplier", "bakery_basket", 10.6, 12.6, "supplier_bread_basket"),
-    ("supplier", "bakery_bin", 10.0, 8.6, "supplier_bin"),
-    ("supplier", "market_milk", 23.0, 12.7, "supplier_milk_crate"),
-    ("supplier", "alley_recycling", 7.5, 9.0, "supplier_recycle_bin"),
+    ("supplier", "bakery_bin", 11.6, 8.4, "supplier_bin"),
+    ("supplier", "market_milk", 23.4, 13.7, "supplier_milk_crate"),
+    ("supplier", "alley_recycling", 7.6, 11.6, "supplier_recycle_bin"),
     ("supplier", "house_bowl_south", 4.8, 27.6, "supplier_cat_bowl"),
     ("supplier", "house_bowl_north", 4.0, 1.6, "supplier_cat_bowl"),
     ("supplier", "square_grill", 20.0, 24.4, "supplier_grill_stall"),
     ("supplier", "park_picnic", 9.6, 20.6, "supplier_picnic_basket"),
-    ("supplier", "back_alley_bin", 21.0, 8.2, "supplier_bin"),
+    ("supplier", "back_alley_bin", 25.5, 7.6, "supplier_bin"),
     ("supplier", "cafe_basket", 6.6, 12.6, "supplier_bread_basket"),
     ("npc", "square_fountain", 21.0, 19.6, ""),
     ("npc", "square_stalls", 25.0, 24.6, ""),
@@ -351,7 +355,7 @@ SPOTS = [
     ("npc", "bakery_front", 12.2, 12.8, ""),
     ("npc", "market_front", 25.0, 12.9, ""),
     ("npc", "river_walk", 9.0, 3.3, ""),
-    ("npc", "side_street", 10.0, 26.7, ""),
+    ("npc", "side_street", 5.0, 26.5, ""),
     ("special", "park_corner", 2.4, 20.8, ""),
     ("special", "river_east", 27.0, 3.3, ""),
     ("special", "alley_west", 12.4, 8.2, ""),
@@ -375,6 +379,43 @@ for kind, name, tx, ty, suggested in SPOTS:
 x, y = tiled_xy(13.0, 13.0)
 layers["camera"].append({"id": new_id(), "name": "camera", "type": "Camera", "x": x, "y": y, "point": True,
                          "width": 0, "height": 0, "rotation": 0, "visible": True})
+
+# Nothing the tables or the signs put on a spot may stand hidden behind a building: the game draws a
+# building over whatever stands behind its front corner, and the cat would never see it.
+def hidden_behind(tx, ty, lift=40):
+    sx, sy = screen(tx, ty)
+    sy -= lift
+    for picture, c0, r0, fw, fd, height in BUILDINGS:
+        _, front = screen(c0 + fw, r0 + fd)
+        if front <= screen(tx, ty)[1]:
+            continue  # the spot is drawn after the building
+        corners = [screen(c0, r0), screen(c0 + fw, r0), screen(c0 + fw, r0 + fd), screen(c0, r0 + fd)]
+        left, right = min(x for x, _ in corners), max(x for x, _ in corners)
+        if not left < sx < right:
+            continue
+        # the silhouette between its lower outline (front corners) and its raised upper outline
+        def edge_y(points, x):
+            ys = []
+            for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+                if min(ax, bx) <= x <= max(ax, bx) and ax != bx:
+                    ys.append(ay + (x - ax) / (bx - ax) * (by - ay))
+            return ys
+        ys = edge_y(corners, sx)
+        if min(ys) - height < sy < max(ys):
+            return picture
+    return None
+
+
+problems = []
+for kind, name, tx, ty, _ in SPOTS:
+    if hidden_behind(tx, ty):
+        problems.append(f"spot {name} is hidden behind {hidden_behind(tx, ty)}")
+for o in layers["signs"]:
+    tx, ty = o["x"] / TH, o["y"] / TH
+    if hidden_behind(tx, ty, 80):
+        problems.append(f"sign {o['name']} is hidden behind {hidden_behind(tx, ty, 80)}")
+if problems:
+    raise SystemExit("make_town: " + "; ".join(problems))
 
 # the map's edge
 wall(-0.5, -0.5, N + 1, 0.5, "edge")
