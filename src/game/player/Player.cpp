@@ -44,8 +44,11 @@ engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLink
         cat->SetTag(TAG_PLAYER);
         auto* sprite = cat->AddComponent<engine::SpriteRenderer>();
         sprite->sortingLayer = 1;
-        if (AnimatorControllerPtr controller = content.Controller(def.runtimeAnimatorFileName))
-            cat->AddComponent<engine::Animator>(controller);
+        if (AnimatorControllerPtr controller = content.Controller(def.runtimeAnimatorFileName)) {
+            auto* animator = cat->AddComponent<engine::Animator>(controller);
+            // The controller names its frames; without this the cat's sprite tracks draw nothing.
+            animator->SetPictureResolver([content](const std::string& name) { return content.Sprite(name); });
+        }
         cat->AddComponent<engine::Rigidbody>();
         engine::CapsuleColliderDef capsule;
         capsule.size = {def.touchModeColliderSize, def.touchModeColliderSize};
