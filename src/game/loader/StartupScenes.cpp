@@ -11,10 +11,12 @@
 #include "game/loader/AStarManager.h"
 #include "game/loader/EntryLoader.h"
 #include "game/loader/GameLoader.h"
+#include "game/loader/WorldManagerTemplate.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/world/GameCamera.h"
+#include "game/world/WorldManager.h"
 
 namespace game {
 
@@ -51,8 +53,9 @@ bool BuildEntryScene(engine::Runtime& runtime, const StartupDef& def) {
     if (SecureStore::IsConfigured()) loader.cipherConfigPath.clear();
     loader.onFailure = def.onFailure;
     loader.gameSceneNumber = GAME_SCENE;
-    runtime.RegisterScene(
-        GAME_SCENE, [onFailure = def.onFailure](engine::Runtime& rt) { BuildGameScene(rt, onFailure); });
+    runtime.RegisterScene(GAME_SCENE, [data, onFailure = def.onFailure](engine::Runtime& rt) {
+        BuildGameScene(rt, data, onFailure);
+    });
 
     loader.localizationManager = TemplateOf<LocalizationManager>([data](engine::GameObject* parent) {
         engine::Runtime& rt = parent ? parent->runtime() : engine::Runtime::Current();
@@ -85,12 +88,20 @@ bool BuildEntryScene(engine::Runtime& runtime, const StartupDef& def) {
     return true;
 }
 
-void BuildGameScene(engine::Runtime& runtime, std::function<void(const std::string&)> onFailure) {
+void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
+                    std::function<void(const std::string&)> onFailure) {
     GameLoaderDef loader;
     loader.onFailure = std::move(onFailure);
     // Each manager of the game fills its template here as it joins; GameLoader keeps the order.
+    loader.worldManager = WorldManagerTemplate(dataFolder);
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
+    // No title window yet: the run's day starts once every manager stands, continuing a stored run
+    // from its last sleep as the title's continue would. A day under way (the scene loaded again) goes on.
+    loader.showTitle = [] {
+        if (WorldManager::instance && !WorldManager::instance->isLoadedData)
+            WorldManager::instance->GameStart();
+    };
     runtime.CreateObject("GameLoader")->AddComponent<GameLoader>(std::move(loader));
 }
 

@@ -25,10 +25,13 @@
 #include "game/loader/GameLoader.h"
 #include "game/loader/StartupErrorScreen.h"
 #include "game/loader/StartupScenes.h"
+#include "game/player/Player.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/world/Car.h"
 #include "game/world/GameCamera.h"
+#include "game/world/WorldManager.h"
 
 namespace game {
 namespace {
@@ -50,10 +53,12 @@ class StartupTest : public ::testing::Test {
             std::make_unique<ContentFolder>(::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::copy_file(cipher, content_->root() / "cipher.json");
         content_->WriteRaw("en.json", R"({"items": [{"key": "POP_UP_OK", "value": "OK"}]})");
-        fs::create_directories(content_->root() / "art");
-        for (const char* kind : {"ui", "hud", "icons"})
-            fs::copy(fs::path(ALLEYPAW_SOURCE_DIR) / "content" / "art" / kind,
-                     content_->root() / "art" / kind, fs::copy_options::recursive);
+        content_->WriteTable("system", R"({"systems": [{"id": "SYSTEM", "totalDay": 10, "totalTime": 300,
+                                          "morningOfTimePercent": 0.5}]})");
+        // The shipped art, animations and town: the game scene builds the town and the cat from them.
+        for (const char* folder : {"art", "anim", "maps"})
+            fs::copy(fs::path(ALLEYPAW_SOURCE_DIR) / "content" / folder, content_->root() / folder,
+                     fs::copy_options::recursive);
         SecureStore::Reset();
         ASSERT_EQ(SecureStore::Open(":memory:"), "");
 
@@ -108,6 +113,18 @@ TEST_F(StartupTest, EntersTheGameSceneWithEveryServiceInPlace) {
     EXPECT_EQ(GameData::instance->GetSystem().totalDay, 10);
     EXPECT_NE(BackButtonManager::instance, nullptr);
     EXPECT_NE(AStarManager::instance, nullptr);
+    // No title yet: the first day is under way in the town, the cat beside the save point.
+    ASSERT_NE(WorldManager::instance, nullptr);
+    EXPECT_EQ(WorldManager::instance->Day(), 1);
+    EXPECT_TRUE(WorldManager::instance->isDecTime);
+    EXPECT_FALSE(WorldManager::instance->cars.empty());
+    ASSERT_NE(WorldManager::instance->Player(), nullptr);
+    EXPECT_EQ(WorldManager::instance->Player()->setupError(), "");
+    EXPECT_EQ(WorldManager::instance->Player()->gameObject()->position().xy(),
+              WorldManager::instance->SavePointPosition() + WorldManager::instance->playerSavePointInterval);
+    // The path grid covers the whole town (60 x 30 units, top corner at the origin).
+    ASSERT_NE(runtime_->GetSystem<engine::NavGrid>(), nullptr);
+    EXPECT_EQ(runtime_->GetSystem<engine::NavGrid>()->def().area, (engine::Rect{0, -30, 60, 30}));
     ASSERT_NE(EntryLoader::instance, nullptr) << "the entry loader outlives its scene";
     EXPECT_FALSE(EntryLoader::instance->gameObject()->activeSelf())
         << "and is switched off by the game scene";
@@ -163,6 +180,33 @@ TEST_F(StartupTest, AFileThatCannotBeLoadedStopsStartUpWithItsNameAndReason) {
     }
 }
 
+TEST_F(StartupTest, AMissingOrBrokenTownStopsTheGameSceneWithTheMapNamed) {
+    const struct {
+        const char* name;
+        std::function<void(ContentFolder&)> breakIt;
+        const char* says;
+    } cases[] = {
+        {"map missing", [](ContentFolder& c) { c.Remove("maps/town.tmj"); }, "maps/town.tmj: cannot be read"},
+        {"map not JSON", [](ContentFolder& c) { c.WriteRaw("maps/town.tmj", "{"); },
+         "maps/town.tmj: not a map"},
+        {"picture the map names is missing", [](ContentFolder& c) { c.Remove("art/town/fountain.svg"); },
+         "fountain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.breakIt(*content_);
+        Launch();
+        ASSERT_EQ(failures_.size(), 1u);
+        EXPECT_NE(failures_[0].find(c.says), std::string::npos) << failures_[0];
+        EXPECT_EQ(WorldManager::instance, nullptr) << "no half-built world";
+        const nlohmann::json window = automation_->State()["windows"][StartupErrorScreen::WINDOW_NAME];
+        EXPECT_EQ(window["startupErrorText"]["text"], failures_[0]);
+        failures_.clear();
+    }
+}
+
 TEST_F(StartupTest, LoadingTheGameSceneAgainCreatesNoSecondManager) {
     Launch();
     ASSERT_TRUE(failures_.empty());
@@ -172,6 +216,12 @@ TEST_F(StartupTest, LoadingTheGameSceneAgainCreatesNoSecondManager) {
     for (int i = 0; i < 3; ++i) runtime_->Frame(kFrame);
     EXPECT_EQ(AStarManager::instance, astar);
     EXPECT_EQ(GameData::instance, data);
+    // The town and the cat belong to the world manager that outlived the scene.
+    ASSERT_NE(WorldManager::instance, nullptr);
+    EXPECT_EQ(WorldManager::instance->Day(), 1);
+    ASSERT_NE(WorldManager::instance->Player(), nullptr);
+    EXPECT_TRUE(WorldManager::instance->Player()->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(WorldManager::instance->cars.front()->gameObject()->activeInHierarchy());
     ASSERT_NE(GameLoader::instance, nullptr);
     EXPECT_TRUE(GameLoader::instance->IsDone());
     int astarObjects = 0;
