@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutAudit.h"
+#include "engine/ui/Text.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/hud/GameUI.h"
@@ -157,6 +158,24 @@ TEST_F(HudLookTest, EveryScreenIsCleanInEveryLanguageOnADesktopAndAPhone) {
                 HideAll();
             }
         }
+    }
+}
+
+// The shipped texts carry the placeholders the windows replace, in every language.
+TEST_F(HudLookTest, EveryLanguageNamesTheItemAndCountsTheDays) {
+    for (int code : {23, 10, 22, 34, 28, 30, 14}) {
+        Language(code);
+        shell->itemUsePopUpUI->Show();
+        shell->itemUsePopUpUI->Init("<item>", DoNothing(), DoNothing(), DoNothing());
+        const std::string contents = shell->itemUsePopUpUI->contentsText->text();
+        EXPECT_NE(contents.find("<item>"), std::string::npos) << code << ": " << contents;
+        EXPECT_EQ(contents.find('%'), std::string::npos) << code << ": " << contents;
+        shell->sleepUI->Show();
+        shell->sleepUI->Init(7, {});
+        const std::string day = shell->sleepUI->dayText->text();
+        EXPECT_NE(day.find('7'), std::string::npos) << code << ": " << day;
+        EXPECT_EQ(day.find('%'), std::string::npos) << code << ": " << day;
+        HideAll();
     }
 }
 
