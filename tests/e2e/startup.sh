@@ -16,7 +16,10 @@ printf '%s\n' '{"cmd":"frames","n":30}' '{"cmd":"state"}' '{"cmd":"quit"}' >"$ou
 state=$(sed -n 2p "$out/answers")
 echo "$state" | grep -q '"scene":1' || fail "complete data did not reach the game scene: $state"
 echo "$state" | grep -q '"store":\["INT_LANGUAGE"\]' || fail "no store member: $state"
-echo "$state" | grep -q '"sound":{"bgm":null,"sfx":\[\]}' || fail "no sound member: $state"
+# No title yet: the first day is running in the town, with its dry-day music and the day counter.
+echo "$state" | grep -q '"sound":{"bgm":"bgm_day","sfx":\[\]}' || fail "no day music: $state"
+echo "$state" | grep -q '"world":{"day":1,' || fail "the first day has not started: $state"
+echo "$state" | grep -q '"dayText":{"text":"D-9"}' || fail "no day counter: $state"
 
 # Each case: a name, the file that is broken (also what the message must name), and how it is broken.
 broken_run() {

@@ -13,6 +13,7 @@
 #include "game/data/SecureStore.h"
 #include "game/data/Util.h"
 #include "game/loader/AStarManager.h"
+#include "game/shell/AlertUI.h"
 #include "game/shell/CanvasManager.h"
 #include "game/world/Car.h"
 #include "game/world/GameCamera.h"
@@ -387,7 +388,21 @@ void WorldManager::Ending() {
         cat->SetControl(false);
     }
     HideInterfaceUI();
-    if (progress) progress->Ending(cat ? cat->Life() : 0.0f, day == System().totalDay);
+    if (progress)
+        progress->Ending(cat ? cat->Life() : 0.0f, day == System().totalDay);
+    else
+        ShowRunEndNotice();
+}
+
+void WorldManager::ShowRunEndNotice() {
+    // Until the endings are built the run closes on a plain notice over the stopped town.
+    CanvasManager* shell = CanvasManager::instance;
+    if (!shell || !shell->alertUI) return;
+    shell->alertUI->Show();
+    shell->alertUI->Init(LocalizationManager::instance
+                             ? LocalizationManager::instance->GetLocalizedValue(RUN_END_NOTICE)
+                             : std::string(RUN_END_NOTICE),
+                         DoNothing());
 }
 
 void WorldManager::PlayerMoveStartPosition() {

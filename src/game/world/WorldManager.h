@@ -68,6 +68,8 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     static constexpr const char* ROUTINE_SWITCH_NIGHT = "SwitchNight";
     static constexpr const char* ROUTINE_SLEEP_WARNING = "ShowSleepWarningToast";
     static constexpr int LANGUAGE_JAPANESE = 22;  // also the default when no language is stored
+    // Text of the notice the run ends on while no ending manager is linked.
+    static constexpr const char* RUN_END_NOTICE = "ALERT_UI_RUN_END";
 
     // The world record under OBJECT_WORLD_DATA.
     struct SaveData {
@@ -139,6 +141,8 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     void Sleep(bool isNightOver);
     // Ends the run (death or the last day).
     void Ending();
+    // The run's end while `progress` is not linked: the alert window with RUN_END_NOTICE.
+    void ShowRunEndNotice();
     void StartTime();  // runs the clock, the cars and the traffic lights
     void StopTime();   // stops them
     // Night transition callbacks: halfway (screen covered) and at arrival.

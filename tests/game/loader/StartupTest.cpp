@@ -52,7 +52,8 @@ class StartupTest : public ::testing::Test {
         content_ =
             std::make_unique<ContentFolder>(::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::copy_file(cipher, content_->root() / "cipher.json");
-        content_->WriteRaw("en.json", R"({"items": [{"key": "POP_UP_OK", "value": "OK"}]})");
+        content_->WriteRaw("en.json", R"({"items": [{"key": "POP_UP_OK", "value": "OK"},
+                                                   {"key": "ALERT_UI_RUN_END", "value": "The end"}]})");
         content_->WriteTable("system", R"({"systems": [{"id": "SYSTEM", "totalDay": 10, "totalTime": 300,
                                           "morningOfTimePercent": 0.5}]})");
         // The shipped art, animations and town: the game scene builds the town and the cat from them.
@@ -205,6 +206,19 @@ TEST_F(StartupTest, AMissingOrBrokenTownStopsTheGameSceneWithTheMapNamed) {
         EXPECT_EQ(window["startupErrorText"]["text"], failures_[0]);
         failures_.clear();
     }
+}
+
+TEST_F(StartupTest, WithoutEndingsTheRunEndsOnAPlainNoticeOverTheStoppedTown) {
+    Launch();
+    ASSERT_TRUE(failures_.empty());
+    WorldManager& world = *WorldManager::instance;
+    world.Ending();
+    runtime_->Frame(kFrame);
+    const nlohmann::json windows = automation_->State()["windows"];
+    EXPECT_EQ(windows["alertUI"]["contetnsText"]["text"], "The end") << windows.dump();
+    EXPECT_FALSE(windows.contains("gameUI")) << "the play display is hidden";
+    EXPECT_FALSE(world.isDecTime);
+    EXPECT_FALSE(world.Player()->enabled());
 }
 
 TEST_F(StartupTest, LoadingTheGameSceneAgainCreatesNoSecondManager) {
