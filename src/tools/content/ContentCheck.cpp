@@ -1,10 +1,12 @@
 #include "tools/content/ContentCheck.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "tools/content/AssetCatalog.h"
 #include "tools/content/ContentRules.h"
 #include "tools/content/ContentTables.h"
+#include "tools/content/PlacementRules.h"
 #include "tools/content/TextCatalog.h"
 
 namespace content {
@@ -24,6 +26,13 @@ ProblemList CheckContent(const std::string& tablesFolder, const CheckOptions& op
     CheckCharacterRules(ctx);
     CheckQuestRules(ctx);
     CheckStoryRules(ctx);
+    if (!options.mapFile.empty()) {
+        std::string error;
+        if (auto map = game::TownMap::Load(options.mapFile, error))
+            CheckPlacementRules(ctx, *map, std::filesystem::path(options.mapFile).filename().string());
+        else
+            problems.AddText(error);
+    }
     return problems;
 }
 

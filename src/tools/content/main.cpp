@@ -1,5 +1,5 @@
 // alleypaw-content — checks the authored content tables and enciphers them for the game.
-//   alleypaw-content check DIR [--data DIR] [--text DIR]
+//   alleypaw-content check DIR [--data DIR] [--text DIR] [--map FILE]
 //   alleypaw-content encipher IN OUT [--cipher-config FILE]
 // Exit status: 0 when all is well, 1 when the content has problems or a file cannot be made, 2 on a
 // wrong command line.
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Checks Alleypaw's content tables and enciphers them for the game."};
     app.require_subcommand(1);
 
-    std::string tables, data, text;
+    std::string tables, data, text, map;
     CLI::App* check =
         app.add_subcommand("check", "check every table of DIR (<table>.json) and what they name");
     check->add_option("DIR", tables, "folder of the plain tables")->required()->check(CLI::ExistingDirectory);
@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     check->add_option("--text", text, "folder of the language files every text identifier must be in")
         ->check(CLI::ExistingDirectory);
+    check->add_option("--map", map, "town map (Tiled .tmj) the tables' positions must lie on, off its walls")
+        ->check(CLI::ExistingFile);
 
     std::string in, out, cipherConfig = "config/cipher.json";
     CLI::App* encipher = app.add_subcommand("encipher", "encipher one plain JSON table for the game");
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     }
 
     if (*check) {
-        content::ProblemList problems = content::CheckContent(tables, {data, text});
+        content::ProblemList problems = content::CheckContent(tables, {data, text, map});
         for (const content::Problem& p : problems.all()) std::fprintf(stderr, "%s\n", p.Text().c_str());
         if (!problems.empty()) {
             std::fprintf(stderr, "alleypaw-content: %zu problem%s in %s\n", problems.size(),
