@@ -500,10 +500,19 @@ void Player::WalkTo(Vec2 p) {
     if (pathAgent_) pathAgent_->SearchPath();
 }
 
+engine::Collider* Player::TapTarget(Vec2 p) const {
+    if (!physics_) return nullptr;
+    // An interaction icon's area is a "come closer" hint around its supplier, wider than the supplier
+    // and newer, so it would win every tap on the supplier it stands for; taps look through it.
+    for (engine::Collider* c : physics_->OverlapPointAll(p))
+        if (!c->gameObject()->CompareTag(TAG_INTERACTION_ICON)) return c;
+    return nullptr;
+}
+
 void Player::HandleTap() {
     Vec2 p;
     if (!PointerPressedInWorld(p)) return;
-    engine::Collider* hit = physics_ ? physics_->OverlapPoint(p) : nullptr;
+    engine::Collider* hit = TapTarget(p);
     if (hit) {
         GameObject& obj = *hit->gameObject();
         const std::string& tag = obj.tag();

@@ -181,6 +181,8 @@ class Player : public engine::Behaviour, public PlayerTags {
     void WalkAnimationTouch();
     void IdleAnimator();
     void HideTarget();
+    // The collider a tap at `p` acts on: the top-most one under it, looking through icon areas.
+    engine::Collider* TapTarget(engine::Vec2 p) const;
     void HandleTap();
     void ItemBubbleStep();
     void PlaceItemToolTip();
