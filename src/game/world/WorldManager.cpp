@@ -595,7 +595,10 @@ nlohmann::json WorldManager::WorldState() const {
 nlohmann::json WorldManager::SuppliersState() const {
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [id, supplier] : itemSupplierPool)
-        if (supplier) j[id] = nlohmann::json{{"supplyCount", supplier->GetSupplyCout()}};
+        if (supplier) {
+            const engine::Vec3 p = supplier->gameObject()->position();
+            j[id] = nlohmann::json{{"supplyCount", supplier->GetSupplyCout()}, {"x", p.x}, {"y", p.y}};
+        }
     return j;
 }
 
