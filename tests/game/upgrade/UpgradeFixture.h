@@ -65,6 +65,10 @@ inline nlohmann::json Stage(const std::string& id, float x, const std::string& s
 
 struct UpgradeTables {
     nlohmann::json system = {{"id", "SYSTEM"},
+                             {"totalDay", 10},
+                             {"totalTime", 300},
+                             {"morningOfTimePercent", 0.5},
+                             {"npcDialogueMaxCount", 2},
                              {"savePointUpgradeList", {"BOX", "CRATE", "SHELTER"}},
                              {"savePointUpgradeNpcX", 3.5},
                              {"savePointUpgradeNpcY", -2.0}};

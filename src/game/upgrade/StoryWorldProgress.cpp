@@ -1,0 +1,72 @@
+#include "game/upgrade/StoryWorldProgress.h"
+
+#include "game/data/GameData.h"
+#include "game/upgrade/SavePointUpgradeManager.h"
+#include "game/world/WorldManager.h"
+
+namespace game {
+
+namespace {
+
+SavePointUpgradeManager* Upgrades() {
+    return SavePointUpgradeManager::instance;
+}
+
+}  // namespace
+
+// --- characters: NpcManager::instance->LoadSaveData / Save / ActiveNpcs / NpcLikeExpDec go here -----
+
+void StoryWorldProgress::NpcLoadSaveData() {}
+void StoryWorldProgress::NpcSave() {}
+void StoryWorldProgress::ActiveNpcs(int, bool, int) {}
+void StoryWorldProgress::NpcLikeExpDec(int) {}
+
+// --- save point ------------------------------------------------------------------------------------
+
+void StoryWorldProgress::SavePointLoadSaveData() {
+    if (auto* m = Upgrades()) m->LoadSaveData();
+}
+
+void StoryWorldProgress::SavePointSave() {
+    if (auto* m = Upgrades()) m->Save();
+}
+
+void StoryWorldProgress::UpdateLevel() {
+    if (auto* m = Upgrades()) m->UpdateLevel();
+}
+
+void StoryWorldProgress::UpdateToast() {
+    if (auto* m = Upgrades()) m->UpdateToast();
+}
+
+void StoryWorldProgress::UpdateSavePoint() {
+    if (auto* m = Upgrades()) m->UpdateSavePoint();
+}
+
+int StoryWorldProgress::DialogueCount() const {
+    const auto* m = Upgrades();
+    return m ? m->GetSavePointUpgradeAbility().dialogueCount : 0;
+}
+
+engine::Vec2 StoryWorldProgress::SavePointPosition() const {
+    if (const auto* m = Upgrades()) return m->SavePointPosition();
+    // No upgrades: the first stage's spot, as the world uses on its own.
+    if (!GameData::instance) return {};
+    const SystemItem& sys = GameData::instance->GetSystem();
+    if (sys.savePointUpgradeList.empty()) return {};
+    const auto* stage = GameData::instance->SavePointUpgradeDic().Find(sys.savePointUpgradeList.front());
+    return stage ? engine::Vec2{stage->x, stage->y} : engine::Vec2{};
+}
+
+// --- tutorials: TutorialManager::instance->ShowTutorial / ClearActiveTutorial(GUIDE_7) go here ------
+
+void StoryWorldProgress::ShowTutorial() {}
+void StoryWorldProgress::ClearSleepGuide() {}
+
+// --- endings: EndingManager::instance->Ending(life, isLastDay) goes here ----------------------------
+
+void StoryWorldProgress::Ending(float, bool) {
+    if (WorldManager::instance) WorldManager::instance->ShowRunEndNotice();
+}
+
+}  // namespace game

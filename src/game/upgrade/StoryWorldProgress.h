@@ -1,0 +1,32 @@
+#pragma once
+// The day cycle's progress partners over the real managers, installed as WorldManager::progress by the
+// game scene. The save-point steps go to SavePointUpgradeManager::instance. Character, tutorial and
+// ending calls go to their managers once those exist; until then each does what the world does with no
+// partner at all (nothing for the characters and tutorials, the run-end notice for the endings).
+// A manager that is not there (its instance null) is skipped; the save point then stands where the
+// first stage puts it.
+#include "game/world/WorldProgress.h"
+
+namespace game {
+
+class StoryWorldProgress : public WorldProgress {
+  public:
+    void NpcLoadSaveData() override;
+    void NpcSave() override;
+    void ActiveNpcs(int today, bool isMorning, int dialogueMaxCount) override;
+    void NpcLikeExpDec(int decLikeExp) override;
+
+    void SavePointLoadSaveData() override;
+    void SavePointSave() override;
+    void UpdateLevel() override;
+    void UpdateToast() override;
+    void UpdateSavePoint() override;
+    int DialogueCount() const override;  // the current stage's dialogueCount
+    engine::Vec2 SavePointPosition() const override;
+
+    void ShowTutorial() override;
+    void ClearSleepGuide() override;
+    void Ending(float life, bool isLastDay) override;
+};
+
+}  // namespace game
