@@ -6,6 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/dialogue/DialogueBackgroundUI.h"
+#include "game/dialogue/DialogueEffectUI.h"
+#include "game/dialogue/DialogueFavorUI.h"
+#include "game/dialogue/DialoguePresentUI.h"
+#include "game/dialogue/DialogueSelectUI.h"
+#include "game/dialogue/DialogueUI.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/ItemUsePopUpUI.h"
 #include "game/hud/JoystickUI.h"
@@ -36,9 +42,12 @@ std::string CanvasManagerDef::LoadArt(const std::string& dataFolder, CanvasManag
     if (std::string e = ShellArt::Load(dataFolder, art); !e.empty()) return e;
     HudArt hud;
     if (std::string e = HudArt::Load(dataFolder, hud); !e.empty()) return e;
+    DialogueArt dialogue;
+    if (std::string e = DialogueArt::Load(dataFolder, dialogue); !e.empty()) return e;
     out.theme = std::move(theme);
     out.art = std::move(art);
     out.hud = std::move(hud);
+    out.dialogue = std::move(dialogue);
     return {};
 }
 
@@ -86,7 +95,15 @@ struct ShellBuilder {
         UiBuilder screens = In(root, ShellLayer::Dialogue);
         Bind(shell->sleepUI, SleepUI::Build(screens, def.hud));
 
-        // Dialogue and directory windows join here as their issues build them.
+        // The backdrop under the line players, the choice over them, the reactions on top.
+        Bind(shell->dialogueBackgroundUI, DialogueBackgroundUI::Build(screens, def.dialogue));
+        Bind(shell->dialogueUI, DialogueUI::Build(screens, def.dialogue));
+        Bind(shell->dialogueFavorUI, DialogueFavorUI::Build(screens, def.dialogue));
+        Bind(shell->dialoguePresentUI, DialoguePresentUI::Build(screens, def.dialogue));
+        Bind(shell->dialogueSelectUI, DialogueSelectUI::Build(screens, def.dialogue));
+        Bind(shell->dialogueEffectUI, DialogueEffectUI::Build(screens, def.dialogue));
+
+        // Directory windows join here as their issues build them.
 
         UiBuilder messages = In(root, ShellLayer::Messages);
         Bind(shell->popUpUI, PopUpUI::Build(messages, def.art));

@@ -21,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Theme.h"
+#include "game/dialogue/DialogueArt.h"
 #include "game/hud/HudArt.h"
 #include "game/shell/FadeInFadeOutUI.h"
 #include "game/shell/ICanvasOrder.h"
@@ -77,11 +78,12 @@ struct CanvasManagerDef {
     engine::ui::Theme theme = engine::ui::Theme::Plain();
     ShellArt art;  // all null: plain shapes
     HudArt hud;    // the play display and sleep screen; all null: plain shapes
+    DialogueArt dialogue;  // the dialogue windows; all null: plain shapes
     FadeInFadeOutUIDef fade;
     ToastPopUpUIDef toast;
 
     // The theme (art/ui/theme_*.svg), the shell's pictures (art/ui/window_*.svg) and the display's
-    // (art/hud, art/icons) of a data folder.
+    // (art/hud, art/icons) and the dialogue windows' (art/dialogue) of a data folder.
     // Empty on success, else the file and what is wrong; `out` keeps its durations either way.
     static std::string LoadArt(const std::string& dataFolder, CanvasManagerDef& out);
     // Empty when every value can be used, else the first wrong one, by window and field.

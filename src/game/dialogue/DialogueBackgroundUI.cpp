@@ -1,0 +1,56 @@
+#include "game/dialogue/DialogueBackgroundUI.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/data/GameData.h"
+#include "game/data/UtilHelpers.h"
+#include "game/dialogue/DialogueAnimations.h"
+#include "game/dialogue/DialogueLink.h"
+
+namespace game {
+
+using engine::ui::UiBuilder;
+namespace anchor = engine::ui::anchor;
+
+engine::GameObject* DialogueBackgroundUI::Build(const UiBuilder& container, const DialogueArt&) {
+    UiBuilder root = container.Empty("dialogueBackgroundUI");
+    root.Stretch().Hidden();
+    // Light enough that the town still reads as the place of the talk.
+    root.Image("dim").Stretch().Tint(root.theme().ink.WithAlpha(0.3f));
+    // Stands on the conversation card, whose top edge hides the cut of the bust.
+    UiBuilder portrait = root.Image("portrait");
+    portrait.Anchor(anchor::Bottom).Pivot({0.5f, 0}).Size(600, 600).Pos(0, 400);
+    auto* image = portrait.Get<engine::ui::Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    portrait.object()->SetActive(false);
+    root.object()->AddComponent<engine::Animator>(DialogueAnimations::Background());
+    root.object()->AddComponent<DialogueBackgroundUI>()->portrait = image;
+    return root.object();
+}
+
+void DialogueBackgroundUI::SetUp() {
+    animator_ = gameObject()->GetComponent<engine::Animator>();
+}
+
+void DialogueBackgroundUI::SetPortrait(const std::string& npcId, int /*likeLevel*/) {
+    std::string spriteId;
+    const SpritePtr* sprite = nullptr;
+    if (DialogueLink::instance && DialogueLink::instance->PortraitSpriteId(npcId, spriteId) &&
+        GameData::instance)
+        sprite = GameData::instance->SpriteFileDic().Find(spriteId);
+    if (sprite && *sprite) portrait->SetPicture(*sprite);
+    portrait->gameObject()->SetActive(sprite && *sprite);
+}
+
+void DialogueBackgroundUI::PlayPortraitShakeAni() {
+    if (animator_) animator_->Play(STATE_SHAKE);
+    UtilHelpers::Vibe();
+}
+
+void DialogueBackgroundUI::PlayPortraitIdleAni() {
+    if (animator_) animator_->Play(STATE_IDLE);
+}
+
+}  // namespace game
