@@ -24,10 +24,21 @@ struct Faulty {
     std::string message;
 };
 
+// `sortY` (px above the picture's bottom) moves the picture's pivot up to the point that decides what is
+// drawn in front, and the object with it, so the picture is drawn where it was while a building sorts by
+// its footprint's centre instead of its front corner. The pivot belongs to the shared picture: every use
+// of a town picture sorts the same way.
 engine::GameObject* Sprite(engine::GameObject* parent, const std::string& name, const std::string& picture,
-                           engine::Vec2 position, bool mirrored, int layer, int order) {
+                           engine::Vec2 position, bool mirrored, int layer, int order, float sortY = 0) {
     engine::PicturePtr p = WorldPictures::Find(picture);
     if (!p) throw Faulty{name + ": picture \"" + picture + "\" is not among the game's pictures"};
+    if (sortY > 0) {
+        if (sortY > float(p->height()))
+            throw Faulty{name + ": sortY " + std::to_string(sortY) + " px lies above the top of picture \"" +
+                         picture + "\" (" + std::to_string(p->height()) + " px tall)"};
+        p->pivot = {0.5f, sortY / float(p->height())};
+        position.y += sortY / p->pixelsPerUnit;
+    }
     engine::GameObject* o = parent->CreateChild(name);
     o->SetPosition({position.x, position.y, 0});
     auto* sprite = o->AddComponent<engine::SpriteRenderer>(p);
@@ -93,18 +104,18 @@ std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const To
         for (size_t i = 0; i < map.tiles.size(); ++i) {
             const TownTile& t = map.tiles[i];
             Sprite(ground, "tile " + std::to_string(i), t.picture, t.position, t.mirrored,
-                   t.ground ? GROUND_LAYER : 0, t.ground ? t.order : 0);
+                   t.ground ? GROUND_LAYER : 0, t.ground ? t.order : 0, t.ground ? 0 : t.sortY);
         }
         engine::GameObject* scenery = town.root->CreateChild("scenery");
         for (size_t i = 0; i < map.scenery.size(); ++i) {
             const TownPiece& p = map.scenery[i];
-            Sprite(scenery, PieceName("scenery", i, p), p.picture, p.position, p.mirrored, 0, 0);
+            Sprite(scenery, PieceName("scenery", i, p), p.picture, p.position, p.mirrored, 0, 0, p.sortY);
         }
         engine::GameObject* lights = town.root->CreateChild("lights");
         for (size_t i = 0; i < map.lights.size(); ++i) {
             const TownPiece& p = map.lights[i];
             engine::GameObject* o =
-                Sprite(lights, PieceName("light", i, p), p.picture, p.position, p.mirrored, 0, 0);
+                Sprite(lights, PieceName("light", i, p), p.picture, p.position, p.mirrored, 0, 0, p.sortY);
             o->SetActive(false);  // the night shows them
             town.lightObjects.push_back(o);
         }
@@ -134,14 +145,15 @@ std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const To
         engine::GameObject* seeThrough = town.root->CreateChild("seeThrough");
         for (size_t i = 0; i < map.seeThrough.size(); ++i) {
             const TownPiece& p = map.seeThrough[i];
-            engine::GameObject* o =
-                Sprite(seeThrough, PieceName("see-through", i, p), p.picture, p.position, p.mirrored, 0, 0);
+            engine::GameObject* o = Sprite(seeThrough, PieceName("see-through", i, p), p.picture, p.position,
+                                           p.mirrored, 0, 0, p.sortY);
             o->SetTag(TAG_ALPHA_OBJECT);
-            // The cat is behind it while it stands inside the picture, above the foot line.
-            const engine::Vec2 size = o->GetComponent<engine::SpriteRenderer>()->picture()->worldSize();
+            // The area over the whole picture, wherever its pivot sits.
+            const engine::Picture& picture = *o->GetComponent<engine::SpriteRenderer>()->picture();
+            const engine::Vec2 size = picture.worldSize();
             engine::BoxColliderDef box;
             box.size = {size.x, size.y};
-            box.offset = {0, size.y * 0.5f};
+            box.offset = {0, size.y * (0.5f - picture.pivot.y)};
             box.isTrigger = true;
             o->AddComponent<engine::BoxCollider>(box);
         }

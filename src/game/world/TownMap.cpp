@@ -1,5 +1,6 @@
 #include "game/world/TownMap.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,7 +27,10 @@ struct MapFault {
 struct TileImage {
     std::string picture;
     int width = 0, height = 0;
+    float sortY = 0;
 };
+
+constexpr const char* LIT_SUFFIX = "_lit";
 
 const json& Need(const json& j, const char* key, const std::string& where) {
     auto it = j.find(key);
@@ -130,6 +134,12 @@ class Reader {
                 t.picture = std::filesystem::path(image.get<std::string>()).stem().string();
                 t.width = tile.value("imagewidth", data_.tileWidth);
                 t.height = tile.value("imageheight", data_.tileHeight);
+                t.sortY = FloatProperty(tile, "sortY", 0, tileWhere);
+                if (!(t.sortY >= 0 && t.sortY <= float(t.height)))
+                    throw MapFault{tileWhere +
+                                   ": property \"sortY\" must lie between 0 and the image height " +
+                                   std::to_string(t.height)};
+                if (t.sortY > 0) sortYByPicture_[t.picture] = t.sortY;
                 images_[uint32_t(first + id)] = t;
             }
         }
@@ -182,6 +192,7 @@ class Reader {
                     gid, tile.mirrored, where + ": cell " + std::to_string(col) + "," + std::to_string(row));
                 tile.picture = image.picture;
                 tile.ground = ground;
+                tile.sortY = image.sortY;
                 // The picture stands on the bottom corner of its cell, as the editor draws it.
                 const float cellTopX = (col - row) * halfW + originX;
                 const float cellTopY = (col + row) * tileH * 0.5f;
@@ -276,10 +287,13 @@ class Reader {
         piece.name = object.value("name", "");
         const json& gid = object["gid"];
         if (!gid.is_number()) throw MapFault{where + ": \"gid\" must be a tile id"};
-        piece.picture = Image(gid.get<uint32_t>(), piece.mirrored, where).picture;
+        const TileImage& image = Image(gid.get<uint32_t>(), piece.mirrored, where);
+        piece.picture = image.picture;
+        piece.sortY = image.sortY;
         const engine::Vec2 o = Origin(object, where);
         piece.position = Iso(o.x, o.y);
         if (layer == "lights") {
+            if (piece.sortY == 0) piece.sortY = LitSortY(piece.picture);
             data_.lights.push_back(std::move(piece));
         } else if (layer == "trafficLights") {
             piece.anim = StringProperty(object, "anim", "", where);
@@ -299,9 +313,19 @@ class Reader {
         }
     }
 
+    // One px in front of the building's own point: drawn over the building (the same height would leave
+    // it to creation order), under anything standing in front of the building.
+    float LitSortY(const std::string& picture) const {
+        const size_t n = std::char_traits<char>::length(LIT_SUFFIX);
+        if (picture.size() <= n || picture.compare(picture.size() - n, n, LIT_SUFFIX) != 0) return 0;
+        auto it = sortYByPicture_.find(picture.substr(0, picture.size() - n));
+        return it == sortYByPicture_.end() ? 0 : std::max(0.0f, it->second - 1.0f);
+    }
+
     const json& doc_;
     TownMapData data_;
     std::map<uint32_t, TileImage> images_;
+    std::map<std::string, float> sortYByPicture_;
     bool cameraSet_ = false;
 };
 

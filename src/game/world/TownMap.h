@@ -24,6 +24,10 @@
 //                       screens (the middle of the map when there is none);
 //     tile objects on any other object layer are plain scenery.
 // Tile flips: a horizontally flipped tile or tile object is drawn mirrored; other flips are refused.
+// A tileset picture may carry a float property "sortY": px from the picture's bottom up to the point
+// whose height decides what is drawn in front of it (a building's footprint centre), 0 … image height.
+// A lit-windows overlay "<picture>_lit" on the "lights" layer without its own sorts just in front of
+// <picture>'s point, so it stays over its building and under whatever stands in front of the building.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +43,8 @@ struct TownTile {
     engine::Vec2 position;  // world position of the picture's bottom centre
     bool ground = true;
     bool mirrored = false;
-    int order = 0;  // draw order among the ground: later in front
+    int order = 0;    // draw order among the ground: later in front
+    float sortY = 0;  // px above the bottom centre where the picture sorts (0: the bottom itself)
 };
 
 struct TownPiece {
@@ -47,6 +52,7 @@ struct TownPiece {
     std::string picture;
     engine::Vec2 position;  // bottom centre
     bool mirrored = false;
+    float sortY = 0;   // px above the bottom centre where the picture sorts (0: the bottom itself)
     std::string lang;  // signs
     std::string anim;  // traffic lights
 };

@@ -247,8 +247,8 @@ class WorldTest : public ::testing::Test {
         def.scanAssetFolders = false;
         def.sprites = {fish, bread};
         // The town map's pictures (TownMapTest).
-        for (const char* name :
-             {"grass", "lamp", "sign_jp", "sign_kr", "roof", "car_red_left_bottom", "car_red_right_top"})
+        for (const char* name : {"grass", "lamp", "sign_jp", "sign_kr", "roof", "roof_lit",
+                                 "car_red_left_bottom", "car_red_right_top"})
             def.sprites.push_back(Picture(name, 40, 160));
         def.audioClips = music;
         def.runtimeAnimatorControllers = {controller.controller};
