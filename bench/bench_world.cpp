@@ -1,0 +1,167 @@
+// The game as it runs: the shipped data folder, the real start-up into the town, every supplier, every
+// special item shown and every dropped-item slot filled. Headless: how many simulated seconds one real
+// second buys over a whole day (18,000 frames and the night slide). Offscreen at 1920 x 1080: the time
+// of one whole frame (update and software drawing) at noon, at night and in rain; median and 90th
+// percentile over the measured frames.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/EngineSetup.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Backends.h"
+#include "game/data/GameData.h"
+#include "game/data/SecureStore.h"
+#include "game/loader/GameLoader.h"
+#include "game/loader/StartupScenes.h"
+#include "game/world/GameCamera.h"
+#include "game/world/Item.h"
+#include "game/world/ItemSupplier.h"
+#include "game/world/SpecialItem.h"
+#include "game/world/WorldManager.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class TownGame {
+  public:
+    explicit TownGame(std::unique_ptr<engine::RenderBackend> backend) : runtime_(engine::RuntimeDef{3}) {
+        app::EngineSetupDef setup;
+        setup.backend = std::move(backend);
+        setup.dataPath = ALLEYPAW_DATA_DIR;
+        setup.storePath = ":memory:";
+        app::EngineParts parts = app::SetUpEngine(runtime_, std::move(setup));
+        for (const std::string& e : parts.errors) error_ += e + "; ";
+        game::SecureStore::Attach(std::move(parts.store));
+        game::StartupDef startup;
+        startup.dataFolder = ALLEYPAW_DATA_DIR;
+        startup.onFailure = [this](const std::string& m) { error_ += m; };
+        runtime_.RegisterScene(game::ENTRY_SCENE,
+                               [startup](engine::Runtime& rt) { game::BuildEntryScene(rt, startup); });
+        runtime_.LoadSceneNow(game::ENTRY_SCENE);
+        for (int i = 0; i < 600 && error_.empty() && !Running(); ++i) runtime_.Frame(kFrame);
+        if (error_.empty() && !Running()) error_ = "the first day did not start";
+    }
+    ~TownGame() { game::SecureStore::Close(); }
+
+    const std::string& error() const { return error_; }
+    game::WorldManager& world() { return *game::WorldManager::instance; }
+    void Frame() { runtime_.Frame(kFrame); }
+
+    // Every special item in the town and every dropped-item slot in use, around the suppliers.
+    void FillTown() {
+        game::WorldManager& w = world();
+        for (const auto& [id, special] : w.specialItemPool) w.AppearSpecialItem(id);
+        const std::string food = game::GameData::instance->ItemDic().begin()->first;
+        size_t i = 0;
+        for (const auto& [id, supplier] : w.itemSupplierPool) {
+            if (i >= w.itemPool.size()) break;
+            const engine::Vec3 p = supplier->gameObject()->position();
+            w.AppearItem(food, {p.x + 0.6f, p.y - 0.3f});
+            ++i;
+        }
+    }
+    size_t ShownObjects() {
+        size_t n = size_t(world().itemSupplierPool.Count());
+        for (const auto& [id, special] : world().specialItemPool) n += special->gameObject()->activeSelf();
+        for (game::Item* item : world().itemPool) n += item->gameObject()->activeSelf();
+        return n;
+    }
+
+  private:
+    bool Running() {
+        return game::GameLoader::instance && game::GameLoader::instance->IsDone() &&
+               game::WorldManager::instance && game::WorldManager::instance->day == 1;
+    }
+    engine::Runtime runtime_;
+    std::string error_;
+};
+
+// One iteration is one whole day: morning, the night slide, the night and the forced sleep at its end.
+void BM_WholeDayHeadless(benchmark::State& state) {
+    TownGame game(engine::CreateHeadlessBackend({1920, 1080}));
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    double simulated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game::WorldManager& w = game.world();
+        w.day = 0;  // every iteration replays day 1 rather than running the run out
+        w.GameStart();
+        game.FillTown();
+        state.ResumeTiming();
+        int frames = 0;
+        while (w.day == 1 && (w.isDecTime || w.time < w.totalTime) && frames < 30000) {
+            game.Frame();
+            ++frames;
+        }
+        simulated += frames * kFrame;
+        // The sleep fade runs on real time; let it reach the sleep screen before the next morning.
+        state.PauseTiming();
+        for (int i = 0; i < 180; ++i) game.Frame();
+        state.ResumeTiming();
+    }
+    state.counters["frames_per_day"] = simulated / kFrame / double(state.iterations());
+    state.counters["objects"] = double(game.ShownObjects());
+    state.counters["sim_s_per_real_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeDayHeadless)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+enum class Moment { Noon, Night, Rain };
+
+void FrameAt(benchmark::State& state, Moment moment) {
+    TownGame game(engine::CreateOffscreenBackend({1920, 1080}));
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    game::WorldManager& w = game.world();
+    game.FillTown();
+    for (int i = 0; i < 150; ++i) game.Frame();  // the cat awake, every picture drawn once
+    if (moment == Moment::Night) {
+        w.time = w.halfOfDay - 0.01f;
+        for (int i = 0; i < 240 && !(game::GameCamera::instance->IsNight() && w.isDecTime); ++i) game.Frame();
+        if (!game::GameCamera::instance->IsNight()) state.SkipWithError("night did not fall");
+    } else {
+        w.time = w.halfOfDay * 0.5f;  // noon
+    }
+    if (moment == Moment::Rain) game::GameCamera::instance->SetActiveRain(true);
+    for (int i = 0; i < 30; ++i) game.Frame();
+
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Frame();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        ms.push_back(s * 1000);
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+    state.counters["objects"] = double(game.ShownObjects());
+}
+
+void BM_FrameOffscreen1080Noon(benchmark::State& state) {
+    FrameAt(state, Moment::Noon);
+}
+void BM_FrameOffscreen1080Night(benchmark::State& state) {
+    FrameAt(state, Moment::Night);
+}
+void BM_FrameOffscreen1080Rain(benchmark::State& state) {
+    FrameAt(state, Moment::Rain);
+}
+BENCHMARK(BM_FrameOffscreen1080Noon)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
+BENCHMARK(BM_FrameOffscreen1080Night)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
+BENCHMARK(BM_FrameOffscreen1080Rain)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
