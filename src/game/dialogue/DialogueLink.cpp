@@ -12,6 +12,10 @@ void DialogueLink::Resume() {
         instance->ResumePlay();
         return;
     }
+    ResumeWorld();
+}
+
+void DialogueLink::ResumeWorld() {
     if (WorldManager* world = WorldManager::instance) {
         world->StartTime();
         if (game::Player* cat = world->Player()) cat->StartTime();

@@ -21,8 +21,10 @@ class DialogueLink {
     virtual void FavorDialogue(const std::string& npcId) = 0;
     virtual void PresentDialogue(const std::string& npcId) = 0;
 
-    // Through `instance`, or straight to WorldManager and its cat when none is installed.
+    // Through `instance`, or ResumeWorld when none is installed.
     static void Resume();
+    // WorldManager::StartTime, then its cat's Player::StartTime (either may be missing).
+    static void ResumeWorld();
 };
 
 }  // namespace game
