@@ -35,6 +35,9 @@ namespace {
 constexpr const char* GUIDE_GET_ITEM = "TUTORIAL_ACTIVE_GUIDE_1";
 constexpr const char* GUIDE_EAT_ITEM = "TUTORIAL_ACTIVE_GUIDE_2";
 constexpr const char* ROUTINE_ALPHA_PREFIX = "AlphaObject:";
+// The bubble's pivot is its tail's tip; the held item's picture (pivot at its bottom, 42 to 80 px tall)
+// stands this far above it, inside the round part, whose centre is 0.72 up and radius 0.54.
+constexpr float ITEM_SPRITE_RAISE = 0.4f;
 }  // namespace
 
 engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLinks links) {
@@ -72,6 +75,7 @@ engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLink
         box.isTrigger = true;
         bubble->AddComponent<engine::BoxCollider>(box);
         GameObject* slot = rt.CreateObject("ItemSprite", bubble);
+        slot->SetLocalPosition({0, ITEM_SPRITE_RAISE, 0});
         auto* slotSprite = slot->AddComponent<engine::SpriteRenderer>();
         slotSprite->sortingLayer = 2;
         slotSprite->orderInLayer = 1;
