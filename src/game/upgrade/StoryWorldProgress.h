@@ -5,11 +5,13 @@
 // partner at all (nothing for the characters and tutorials, the run-end notice for the endings).
 // A manager that is not there (its instance null) is skipped; the save point then stands where the
 // first stage puts it.
+// A component so it lives exactly as long as the object it is added to (the world manager's).
+#include "engine/core/Component.h"
 #include "game/world/WorldProgress.h"
 
 namespace game {
 
-class StoryWorldProgress : public WorldProgress {
+class StoryWorldProgress : public engine::Component, public WorldProgress {
   public:
     void NpcLoadSaveData() override;
     void NpcSave() override;

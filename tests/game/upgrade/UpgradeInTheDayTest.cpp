@@ -13,12 +13,14 @@ using Keys = SecureStore::Keys;
 
 class UpgradeDayTest : public UpgradeTest {
   protected:
-    StoryWorldProgress progress;
+    StoryWorldProgress* progress = nullptr;
     WorldManager* world = nullptr;
 
     void MakeWorld() {
         MakeManager();
-        runtime->Instantiate(WorldManager::Template({}, [this](WorldManager& w) { w.progress = &progress; }));
+        runtime->Instantiate(WorldManager::Template({}, [this](WorldManager& w) {
+            w.progress = progress = w.gameObject()->AddComponent<StoryWorldProgress>();
+        }));
         world = WorldManager::instance;
     }
 
@@ -42,7 +44,7 @@ TEST_F(UpgradeDayTest, APaidStageSavedAtSleepTakesEffectTheNextMorning) {
     EXPECT_EQ(manager->UpgradeLevel(), 1);
     EXPECT_EQ(world->SavePointPosition().x, 2.0f);
     EXPECT_EQ(manager->savePoint->gameObject()->position().y, -2.0f);
-    EXPECT_EQ(progress.DialogueCount(), 1) << "the stage's extra conversation reaches the characters' count";
+    EXPECT_EQ(progress->DialogueCount(), 1) << "the stage's extra conversation reaches the characters' count";
     EXPECT_EQ(links.log.back(), "toast TOAST_CRATE");
 }
 
