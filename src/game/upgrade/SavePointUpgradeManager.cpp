@@ -55,7 +55,13 @@ engine::Prefab SavePointUpgradeManager::Template(SavePointUpgradeManagerDef def,
         engine::BoxColliderDef box;
         box.isTrigger = true;
         npc->AddComponent<engine::BoxCollider>(box);
-        FitFootArea(*npc);
+        // Like the town's characters, the whole figure is the area the cat touches.
+        if (const engine::PicturePtr& picture = sprite->picture()) {
+            const engine::Vec2 size = picture->worldSize();
+            auto* area = npc->GetComponent<engine::BoxCollider>();
+            area->SetSize(size);
+            area->SetOffset({0, size.y * 0.5f});
+        }
 
         auto* manager = root->AddComponent<SavePointUpgradeManager>(def);
         manager->savePoint = point->GetComponent<SavePoint>();
