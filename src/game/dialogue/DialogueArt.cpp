@@ -9,9 +9,13 @@ std::string DialogueArt::Load(const std::string& dataFolder, DialogueArt& out) {
         const char* name;
         engine::PicturePtr* target;
     } slots[] = {
-        {"dialogue", "dialogue_window", &art.window}, {"dialogue", "dialogue_name_tag", &art.nameTag},
-        {"icons", "icon_heart", &art.heartIcon},      {"icons", "icon_bad", &art.badIcon},
-        {"icons", "icon_fist", &art.fistIcon},        {"icons", "icon_continue", &art.continueIcon},
+        {"dialogue", "dialogue_window", &art.window},
+        {"dialogue", "dialogue_name_tag", &art.nameTag},
+        {"dialogue", "dialogue_gauge_fill", &art.gaugeFill},
+        {"icons", "icon_heart", &art.heartIcon},
+        {"icons", "icon_bad", &art.badIcon},
+        {"icons", "icon_fist", &art.fistIcon},
+        {"icons", "icon_continue", &art.continueIcon},
     };
     for (const Slot& s : slots) {
         std::string path = dataFolder + "/art/" + s.folder + "/" + s.name + ".svg";

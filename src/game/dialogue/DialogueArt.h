@@ -9,8 +9,9 @@
 namespace game {
 
 struct DialogueArt {
-    engine::PicturePtr window;   // the line players' panel, nine-sliced
-    engine::PicturePtr nameTag;  // pill behind the speaker's name, nine-sliced
+    engine::PicturePtr window;     // the line players' panel, nine-sliced
+    engine::PicturePtr gaugeFill;  // the like gauge's fill, sliced like the theme's slider track
+    engine::PicturePtr nameTag;    // pill behind the speaker's name, nine-sliced
     engine::PicturePtr heartIcon, badIcon, fistIcon, continueIcon;
 
     // Reads every picture from <dataFolder>/art/dialogue/ and <dataFolder>/art/icons/. Empty on

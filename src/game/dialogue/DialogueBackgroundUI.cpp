@@ -13,14 +13,21 @@ namespace game {
 using engine::ui::UiBuilder;
 namespace anchor = engine::ui::anchor;
 
+namespace {
+// Canvas units at 1080p: the card's top edge is 460 up.
+constexpr float kPortraitSize = 600, kPortraitLeft = 150, kPortraitBottom = 460;
+}  // namespace
+
 engine::GameObject* DialogueBackgroundUI::Build(const UiBuilder& container, const DialogueArt&) {
     UiBuilder root = container.Empty("dialogueBackgroundUI");
     root.Stretch().Hidden();
     // Light enough that the town still reads as the place of the talk.
     root.Image("dim").Stretch().Tint(root.theme().ink.WithAlpha(0.3f));
-    // Stands on the conversation card, whose top edge hides the cut of the bust.
+    // Stands on the conversation card's top edge at the left, leaving the right for the choices.
     UiBuilder portrait = root.Image("portrait");
-    portrait.Anchor(anchor::Bottom).Pivot({0.5f, 0}).Size(600, 600).Pos(0, 400);
+    portrait.Anchor(anchor::BottomLeft)
+        .Size(kPortraitSize, kPortraitSize)
+        .Pos(kPortraitLeft, kPortraitBottom);
     auto* image = portrait.Get<engine::ui::Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;

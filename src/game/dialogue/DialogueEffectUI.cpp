@@ -19,7 +19,7 @@ engine::GameObject* DialogueEffectUI::Build(const UiBuilder& container, const Di
 
     auto* ui = root.object()->AddComponent<DialogueEffectUI>();
     ui->dialogueWindowImage = layer.Get<engine::ui::Image>();
-    // Beside the portrait's head, where the eye goes when the character reacts.
+    // Just right of the portrait's head, where the eye goes when the character reacts.
     struct Slot {
         const char* name;
         const engine::PicturePtr& picture;
@@ -30,7 +30,7 @@ engine::GameObject* DialogueEffectUI::Build(const UiBuilder& container, const Di
                  {"fistImage", art.fistIcon, root.theme().brick, &ui->fistImage}};
     for (const Slot& s : slots) {
         UiBuilder image = root.Image(s.name, s.picture);
-        image.Anchor(anchor::Bottom).Size(256, 256).Pos(260, 860);
+        image.Anchor(anchor::BottomLeft).Pivot({0.5f, 0.5f}).Size(256, 256).Pos(928, 860);
         if (!s.picture) image.Tint(s.plain);
         image.Get<engine::ui::Image>()->raycastTarget = false;
         image.Get<engine::ui::Image>()->preserveAspect = true;

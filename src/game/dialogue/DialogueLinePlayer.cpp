@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -19,8 +20,9 @@ namespace anchor = engine::ui::anchor;
 namespace {
 // Layout of the panel (canvas units at 1080p): a wide card along the bottom, the name tag and gauge
 // on its top row, three lines of text under them, the continue arrow in the corner.
-constexpr float kSideMargin = 120, kBottomMargin = 40, kPanelHeight = 400;
-constexpr float kPad = 64, kTopRowY = -36, kTopRowHeight = 96, kTextTop = 150, kTextBottom = 56;
+// Measured against the portrait (DialogueBackgroundUI), which stands on the card's top edge.
+constexpr float kSideMargin = 120, kBottomMargin = 40, kPanelHeight = 420;
+constexpr float kPad = 64, kTopRowY = -36, kTopRowHeight = 96, kTextTop = 140, kTextBottom = 48;
 }  // namespace
 
 UiBuilder DialogueLinePlayer::BuildLayout(const UiBuilder& container, std::string name,
@@ -64,14 +66,15 @@ UiBuilder DialogueLinePlayer::BuildLayout(const UiBuilder& container, std::strin
     s->trackHeight = 1;
     s->fillColor = engine::Color::Clear();  // the fill is fillArea, so it can be hidden on its own
     s->fillPicture = nullptr;
-    UiBuilder fill = gauge.Image("fillArea", theme.sliderFill);
+    // The fill is sliced and grows by its right anchor, so its rounded end stays round at any value.
+    UiBuilder fill = gauge.Image("fillArea", art.gaugeFill);
     fill.Stretch();
-    auto* fillImage = fill.Get<engine::ui::Image>();
-    fillImage->type = engine::ui::ImageType::Filled;
-    fillImage->fillMethod = engine::ui::FillMethod::Horizontal;
-    fillImage->fillAmount = 0;
-    fillImage->raycastTarget = false;
-    fillImage->color = theme.heart;
+    fill.rect()->anchorMax = {0, 1};
+    if (art.gaugeFill)
+        fill.Sliced(theme.trackBorder);
+    else
+        fill.Tint(theme.heart);
+    fill.Get<engine::ui::Image>()->raycastTarget = false;
 
     UiBuilder text = window.Label("dialogueText", "", engine::ui::TextStyle::Dialogue);
     text.Stretch(kPad + 8, kTextBottom, kPad + 72, kTextTop)
@@ -83,9 +86,10 @@ UiBuilder DialogueLinePlayer::BuildLayout(const UiBuilder& container, std::strin
     if (!art.continueIcon) next.Tint(theme.terracotta);
     next.Get<engine::ui::Image>()->raycastTarget = false;
 
-    // Both buttons are the whole card, so a tap anywhere on it finishes or advances the line.
+    // Both buttons lie over the whole screen, so a tap anywhere finishes or advances the line (a
+    // thumb on a phone rarely lands on the card itself).
     for (const char* b : {"nextButton", "skipButoon"}) {
-        UiBuilder button = window.Button(b, "", engine::ui::ButtonStyle::Plain);
+        UiBuilder button = root.Button(b, "", engine::ui::ButtonStyle::Plain);
         button.Stretch();
     }
     return root;
@@ -115,7 +119,6 @@ void DialogueLinePlayer::Bind(const UiBuilder& root) {
     slider = find("slider")->GetComponent<engine::ui::Slider>();
     heartImage = find("heartImage");
     fillArea = find("fillArea");
-    fillImage_ = fillArea->GetComponent<engine::ui::Image>();
 }
 
 void DialogueLinePlayer::SetUp() {
@@ -181,7 +184,7 @@ void DialogueLinePlayer::ShowGauge() {
     if (cat) return;
     likeLevelText->SetText(std::to_string(npcLikeLevel));
     slider->SetValue(DialogueGauge::Value(npcLikeExp, npcLikeMaxExp));
-    fillImage_->fillAmount = slider->normalizedValue();
+    fillArea->GetComponent<engine::ui::RectTransform>()->anchorMax = {slider->normalizedValue(), 1};
 }
 
 engine::Routine DialogueLinePlayer::AppendContents() {

@@ -80,7 +80,6 @@ class DialogueLinePlayer : public ShellWindow {
 
   private:
     void ShowGauge();
-    engine::ui::Image* fillImage_ = nullptr;
 };
 
 }  // namespace game

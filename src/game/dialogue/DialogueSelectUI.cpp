@@ -16,8 +16,8 @@ using engine::ui::UiBuilder;
 namespace anchor = engine::ui::anchor;
 
 namespace {
-// A column on the right, over the conversation card and clear of the portrait in the middle.
-constexpr float kWidth = 480, kHeight = 120, kRight = 150, kLowest = 480, kStep = 150;
+// A column on the right, over the conversation card and clear of the portrait on the left.
+constexpr float kWidth = 520, kHeight = 120, kRight = 120, kLowest = 480, kStep = 150;
 
 void HideWindow(ShellWindow* w) {
     if (w) w->Hide();
