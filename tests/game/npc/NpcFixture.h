@@ -25,6 +25,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Picture.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
 #include "game/npc/Npc.h"
@@ -254,6 +255,12 @@ class NpcTest : public ::testing::Test {
     std::unique_ptr<engine::Runtime> runtime;
     std::filesystem::path folder;
     NpcManager* manager = nullptr;
+    std::vector<SpritePtr> sprites;  // pictures the content offers
+
+    static engine::PicturePtr Picture(const std::string& name, int w, int h) {
+        engine::Image image{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 255)};
+        return engine::Picture::FromImage(name, image);
+    }
 
     void SetUp() override {
         SecureStore::Reset();
@@ -294,6 +301,7 @@ class NpcTest : public ::testing::Test {
         GameDataDef def;
         def.dataFolder = folder.string();
         def.scanAssetFolders = false;
+        def.sprites = sprites;
         runtime->CreateObject("GameData")->AddComponent<GameData>(def);
         for (int i = 0; i < 100 && !GameData::instance->IsReady() && !GameData::instance->IsFailed(); ++i)
             runtime->Frame(1.0 / 60);

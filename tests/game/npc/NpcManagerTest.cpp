@@ -1,6 +1,7 @@
 // Liking arithmetic, who stands in the town when, the like conditions of quests, the stealing penalty
 // and the saved record.
 #include "NpcFixture.h"
+#include "engine/physics/CapsuleCollider.h"
 
 namespace game::npctest {
 namespace {
@@ -175,6 +176,41 @@ TEST_F(NpcTest, ADamagedRecordReadsAsANewRun) {
     Get("MINA").LikeLevel = 4;
     manager->LoadSaveData();
     EXPECT_EQ(Get("MINA").LikeLevel, 1);
+}
+
+}  // namespace
+}  // namespace game::npctest
+
+namespace game::npctest {
+namespace {
+
+TEST_F(NpcTest, ShownCharacterStandsAtItsPlaceWithATriggerSizedToItsPicture) {
+    tables.npcs[0]["x"] = 4.0;
+    tables.npcs[0]["y"] = -6.0;
+    tables.npcs[0]["runtimeAnimatorfileNameArrays"] = {
+        {{"likeLevel", 5}, {"runtimeAnimatorFileName", "mina_stand"}}};
+    sprites = {Picture("mina_stand", 150, 300)};
+    ASSERT_NE(MakeManager(), nullptr);
+    Npc& mina = Get("MINA");
+    EXPECT_EQ(mina.gameObject()->name(), "MINA");
+    EXPECT_EQ(mina.gameObject()->tag(), Npc::TAG_NPC);
+    EXPECT_FLOAT_EQ(mina.gameObject()->position().x, 4.0f);
+    EXPECT_FLOAT_EQ(mina.gameObject()->position().y, -6.0f);
+    EXPECT_FALSE(mina.gameObject()->activeSelf()) << "hidden until a day shows it";
+
+    Morning(2);
+    runtime->Frame(1.0 / 60);
+    auto* capsule = mina.gameObject()->GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(capsule, nullptr);
+    const engine::Vec2 size = sprites[0]->worldSize();
+    EXPECT_TRUE(capsule->enabled());
+    EXPECT_FLOAT_EQ(capsule->size().x, size.x);
+    EXPECT_FLOAT_EQ(capsule->size().y, size.y);
+    EXPECT_FLOAT_EQ(mina.toolTip->localPosition().y, size.y / 1.5f);
+
+    // GIL has no picture: nothing to touch.
+    auto* gilCapsule = Get("GIL").gameObject()->GetComponent<engine::CapsuleCollider>();
+    EXPECT_FALSE(gilCapsule->enabled());
 }
 
 }  // namespace
