@@ -269,3 +269,57 @@ TEST_F(NpcTest, WithoutWindowsAConversationHandsPlayBack) {
 
 }  // namespace
 }  // namespace game::npctest
+
+namespace game::npctest {
+namespace {
+
+struct CompletionCase {
+    const char* name;
+    const char* wanted;   // recivedItemId
+    const char* special;  // specialItemId
+    bool likeCondition;   // MINA at level 2 or more
+    std::optional<std::string> held;
+    bool errandDone;
+    bool wantComplete;
+    bool wantItemTaken;
+};
+
+TEST_F(NpcTest, QuestCompletesByItemSpecialItemLikingOrErrand) {
+    const CompletionCase cases[] = {
+        {"brought item", "FISH", "", false, "FISH", false, true, true},
+        {"wrong item", "FISH", "", false, "MILK", false, false, false},
+        {"special item", "", "SCARF", false, "SCARF", false, true, true},
+        {"liking", "", "", true, "MILK", false, true, false},
+        {"errand", "", "", false, std::nullopt, true, true, false},
+        {"nothing", "", "", false, std::nullopt, false, false, false},
+    };
+    for (const CompletionCase& c : cases) {
+        tables.quests[1]["recivedItemId"] = c.wanted;
+        tables.quests[1]["specialItemId"] = c.special;
+        tables.quests[1]["isLikeLevelAll"] = true;
+        tables.quests[1]["likeNpcArrays"] = {{{"npcId", "MINA"}, {"likeLevel", 2}}};
+        ASSERT_NE(MakeManager(), nullptr) << c.name;
+        Npc& gil = Get("GIL");
+        gil.LikeLevel = 3;
+        manager->ActiveNpcs(1, true, 5);
+        gil.Collision();  // the offer
+        ASSERT_EQ(windows.lines, Lines{"Q_TALK_ACCEPT"}) << c.name;
+        EXPECT_EQ(Contains(links.log, "special SCARF"), std::string(c.special) == "SCARF") << c.name;
+
+        if (c.likeCondition) Get("MINA").LikeLevel = 2;
+        if (c.errandDone) links.spokenFor.insert("Q_TALK");
+        links.held = c.held;
+        gil.Collision();
+        EXPECT_EQ(windows.lines, Lines{c.wantComplete ? "Q_TALK_COMPLETE" : "Q_TALK_INCOMPLETE"}) << c.name;
+        EXPECT_EQ(links.IsInQuestCompleteList("Q_TALK"), c.wantComplete) << c.name;
+        EXPECT_EQ(links.held != c.held, c.wantItemTaken) << c.name;
+        TearDown();
+        SetUp();
+        tables = NpcTables{};
+        links = FakeLinks{};
+        windows = FakeWindows{};
+    }
+}
+
+}  // namespace
+}  // namespace game::npctest
