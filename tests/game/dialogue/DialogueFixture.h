@@ -73,10 +73,13 @@ class DialogueFixture : public shelltest::ShellFixture {
             std::ofstream(folder_ / name) << enciphered.value();
         };
         for (const char* table : {"achievement", "cutscene", "cutscenedialogue", "ending", "hiddenstorynpc",
-                                  "npc", "quest", "item", "itemsupplier", "specialitem"})
+                                  "itemsupplier", "specialitem"})
             write(table, nlohmann::json::object());
         write("savepointupgrade", {{"savePointUpgrade", nlohmann::json::array()}});
-        write("system", {{"systems", {{{"id", "SYSTEM"}, {"npcLikeMaxExp", 100}}}}});
+        write("system", {{"systems", {system}}});
+        write("npc", npcs.is_null() ? nlohmann::json::object() : nlohmann::json{{"npcs", npcs}});
+        write("quest", quests.is_null() ? nlohmann::json::object() : nlohmann::json{{"quests", quests}});
+        write("item", items.is_null() ? nlohmann::json::object() : nlohmann::json{{"items", items}});
         nlohmann::json lines = nlohmann::json::array();
         for (auto [id, speaker, content] :
              std::initializer_list<std::array<const char*, 3>>{{"L_HELLO", "NPC_1", "HELLO"},
@@ -86,6 +89,7 @@ class DialogueFixture : public shelltest::ShellFixture {
                                                                {"L_EMPTY", "NPC_1", "EMPTY"}})
             lines.push_back(
                 {{"id", id}, {"speakerLocalizationId", speaker}, {"contentLocalizationId", content}});
+        for (const auto& line : extraLines) lines.push_back(line);
         write("dialogue", {{"dialogues", lines}});
     }
 
@@ -103,7 +107,9 @@ class DialogueFixture : public shelltest::ShellFixture {
         data.dataFolder = folder_.string();
         data.scanAssetFolders = false;
         data.audioClips = {shelltest::SilentClip("button", 100)};
-        for (const char* name : {"npc_1_portrait", "npc_2_portrait"}) {
+        std::vector<std::string> names = {"npc_1_portrait", "npc_2_portrait"};
+        names.insert(names.end(), extraSprites.begin(), extraSprites.end());
+        for (const std::string& name : names) {
             engine::Image image{6, 6, std::vector<uint8_t>(6 * 6 * 4, 200)};
             data.sprites.push_back(engine::Picture::FromImage(name, image));
         }
@@ -122,6 +128,11 @@ class DialogueFixture : public shelltest::ShellFixture {
     void Real(double seconds) { Wait(seconds); }
 
     FakeCharacters characters;
+    // Tables a test sets before SetUp; null: none.
+    nlohmann::json system = {{"id", "SYSTEM"}, {"npcLikeMaxExp", 100}};
+    nlohmann::json npcs, quests, items;
+    nlohmann::json extraLines = nlohmann::json::array();
+    std::vector<std::string> extraSprites;
 };
 
 }  // namespace dialoguetest
