@@ -66,6 +66,8 @@ void Npc::Awake() {
     sprite_ = gameObject()->GetComponent<engine::SpriteRenderer>();
     collider_ = gameObject()->GetComponent<engine::CapsuleCollider>();
     animator_ = gameObject()->GetComponent<engine::Animator>();
+    // The controllers name their frames; without this the sprite tracks draw nothing.
+    if (animator_) animator_->SetPictureResolver(WorldPictures::Resolver());
 }
 
 const NpcItem& Npc::Item() const {
