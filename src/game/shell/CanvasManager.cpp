@@ -26,6 +26,7 @@
 #include "game/shell/SaveWarning.h"
 #include "game/shell/TouchEffectUI.h"
 #include "game/shell/XboxAlertUI.h"
+#include "game/upgrade/SavePointUpgradeUI.h"
 
 namespace game {
 
@@ -104,6 +105,9 @@ struct ShellBuilder {
         Bind(shell->dialogueEffectUI, DialogueEffectUI::Build(screens, def.dialogue));
 
         // Directory windows join here as their issues build them.
+        UiBuilder directories = In(root, ShellLayer::Directories);
+        Bind(shell->savePointUpgradeUI,
+             SavePointUpgradeUI::Build(directories, def.art, def.dialogue.continueIcon));
 
         UiBuilder messages = In(root, ShellLayer::Messages);
         Bind(shell->popUpUI, PopUpUI::Build(messages, def.art));

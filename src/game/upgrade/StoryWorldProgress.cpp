@@ -1,6 +1,7 @@
 #include "game/upgrade/StoryWorldProgress.h"
 
 #include "game/data/GameData.h"
+#include "game/npc/NpcManager.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/world/WorldManager.h"
 
@@ -14,12 +15,23 @@ SavePointUpgradeManager* Upgrades() {
 
 }  // namespace
 
-// --- characters: NpcManager::instance->LoadSaveData / Save / ActiveNpcs / NpcLikeExpDec go here -----
+// --- characters ------------------------------------------------------------------------------------
 
-void StoryWorldProgress::NpcLoadSaveData() {}
-void StoryWorldProgress::NpcSave() {}
-void StoryWorldProgress::ActiveNpcs(int, bool, int) {}
-void StoryWorldProgress::NpcLikeExpDec(int) {}
+void StoryWorldProgress::NpcLoadSaveData() {
+    if (NpcManager::instance) NpcManager::instance->LoadSaveData();
+}
+
+void StoryWorldProgress::NpcSave() {
+    if (NpcManager::instance) NpcManager::instance->Save();
+}
+
+void StoryWorldProgress::ActiveNpcs(int today, bool isMorning, int dialogueMaxCount) {
+    if (NpcManager::instance) NpcManager::instance->ActiveNpcs(today, isMorning, dialogueMaxCount);
+}
+
+void StoryWorldProgress::NpcLikeExpDec(int decLikeExp) {
+    if (NpcManager::instance) NpcManager::instance->NpcLikeExpDec(decLikeExp);
+}
 
 // --- save point ------------------------------------------------------------------------------------
 

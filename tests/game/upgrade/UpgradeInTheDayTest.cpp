@@ -1,7 +1,7 @@
 // The stages inside the day cycle: the world's morning and sleep reach the manager, and the cat's link
 // reads the stage's bonuses.
 #include "UpgradeFixture.h"
-#include "game/upgrade/SavePointUpgradeStoryLink.h"
+#include "game/upgrade/StoryPlayerLink.h"
 #include "game/upgrade/StoryWorldProgress.h"
 #include "game/world/SavePoint.h"
 #include "game/world/WorldManager.h"
@@ -75,7 +75,7 @@ struct RestLink : PlayerStoryLink {
 TEST_F(UpgradeDayTest, TheCatsLinkReadsTheStageInEffect) {
     auto rest = std::make_unique<RestLink>();
     RestLink* restRaw = rest.get();
-    SavePointUpgradeStoryLink link(std::move(rest));
+    StoryPlayerLink link(std::move(rest));
     EXPECT_EQ(link.GetSavePointUpgradeAbility().speed, 99.0f) << "no manager: the stand-in answers";
     link.CollisionSavePointUpgardeNpc();
     EXPECT_EQ(restRaw->upgradeTalks, 1);
