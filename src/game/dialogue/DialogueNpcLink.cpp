@@ -5,6 +5,10 @@
 
 namespace game {
 
+DialogueNpcLink::~DialogueNpcLink() {
+    if (instance == this) instance = nullptr;
+}
+
 void DialogueNpcLink::ResumePlay() {
     if (manager_.links) {
         manager_.links->ResumePlay();

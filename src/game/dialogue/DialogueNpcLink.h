@@ -1,7 +1,8 @@
 #pragma once
 // DialogueLink over the character manager: portraits and the favour and present buttons reach the
 // characters in NpcManager::NpcPool, and the end of a conversation resumes play through the
-// manager's links (the world clock, then the cat).
+// manager's links (the world clock, then the cat). Outlives no manager: the owner of the manager's
+// object owns this too and installs it in DialogueLink::instance.
 #include <string>
 
 #include "game/dialogue/DialogueLink.h"
@@ -13,6 +14,7 @@ class NpcManager;
 class DialogueNpcLink : public DialogueLink {
   public:
     explicit DialogueNpcLink(NpcManager& manager) : manager_(manager) {}
+    ~DialogueNpcLink() override;  // uninstalls itself from DialogueLink::instance
 
     void ResumePlay() override;
     bool PortraitSpriteId(const std::string& npcId, std::string& spriteId) override;
