@@ -9,7 +9,6 @@
 #include "game/data/Util.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLinkSet.h"
-#include "game/world/ItemToolTip.h"
 #include "game/world/SavePoint.h"
 #include "game/world/TownBuilder.h"
 #include "game/world/TownMap.h"
@@ -66,10 +65,8 @@ std::string BuildWorld(engine::Runtime& rt, const std::string& dataFolder) {
         w.player = cat = PlayerLinkSet::Build(w, *GameData::instance);
     }));
     if (!cat) return "the cat could not be built";
-    // The cat's walk marker and bubble stand apart from it in the world; they go where the cat goes.
+    // The cat's walk marker and bubble are its children and come along.
     rt.DontDestroyOnLoad(cat->gameObject());
-    if (cat->targetObject) rt.DontDestroyOnLoad(cat->targetObject);
-    if (cat->itemToolTip) rt.DontDestroyOnLoad(cat->itemToolTip->gameObject());
     if (!cat->setupError().empty()) return "the cat: " + cat->setupError();
     return {};
 }

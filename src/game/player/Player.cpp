@@ -136,15 +136,12 @@ void Player::Awake() {
     isActiveInjruyMask = false;
     vitals.injuryLife = vitals.maxLife / 3.0f;
 
-    // Movement. The marker and the bubble live in the world, not under the walking cat.
+    // Movement. The marker and the bubble stay children of the cat, so they are kept, moved to the
+    // persistent root and destroyed together with it; the marker is pinned to its world point every
+    // frame instead (PinTarget), and the agent walks to that point rather than following the marker.
     pointerId = 0;
-    targetObject->SetParent(nullptr, true);
     itemToolTipY = itemToolTip->gameObject()->position().y - gameObject()->position().y;
-    itemToolTip->gameObject()->SetParent(nullptr, true);
-    if (pathAgent_) {
-        pathAgent_->SetTarget(targetObject);
-        pathAgent_->maxSpeed = moveSpeed;
-    }
+    if (pathAgent_) pathAgent_->maxSpeed = moveSpeed;
     if (animator_) {
         isTopParam_ = animator_->ParameterIndex(IS_TOP);
         isWalkParam_ = animator_->ParameterIndex(IS_WALK);
@@ -407,10 +404,8 @@ void Player::UpdateEnableJoystick() {
 
 void Player::TargetPositionToCurrentPosition() {
     targetPosition = gameObject()->position();
-    if (targetObject) {
-        Vec3 m = targetObject->position();
-        targetObject->SetPosition({targetPosition.x, targetPosition.y, m.z});
-    }
+    PinTarget();
+    if (pathAgent_) pathAgent_->SetDestination(targetPosition.xy());
     if (rigidbody_ && !isJoystick) rigidbody_->SetVelocity({});
 }
 
@@ -485,7 +480,13 @@ void Player::FixedUpdate() {
 }
 
 void Player::LateUpdate() {
+    PinTarget();
     ItemBubbleStep();
+}
+
+void Player::PinTarget() {
+    if (!targetObject) return;
+    targetObject->SetPosition({targetPosition.x, targetPosition.y, targetObject->position().z});
 }
 
 bool Player::PointerPressedInWorld(Vec2& worldPoint) const {
@@ -499,9 +500,9 @@ bool Player::PointerPressedInWorld(Vec2& worldPoint) const {
 
 void Player::WalkTo(Vec2 p) {
     targetPosition = {p.x, p.y, gameObject()->position().z};
-    targetObject->SetPosition({p.x, p.y, targetObject->position().z});
+    PinTarget();
     targetObject->SetActive(true);
-    if (pathAgent_) pathAgent_->SearchPath();
+    if (pathAgent_) pathAgent_->SetDestination(p);
 }
 
 engine::Collider* Player::TapTarget(Vec2 p) const {

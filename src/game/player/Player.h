@@ -58,8 +58,8 @@ class Player : public engine::Behaviour, public PlayerTags {
     // The cat's object tree: "Player" (tag "Player": sprite, an animator when the content has the
     // controller def.runtimeAnimatorFileName, a dynamic body whose solid contact capsule walls stop,
     // path agent, this behaviour) with the walk-target marker "TargetObject" and the bubble
-    // "ItemToolTip" (tag "PlayerItem", with the picture slot "ItemSprite") as children, which Awake
-    // detaches into the scene.
+    // "ItemToolTip" (tag "PlayerItem", with the picture slot "ItemSprite") as children: they live and
+    // die with the cat and go wherever it is kept across scene loads.
     static engine::Prefab Template(PlayerDef def, PlayerContent content, PlayerLinks links);
 
     Player(PlayerDef def, PlayerContent content, PlayerLinks links);
@@ -185,6 +185,7 @@ class Player : public engine::Behaviour, public PlayerTags {
     engine::Collider* TapTarget(engine::Vec2 p) const;
     void HandleTap();
     void ItemBubbleStep();
+    void PinTarget();  // the marker back on targetPosition in the world, wherever the cat walked
     void PlaceItemToolTip();
     bool PointerPressedInWorld(engine::Vec2& worldPoint) const;
     void WalkTo(engine::Vec2 p);

@@ -8,6 +8,7 @@
 #include "game/player/PlayerLinkSet.h"
 #include "game/player/PlayerWorldManagerLink.h"
 #include "game/world/Car.h"
+#include "game/world/ItemToolTip.h"
 #include "game/world/WorldFixture.h"
 
 namespace game::testing {
@@ -123,6 +124,35 @@ TEST_F(PlayerInWorldTest, SleepingStoresTheCatForTheNextMorning) {
     player->SetItemId(std::nullopt);
     player->LoadSaveData();
     EXPECT_EQ(player->GetItemId(), "BREAD");
+}
+
+// The game scene keeps only the cat across loads; its marker and bubble must come along, or the next
+// morning places and walks to objects a reload has destroyed.
+TEST_F(PlayerInWorldTest, TheCatsMarkerAndBubbleSurviveSceneReloadsIntoTheNextMorning) {
+    MakeWorldWithCat();
+    engine::GameObject* theCat = player->gameObject();
+    runtime->DontDestroyOnLoad(theCat);
+    world->GameStart();
+    Frames(10);
+    runtime->LoadSceneNow(1);
+    runtime->LoadSceneNow(1);
+    for (const char* name : {"TargetObject", "ItemToolTip"})
+        EXPECT_EQ(runtime->FindRootObject(name), nullptr) << name << " stands apart from the cat";
+    ASSERT_EQ(theCat->Find("TargetObject"), player->targetObject);
+    ASSERT_EQ(theCat->Find("ItemToolTip"), player->itemToolTip->gameObject());
+
+    world->Sleep(false);
+    if (windows.pendingCover) windows.pendingCover();
+    world->GameStart();
+    player->SetItemId(std::string("BREAD"));
+    Frames(30);
+    const engine::Vec3 at = theCat->position();
+    const engine::Vec3 bubble = player->itemToolTip->gameObject()->position();
+    EXPECT_FLOAT_EQ(bubble.x, at.x);
+    EXPECT_GT(bubble.y, at.y);
+    EXPECT_TRUE(player->itemToolTip->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(player->targetObject->position().x, player->TargetPosition().x);
+    EXPECT_FLOAT_EQ(player->targetObject->position().y, player->TargetPosition().y);
 }
 
 }  // namespace
