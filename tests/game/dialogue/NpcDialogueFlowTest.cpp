@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/dialogue/DialogueNpcHookup.h"
 #include "game/dialogue/DialogueNpcLink.h"
 #include "game/dialogue/DialogueNpcWindows.h"
 #include "game/npc/NpcFixture.h"
@@ -117,6 +118,18 @@ TEST_F(NpcDialogueFlowTest, ALovedPresentShowsTheHeartAndTheNewLikingThenTakesTh
     EXPECT_TRUE(links.playing);
     EXPECT_FALSE(present->IsShown());
     EXPECT_FALSE(shell->dialogueBackgroundUI->IsShown());
+}
+
+TEST_F(NpcDialogueFlowTest, TheHookupConnectsBothWaysAndLetsGoWithTheManager) {
+    manager->windows = nullptr;
+    DialogueLink::instance = nullptr;
+    DialogueNpcHookup::Install(*manager);
+    TalkUntilTheChoice("MINA");  // the character reached the conversation window
+    Press("dialogueSelectUI/LikeButton");
+    EXPECT_TRUE(shell->dialogueFavorUI->IsShown()) << "the button reached the character";
+    rt->Destroy(manager->gameObject());
+    Step();
+    EXPECT_EQ(DialogueLink::instance, nullptr);
 }
 
 }  // namespace
