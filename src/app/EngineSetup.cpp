@@ -42,6 +42,9 @@ EngineParts SetUpEngine(engine::Runtime& runtime, EngineSetupDef def) {
 
     auto backend = def.backend ? std::move(def.backend) : engine::CreateHeadlessBackend(def.size);
     parts.render = &runtime.AddSystem<engine::RenderSystem>(std::move(backend));
+    // Nobody sees a headless world, and building its draw list was half of every headless frame;
+    // screenshots draw it on demand.
+    parts.render->drawUnseenWorld = false;
     parts.automation = &runtime.AddSystem<engine::Automation>();
     parts.physics = &runtime.AddSystem<engine::PhysicsWorld>();
 

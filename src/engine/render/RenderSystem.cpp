@@ -23,9 +23,13 @@ std::unique_ptr<RenderBackend> RenderSystem::ReplaceBackend(std::unique_ptr<Rend
     return b;
 }
 
-void RenderSystem::Render() { DrawFrame(*backend_); }
+void RenderSystem::Render() {
+    DrawFrame(*backend_, drawUnseenWorld || backend_->drawsPixels());
+}
 
-void RenderSystem::RenderInto(RenderBackend& target) { DrawFrame(target); }
+void RenderSystem::RenderInto(RenderBackend& target) {
+    DrawFrame(target, true);
+}
 
 Camera* RenderSystem::mainCamera() const {
     Camera* best = nullptr;
@@ -34,7 +38,7 @@ Camera* RenderSystem::mainCamera() const {
     return best;
 }
 
-void RenderSystem::DrawFrame(RenderBackend& target) {
+void RenderSystem::DrawFrame(RenderBackend& target, bool world) {
     IntSize screen = target.outputSize();
     cameraOrder_.clear();
     for (Camera* c : cameras_)
@@ -43,14 +47,17 @@ void RenderSystem::DrawFrame(RenderBackend& target) {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     target.BeginFrame(cameraOrder_.empty() ? Color::Black() : cameraOrder_.front()->clearColor);
-    spritesDrawnLastFrame = 0;
-    culledLastFrame = 0;
-    if (screen.w > 0 && screen.h > 0)
-        for (Camera* c : cameraOrder_) DrawCamera(target, *c, screen);
+    if (world) {
+        spritesDrawnLastFrame = 0;
+        culledLastFrame = 0;
+        if (screen.w > 0 && screen.h > 0)
+            for (Camera* c : cameraOrder_) DrawCamera(target, *c, screen);
+    }
 
     layerOrder_ = layers_;
-    std::stable_sort(layerOrder_.begin(), layerOrder_.end(),
-                     [](const ScreenLayer* a, const ScreenLayer* b) { return a->screenOrder() < b->screenOrder(); });
+    std::stable_sort(layerOrder_.begin(), layerOrder_.end(), [](const ScreenLayer* a, const ScreenLayer* b) {
+        return a->screenOrder() < b->screenOrder();
+    });
     for (ScreenLayer* l : layerOrder_) {
         target.SetClip(std::nullopt);
         l->DrawScreen(target);
@@ -109,8 +116,8 @@ void RenderSystem::DrawCamera(RenderBackend& target, const Camera& cam, IntSize 
         // A vertical mirror is a horizontal one turned half a turn; screen angles run clockwise.
         float degrees = -p.degrees + (p.mirrorY ? 180.0f : 0.0f);
         bool flip = pl.sprite->flipX != (p.mirrorX != p.mirrorY);
-        target.Draw(pic, {0, 0, float(pic.width()), float(pic.height())}, {c.x - w * 0.5f, c.y - h * 0.5f, w, h},
-                    degrees, flip, pl.sprite->color);
+        target.Draw(pic, {0, 0, float(pic.width()), float(pic.height())},
+                    {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, degrees, flip, pl.sprite->color);
         ++spritesDrawnLastFrame;
     }
 }
@@ -142,7 +149,9 @@ void RenderSystem::Add(Camera* c) {
     if (c && std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
 }
 
-void RenderSystem::Remove(Camera* c) { std::erase(cameras_, c); }
+void RenderSystem::Remove(Camera* c) {
+    std::erase(cameras_, c);
+}
 
 void RenderSystem::Add(WorldDrawable* d) {
     if (!d || std::find(drawables_.begin(), drawables_.end(), d) != drawables_.end()) return;
@@ -162,6 +171,8 @@ void RenderSystem::Add(ScreenLayer* l) {
     if (l && std::find(layers_.begin(), layers_.end(), l) == layers_.end()) layers_.push_back(l);
 }
 
-void RenderSystem::Remove(ScreenLayer* l) { std::erase(layers_, l); }
+void RenderSystem::Remove(ScreenLayer* l) {
+    std::erase(layers_, l);
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class SpriteRenderer;
 
 // Anything that draws in screen space after the world (the canvas registers one).
 class ScreenLayer {
-public:
+  public:
     virtual ~ScreenLayer() = default;
     virtual int screenOrder() const { return 0; }
     virtual void DrawScreen(RenderBackend& backend) = 0;
@@ -26,7 +26,7 @@ public:
 
 // Anything other than a sprite that draws in world space (particles); sorted like sprites.
 class WorldDrawable {
-public:
+  public:
     virtual ~WorldDrawable() = default;
     virtual int sortingLayer() const = 0;
     virtual int orderInLayer() const = 0;
@@ -38,7 +38,7 @@ public:
 };
 
 class RenderSystem : public System {
-public:
+  public:
     // A null backend is replaced by a headless one.
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
     ~RenderSystem() override;
@@ -65,24 +65,30 @@ public:
     void Add(ScreenLayer* l);
     void Remove(ScreenLayer* l);
 
+    // False: a frame on a backend that draws no pixels (headless) skips the world pass, which nobody
+    // sees there; the screen layers still draw and RenderInto always draws the world. True (the
+    // default) keeps every call, for tests that read what the headless backend was given.
+    bool drawUnseenWorld = true;
+
+    // Counts of the last world pass that was drawn (a skipped pass leaves them as they were).
     int spritesDrawnLastFrame = 0;
     // Sprites and drawables that were in a camera's layer range but outside its view.
     int culledLastFrame = 0;
 
-private:
+  private:
     // One thing to draw for the camera being drawn; kept small because a busy street sorts thousands.
     struct Entry {
         int64_t layerOrder;  // sorting layer in the high half, order in layer in the low half
         float y;
-        uint32_t slot;       // into placed_ for sprites; drawables_ index | kDrawableBit otherwise
-        uint64_t tie;        // keeps equal keys in a fixed order from frame to frame
+        uint32_t slot;  // into placed_ for sprites; drawables_ index | kDrawableBit otherwise
+        uint64_t tie;   // keeps equal keys in a fixed order from frame to frame
     };
     struct Placed {
         SpriteRenderer* sprite;
         SpritePlacement place;
     };
     static constexpr uint32_t kDrawableBit = 0x80000000u;
-    void DrawFrame(RenderBackend& target);
+    void DrawFrame(RenderBackend& target, bool world);
     void DrawCamera(RenderBackend& target, const Camera& cam, IntSize screen);
     std::unique_ptr<RenderBackend> backend_;
     std::vector<SpriteRenderer*> sprites_;
@@ -91,10 +97,10 @@ private:
     std::vector<uint64_t> drawableSerials_;  // parallel to drawables_
     uint64_t nextSerial_ = 1;
     std::vector<ScreenLayer*> layers_;
-    std::vector<Entry> entries_;             // reused every frame
-    std::vector<Placed> placed_;             // reused every frame
-    std::vector<Camera*> cameraOrder_;       // reused every frame
-    std::vector<ScreenLayer*> layerOrder_;   // reused every frame
+    std::vector<Entry> entries_;            // reused every frame
+    std::vector<Placed> placed_;            // reused every frame
+    std::vector<Camera*> cameraOrder_;      // reused every frame
+    std::vector<ScreenLayer*> layerOrder_;  // reused every frame
 };
 
 }  // namespace engine

@@ -99,7 +99,7 @@ TEST(RenderSystem, OnlyActiveCamerasDrawInDepthOrderWithinTheirLayers) {
 }
 
 TEST(RenderSystem, PlacesSpritesByPivotScaleAndMirror) {
-    rtest::Scene s;  // 100 px per unit, origin at the screen centre
+    rtest::Scene s;                           // 100 px per unit, origin at the screen centre
     auto pic = rtest::Solid("cat", 100, 50);  // 1 × 0.5 units, pivot bottom centre
     auto* cat = s.Sprite("cat", {2, 1}, pic);
     s.Frame();
@@ -152,8 +152,8 @@ TEST(RenderSystem, CullsWhatTheCameraCannotSee) {
     rtest::Scene s;  // view: x in [-9.6, 9.6], y in [-5.4, 5.4]
     s.Sprite("inside", {0, 0});
     s.Sprite("farRight", {20, 0});
-    s.Sprite("below", {0, -7});           // 1 unit tall, pivot at its feet: all below the view
-    s.Sprite("edge", {10.05f, 0});          // half a unit wide each side: pokes in
+    s.Sprite("below", {0, -7});     // 1 unit tall, pivot at its feet: all below the view
+    s.Sprite("edge", {10.05f, 0});  // half a unit wide each side: pokes in
     s.Frame();
     EXPECT_EQ(s.Drawn(), (Names{"inside", "edge"}));
     EXPECT_EQ(s.rs->culledLastFrame, 2);
@@ -233,6 +233,36 @@ TEST(RenderSystem, RenderIntoDrawsTheSameFrameElsewhere) {
     s.Frame();
     EXPECT_EQ(s.rs->screenSize(), (IntSize{640, 360}));
     EXPECT_EQ(s.headless().lastFrame()[0].dst.h, 100.0f / 3);
+}
+
+TEST(RenderSystem, AnUnseenWorldIsSkippedOnlyWhereNoPixelsAreDrawn) {
+    rtest::Scene s;
+    s.Sprite("a", {0, 0});
+    s.Sprite("far", {100, 0});
+    std::vector<std::string> log;
+    Overlay canvas(0, "canvas", &log);
+    s.rs->Add(&canvas);
+    s.Frame();
+    s.rs->drawUnseenWorld = false;
+    s.Frame();
+    // The screen layers still draw; the counts stay those of the last world pass drawn.
+    EXPECT_EQ(s.Drawn(), (Names{"<fill>"}));
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(s.rs->spritesDrawnLastFrame, 1);
+    EXPECT_EQ(s.rs->culledLastFrame, 1);
+
+    // A screenshot of the same frame has the world.
+    HeadlessBackend shot({1920, 1080});
+    s.rs->RenderInto(shot);
+    EXPECT_EQ(shot.lastFrame().size(), 2u);
+
+    // A backend with pixels draws the world whatever the setting.
+    s.rs->ReplaceBackend(CreateOffscreenBackend({64, 36}));
+    s.rs->spritesDrawnLastFrame = 0;
+    s.Frame();
+    EXPECT_EQ(s.rs->spritesDrawnLastFrame, 1);
+    EXPECT_EQ(s.rs->backend().drawCallsLastFrame, 2);
+    s.rs->Remove(&canvas);
 }
 
 TEST(RenderSystem, RemovingTheSystemFirstIsSafe) {
