@@ -509,9 +509,19 @@ engine::Collider* Player::TapTarget(Vec2 p) const {
     if (!physics_) return nullptr;
     // An interaction icon's area is a "come closer" hint around its supplier, wider than the supplier
     // and newer, so it would win every tap on the supplier it stands for; taps look through it.
-    for (engine::Collider* c : physics_->OverlapPointAll(p))
-        if (!c->gameObject()->CompareTag(TAG_INTERACTION_ICON)) return c;
-    return nullptr;
+    // The cat drawn over what it stands on (the save point's box, food) would hide it from every tap
+    // until it walked off; taps look through the cat to an interactive object below it.
+    engine::Collider* self = nullptr;
+    for (engine::Collider* c : physics_->OverlapPointAll(p)) {
+        GameObject& o = *c->gameObject();
+        if (o.CompareTag(TAG_INTERACTION_ICON)) continue;
+        if (!self && &o == gameObject()) {
+            self = c;
+            continue;
+        }
+        if (!self || TouchedObjects::IsInteractiveTag(o.tag())) return c;
+    }
+    return self;
 }
 
 void Player::HandleTap() {

@@ -223,6 +223,23 @@ TEST_F(PlayerTest, TapOnTheSavePointAsksAndSleepsOrResumes) {
     EXPECT_EQ(world.sleeps, std::vector<bool>{false});
 }
 
+// Standing on the save point's box the cat covers part of it; a tap there reaches the box, while a tap
+// on the cat over something that is not interactive still does nothing.
+TEST_F(PlayerTest, TapOnTheCatStandingOnTheSavePointReachesTheBox) {
+    CreatePlaying();
+    Thing("tree", "AlphaObject", {0, 0.1f}, {1.6f, 2.2f});
+    Frames(2);
+    TapWorld({0, 0.05f});
+    EXPECT_FALSE(cat->targetObject->activeSelf()) << "the tree under the cat is no walk target";
+    EXPECT_TRUE(screen.windows.empty());
+
+    Thing("save_point", "SavePoint", {0, 0}, {1.6f, 0.6f});
+    Frames(2);
+    TapWorld({0, 0.05f});
+    ASSERT_EQ(screen.windows.size(), 1u);
+    EXPECT_EQ(screen.windows[0].text, "POP_UP_SAVE_CONTENTS");
+}
+
 TEST_F(PlayerTest, TapOnTheBubbleInTouchModeOpensOneWindow) {
     CreatePlaying();
     cat->SetItemId(std::string("fish"));
