@@ -114,8 +114,12 @@ std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const To
         engine::GameObject* lights = town.root->CreateChild("lights");
         for (size_t i = 0; i < map.lights.size(); ++i) {
             const TownPiece& p = map.lights[i];
-            engine::GameObject* o =
-                Sprite(lights, PieceName("light", i, p), p.picture, p.position, p.mirrored, 0, 0, p.sortY);
+            // Street-light glows warm the dark above the night tint; a building's lit windows
+            // ("<building>_lit") sort with their building, so the cat in front of it hides them.
+            const bool litWindows = p.picture.ends_with("_lit");
+            engine::GameObject* o = Sprite(lights, PieceName("light", i, p), p.picture, p.position,
+                                           p.mirrored, litWindows ? 0 : GameCamera::OVERLAY_LAYER,
+                                           litWindows ? 0 : GameCamera::ORDER_LIGHTS, p.sortY);
             o->SetActive(false);  // the night shows them
             town.lightObjects.push_back(o);
         }

@@ -5,6 +5,7 @@
 #include "WorldFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/world/GameCamera.h"
 #include "game/world/TownBuilder.h"
 #include "game/world/TownMap.h"
 
@@ -89,6 +90,23 @@ TEST_F(WorldTest, ABuildingSortsByItsPointButIsDrawnAndSeenThroughWhereItStands)
     EXPECT_NEAR(litDrawn.x, drawn.x, 1e-5);
     // Without a sort point nothing moves.
     EXPECT_NEAR(town->lightObjects[1]->position().y, foot.y, 1e-5);
+}
+
+// A lamp's glow is drawn above the night tint, or the tint dims it to nothing; lit windows stay with
+// their building so that the cat walking in front of it is drawn over them.
+TEST_F(WorldTest, GlowsDrawAboveTheNightTintAndLitWindowsWithTheirBuilding) {
+    std::string error;
+    auto map = TownMap::Parse(Town().dump(), "town.tmj", error);
+    ASSERT_TRUE(map) << error;
+    auto town = TownBuilder::Build(*runtime, *map, error);
+    ASSERT_TRUE(town) << error;
+    ASSERT_EQ(town->lightObjects.size(), 2u);
+    auto* lit = town->lightObjects[0]->GetComponent<engine::SpriteRenderer>();
+    auto* glow = town->lightObjects[1]->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(lit->sortingLayer, 0);
+    EXPECT_EQ(glow->sortingLayer, GameCamera::OVERLAY_LAYER);
+    EXPECT_GT(glow->orderInLayer, GameCamera::ORDER_NIGHT);
+    EXPECT_LT(glow->orderInLayer, GameCamera::ORDER_BLIND);
 }
 
 }  // namespace
