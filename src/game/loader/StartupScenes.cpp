@@ -8,13 +8,16 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/data/Util.h"
+#include "game/dialogue/DialogueNpcHookup.h"
 #include "game/loader/AStarManager.h"
 #include "game/loader/EntryLoader.h"
 #include "game/loader/GameLoader.h"
 #include "game/loader/WorldManagerTemplate.h"
+#include "game/npc/NpcManager.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/world/GameCamera.h"
 #include "game/world/WorldManager.h"
 
@@ -94,6 +97,10 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.onFailure = std::move(onFailure);
     // Each manager of the game fills its template here as it joins; GameLoader keeps the order.
     loader.worldManager = WorldManagerTemplate(dataFolder);
+    // The characters drive the dialogue windows and the windows reach the characters, both ways.
+    loader.npcManager =
+        TemplateOf<NpcManager>(NpcManager::Template([](NpcManager& m) { DialogueNpcHookup::Install(m); }));
+    loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template());
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
     // No title window yet: the run's day starts once every manager stands, continuing a stored run

@@ -9,7 +9,7 @@
 #include "game/data/Util.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLinkSet.h"
-#include "game/world/SavePoint.h"
+#include "game/upgrade/StoryWorldProgress.h"
 #include "game/world/TownBuilder.h"
 #include "game/world/TownMap.h"
 #include "game/world/WorldManager.h"
@@ -56,12 +56,10 @@ std::string BuildWorld(engine::Runtime& rt, const std::string& dataFolder) {
     rt.DontDestroyOnLoad(town->root);
     ConfigureGrid(rt, *map);
 
-    // Until upgrades exist the first stage's save point stands on its own record's spot.
-    if (SavePoint* savePoint = SavePoint::CreateFirstStage(rt)) rt.DontDestroyOnLoad(savePoint->gameObject());
-
     game::Player* cat = nullptr;
     rt.Instantiate(WorldManager::Template(WorldManagerDef::Town(), [&](WorldManager& w) {
         town->InstallInto(w);
+        w.progress = w.gameObject()->AddComponent<StoryWorldProgress>();
         w.player = cat = PlayerLinkSet::Build(w, *GameData::instance);
     }));
     if (!cat) return "the cat could not be built";

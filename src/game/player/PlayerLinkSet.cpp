@@ -8,6 +8,7 @@
 #include "game/player/PlayerPendingStoryLink.h"
 #include "game/player/PlayerShellScreenLink.h"
 #include "game/player/PlayerWorldManagerLink.h"
+#include "game/upgrade/StoryPlayerLink.h"
 #include "game/world/WorldManager.h"
 
 namespace game {
@@ -22,11 +23,13 @@ Player* PlayerLinkSet::Build(WorldManager& world, const GameData& data, engine::
     // The story link resumes play through the cat, which exists only once the template has run.
     auto cat = std::make_shared<Player*>(nullptr);
     PlayerWorldLink* worldRaw = worldLink.get();
-    auto storyLink = std::make_unique<PlayerPendingStoryLink>(data.GetSystem(), data.SavePointUpgradeDic(),
-                                                              [cat, worldRaw] {
-                                                                  worldRaw->StartTime();
-                                                                  if (*cat) (*cat)->StartTime();
-                                                              });
+    auto pendingLink = std::make_unique<PlayerPendingStoryLink>(data.GetSystem(), data.SavePointUpgradeDic(),
+                                                                [cat, worldRaw] {
+                                                                    worldRaw->StartTime();
+                                                                    if (*cat) (*cat)->StartTime();
+                                                                });
+    // Characters and upgrades answer through their managers; the stand-in keeps the tutorial steps.
+    auto storyLink = std::make_unique<StoryPlayerLink>(std::move(pendingLink));
     PlayerLinks links{worldLink.get(), screenLink.get(), storyLink.get()};
     engine::GameObject* root =
         rt.Instantiate(Player::Template(std::move(def), PlayerContent::FromGameData(data), links), parent);

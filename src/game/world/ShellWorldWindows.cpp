@@ -1,6 +1,12 @@
 #include "game/world/ShellWorldWindows.h"
 
 #include "game/data/LocalizationManager.h"
+#include "game/dialogue/DialogueBackgroundUI.h"
+#include "game/dialogue/DialogueEffectUI.h"
+#include "game/dialogue/DialogueFavorUI.h"
+#include "game/dialogue/DialoguePresentUI.h"
+#include "game/dialogue/DialogueSelectUI.h"
+#include "game/dialogue/DialogueUI.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/ItemUsePopUpUI.h"
 #include "game/hud/JoystickUI.h"
@@ -10,6 +16,7 @@
 #include "game/shell/FadeInFadeOutUI.h"
 #include "game/shell/PopUpUI.h"
 #include "game/shell/ToastPopUpUI.h"
+#include "game/upgrade/SavePointUpgradeUI.h"
 
 namespace game {
 
@@ -68,6 +75,13 @@ void ShellWorldWindows::HideInterfaceUI() {
     // The full order is savePointUpgradeUI, the six dialogue windows, itemUsePopUpUI, toastPopUpUI,
     // settingUI, underAttackUI, npcLikeListUI, popUpUI, gameUI, joystickUI, the two achievement
     // windows, the two tutorial windows and hiddenStoryGameUI; these are the ones built so far.
+    if (shell->savePointUpgradeUI) shell->savePointUpgradeUI->Hide();
+    if (shell->dialogueUI) shell->dialogueUI->Hide();
+    if (shell->dialogueFavorUI) shell->dialogueFavorUI->Hide();
+    if (shell->dialogueEffectUI) shell->dialogueEffectUI->Hide();
+    if (shell->dialogueSelectUI) shell->dialogueSelectUI->Hide();
+    if (shell->dialoguePresentUI) shell->dialoguePresentUI->Hide();
+    if (shell->dialogueBackgroundUI) shell->dialogueBackgroundUI->Hide();
     if (shell->itemUsePopUpUI) shell->itemUsePopUpUI->Hide();
     if (shell->toastPopUpUI) shell->toastPopUpUI->Hide();
     if (shell->underAttackUI) shell->underAttackUI->Hide();
