@@ -471,12 +471,15 @@ engine::Routine Npc::FavorFistIdle() {
 }
 
 nlohmann::json Npc::AutomationState() const {
-    return {{"id", Id},
-            {"likeLevel", LikeLevel},
-            {"likeExp", LikeExp},
-            {"dialogueMaxCount", DialogueMaxCount},
-            {"supplyCount", SupplyCount},
-            {"active", gameObject()->activeSelf()}};
+    // Member names are the driver's documented ones: the fields' own names.
+    const engine::Vec3 at = gameObject()->position();
+    return {{"active", gameObject()->activeSelf()},
+            {"x", at.x},
+            {"y", at.y},
+            {"LikeLevel", LikeLevel},
+            {"LikeExp", LikeExp},
+            {"DialogueMaxCount", DialogueMaxCount},
+            {"SupplyCount", SupplyCount}};
 }
 
 void to_json(nlohmann::json& j, const Npc::SaveData& s) {

@@ -205,9 +205,9 @@ void NpcManager::LoadSaveData() {
 }
 
 nlohmann::json NpcManager::AutomationState() const {
-    nlohmann::json characters = nlohmann::json::array();
-    for (const auto& [id, npc] : NpcPool) characters.push_back(npc->AutomationState());
-    return {{"characters", characters}, {"dialogueNpcList", DialogueNpcList}};
+    nlohmann::json byId = nlohmann::json::object();
+    for (const auto& [id, npc] : NpcPool) byId[id] = npc->AutomationState();
+    return byId;
 }
 
 void to_json(nlohmann::json& j, const NpcManager::SaveData& s) {

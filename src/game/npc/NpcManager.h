@@ -73,7 +73,7 @@ class NpcManager : public engine::Behaviour {
     void LoadSaveData();
     void NewRunDefaults(Npc& npc) const;
 
-    nlohmann::json AutomationState() const;  // one entry per character, plus dialogueNpcList
+    nlohmann::json AutomationState() const;  // the driver's `npcs`: by character id
 
     void Awake() override;  // singleton, links, Init, driver member
     void OnDestroy() override;

@@ -111,6 +111,22 @@ TEST_F(NpcTest, StealingCostsOnlyMarkedCharactersAndNeverALevel) {
     EXPECT_EQ(Get("GIL").LikeExp, 40);
 }
 
+TEST_F(NpcTest, DriverStateIsByIdWithTheFieldsOwnNames) {
+    ASSERT_NE(MakeManager(), nullptr);
+    Morning(2);
+    Npc& mina = Get("MINA");
+    mina.LikeLevel = 2;
+    mina.LikeExp = 15;
+    const nlohmann::json state = manager->AutomationState();
+    ASSERT_TRUE(state.contains("MINA")) << state.dump();
+    const nlohmann::json& m = state["MINA"];
+    EXPECT_EQ(m["active"], true);
+    EXPECT_EQ(m["LikeLevel"], 2);
+    EXPECT_EQ(m["LikeExp"], 15);
+    for (const char* member : {"x", "y", "DialogueMaxCount", "SupplyCount"})
+        EXPECT_TRUE(m.contains(member)) << member;
+}
+
 TEST_F(NpcTest, EndingAndHighestLevel) {
     ASSERT_NE(MakeManager(), nullptr);
     EXPECT_FALSE(manager->HasEndingLikeLevel());
