@@ -20,6 +20,7 @@ namespace {
 constexpr int OVERLAY_LAYER = GameCamera::OVERLAY_LAYER;
 // Wide enough for a 2.2:1 phone and a little taller than the 10.8-unit view, so no edge shows.
 constexpr float VIEW_W = 24.0f, VIEW_H = 11.0f;
+constexpr float BLIND_BODY = 22.0f;  // the blind's opaque width: covers 16:9 halfway with a margin
 
 engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
     const engine::Vec3 d = to - from;
@@ -66,6 +67,43 @@ engine::PicturePtr Vignette(engine::Vec2 size) {
     return p;
 }
 
+// The blind: the night sky that sweeps across while the town turns to night. Its body is `body`
+// wide and opaque; ahead of it (on the left, the way it travels) a soft edge `edge` wide lets the
+// dusk in gradually. The pivot is the body's centre, so the edge adds nothing to what covers the view.
+engine::PicturePtr Blind(float body, float edge, float height) {
+    const int e = int(edge * 100), w = int((body + edge) * 100), h = int(height * 100);
+    const std::string W = std::to_string(w), H = std::to_string(h), E = std::to_string(e);
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + W + "\" height=\"" + H +
+                      "\" viewBox=\"0 0 " + W + " " + H +
+                      "\"><defs><linearGradient id=\"edge\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">"
+                      "<stop offset=\"0\" stop-color=\"#1b2447\" stop-opacity=\"0\"/>"
+                      "<stop offset=\"1\" stop-color=\"#1b2447\" stop-opacity=\"1\"/></linearGradient></defs>"
+                      "<rect width=\"" +
+                      E + "\" height=\"" + H + "\" fill=\"url(#edge)\"/><rect x=\"" + E + "\" width=\"" +
+                      std::to_string(w - e) + "\" height=\"" + H + "\" fill=\"#1b2447\"/>";
+    // Stars in a fixed scatter over the body (fractions of its width and height, radius in px), and a
+    // crescent moon a little right of the middle, so that the covered screen reads as the night sky.
+    static constexpr struct {
+        float x, y, r, a;
+    } STARS[] = {
+        {0.06f, 0.18f, 5, 0.8f}, {0.14f, 0.62f, 4, 0.6f}, {0.21f, 0.33f, 6, 0.9f}, {0.27f, 0.81f, 4, 0.5f},
+        {0.33f, 0.12f, 4, 0.7f}, {0.38f, 0.52f, 5, 0.8f}, {0.46f, 0.27f, 3, 0.6f}, {0.52f, 0.72f, 6, 0.9f},
+        {0.57f, 0.42f, 4, 0.5f}, {0.63f, 0.15f, 5, 0.8f}, {0.69f, 0.88f, 4, 0.6f}, {0.74f, 0.58f, 5, 0.7f},
+        {0.81f, 0.24f, 4, 0.9f}, {0.86f, 0.70f, 6, 0.6f}, {0.93f, 0.40f, 4, 0.8f}, {0.97f, 0.85f, 5, 0.5f}};
+    const float bodyPx = float(w - e);
+    for (const auto& star : STARS)
+        svg += "<circle cx=\"" + std::to_string(int(float(e) + star.x * bodyPx)) + "\" cy=\"" +
+               std::to_string(int(star.y * float(h))) + "\" r=\"" + std::to_string(int(star.r)) +
+               "\" fill=\"#fff4e0\" fill-opacity=\"" + std::to_string(star.a) + "\"/>";
+    const int moonX = e + int(bodyPx * 0.55f), moonY = int(float(h) * 0.3f);
+    svg += "<circle cx=\"" + std::to_string(moonX) + "\" cy=\"" + std::to_string(moonY) +
+           "\" r=\"90\" fill=\"#fff4e0\"/><circle cx=\"" + std::to_string(moonX + 42) + "\" cy=\"" +
+           std::to_string(moonY - 24) + "\" r=\"80\" fill=\"#1b2447\"/></svg>";
+    auto p = engine::Picture::FromSvg("night_blind", svg);
+    p->pivot = {(edge + body * 0.5f) / (body + edge), 0.5f};
+    return p;
+}
+
 engine::GameObject* Overlay(engine::GameObject* parent, const char* name, engine::PicturePtr picture,
                             int order, engine::Vec2 size) {
     engine::GameObject* o = parent->CreateChild(name);
@@ -92,9 +130,10 @@ engine::Prefab GameCamera::Template() {
                              GameCamera::ORDER_NIGHT, {VIEW_W, VIEW_H});
         cam->injuryMask = Overlay(root, "injuryMask", Vignette({VIEW_W, VIEW_H}), GameCamera::ORDER_INJURY,
                                   {VIEW_W, VIEW_H});
-        // The blind is a little wider than the view so that halfway through its sweep it covers it.
-        cam->blind = Overlay(root, "blind", Flat("night_blind", "#1b2447", 1.0f, {21, VIEW_H}),
-                             GameCamera::ORDER_BLIND, {21, VIEW_H});
+        // The blind's body is a little wider than the view so that halfway through its sweep, when the
+        // town switches to night behind it, it covers the view; its soft edge is ahead of it.
+        cam->blind = Overlay(root, "blind", Blind(BLIND_BODY, GameCamera::BLIND_EDGE, VIEW_H),
+                             GameCamera::ORDER_BLIND, {BLIND_BODY + GameCamera::BLIND_EDGE, VIEW_H});
         engine::GameObject* rain = root->CreateChild("rain");
         rain->SetLocalPosition({0, VIEW_H * 0.5f, 0});
         engine::ParticleEmitterDef streaks;

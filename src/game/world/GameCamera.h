@@ -35,6 +35,9 @@ class GameCamera : public engine::Behaviour, public WorldCamera {
     static constexpr int ORDER_LIGHTS = 3;
     static constexpr int ORDER_INJURY = 4;
     static constexpr int ORDER_BLIND = 5;
+    // Width of the blind's soft leading edge (units), ahead of its opaque body; the body alone is
+    // what covers the view halfway through the slide.
+    static constexpr float BLIND_EDGE = 3.0f;
 
     // The camera object ("GameCamera") with its overlays as children: "night", "blind", "injuryMask",
     // "rainMask" and "rain" (the streaks), pictures drawn in code after the town's palette.

@@ -3,6 +3,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/world/GameCamera.h"
 
 namespace game {
@@ -33,7 +34,16 @@ TEST_F(GameCameraTest, BlindActionAtHalfTheMoveTimeNightActionWhenTheBlindArrive
     EXPECT_FLOAT_EQ(camera->blindMoveSpeed, 20);
     double blindAt = -1, nightAt = -1, t = 0;
     const double dt = 1.0 / 60;
-    camera->ToNight([&] { blindAt = t; }, [&] { nightAt = t; });
+    // Halfway the town switches to night behind the blind: its opaque body must cover a 16:9 view.
+    float bodyLeft = 0, bodyRight = 0;
+    camera->ToNight(
+        [&] {
+            blindAt = t;
+            const engine::Rect b = camera->blind->GetComponent<engine::SpriteRenderer>()->bounds();
+            bodyLeft = b.x + GameCamera::BLIND_EDGE;
+            bodyRight = b.xMax();
+        },
+        [&] { nightAt = t; });
     EXPECT_TRUE(camera->IsNight());
     EXPECT_TRUE(camera->blind->activeSelf());
     for (int i = 0; i < 240 && nightAt < 0; ++i) {
@@ -41,6 +51,8 @@ TEST_F(GameCameraTest, BlindActionAtHalfTheMoveTimeNightActionWhenTheBlindArrive
         t += dt;
     }
     EXPECT_NEAR(blindAt, 0.75, dt + 1e-9);
+    EXPECT_LE(bodyLeft, -9.6f);
+    EXPECT_GE(bodyRight, 9.6f);
     EXPECT_NEAR(nightAt, 1.6, 2 * dt);  // about 32 units at 20 per second
     EXPECT_FALSE(camera->blind->activeSelf());
     EXPECT_TRUE(camera->IsNight());  // the tint stays
