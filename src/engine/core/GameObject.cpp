@@ -16,6 +16,12 @@ Vec2 Rotate(Vec2 v, float degrees) {
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
+// World z: the parent's plus the local one, in one walk up the chain; asking the parent's position()
+// for it would transform x and y again at every level.
+float WorldZ(const GameObject& g) {
+    const GameObject* p = g.parent();
+    return p ? WorldZ(*p) + g.localPosition().z : g.localPosition().z;
+}
 }  // namespace
 
 GameObject::GameObject(Runtime& rt, Scene* scene, std::string name)
@@ -152,7 +158,7 @@ Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
 Vec3 GameObject::position() const {
     if (!parent_) return localPosition_;
     Vec2 p = parent_->TransformPoint(localPosition_.xy());
-    return {p.x, p.y, parent_->position().z + localPosition_.z};
+    return {p.x, p.y, WorldZ(*parent_) + localPosition_.z};
 }
 
 void GameObject::SetPosition(Vec3 p) {
@@ -161,7 +167,7 @@ void GameObject::SetPosition(Vec3 p) {
         return;
     }
     Vec2 l = parent_->InverseTransformPoint(p.xy());
-    localPosition_ = {l.x, l.y, p.z - parent_->position().z};
+    localPosition_ = {l.x, l.y, p.z - WorldZ(*parent_)};
 }
 
 Vec2 GameObject::lossyScale() const {
