@@ -271,8 +271,8 @@ wall(21.0, 21.0, 2.0, 2.0, "fountain")
 building("kiosk", 26, 18, 1, 1)
 SORT_Y["market_roof"] = 12
 place("seeThrough", "market_roof", 19.5, 25.5, "Roof", pivot_dy_px=12, extra={"alphaObject": True})
-# the square's top corner is the save point's, so its tree stands down the west edge instead
-for tx, ty in ((17.6, 21.6), (27.4, 17.6), (17.6, 27.4), (27.4, 27.4)):
+# the square's top corner is the save point's, so its tree stands down the west edge, clear of the lamp's glow
+for tx, ty in ((17.6, 23.0), (27.4, 17.6), (17.6, 27.4), (27.4, 27.4)):
     tree("tree_round", tx, ty)
 for tx, ty in ((20.2, 19.4), (24.4, 23.8)):
     place("scenery", "bench", tx, ty, "Prop")
