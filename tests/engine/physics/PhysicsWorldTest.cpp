@@ -24,9 +24,12 @@ TEST_F(ContactTest, BodyCrossingATriggerBeginsAndEndsOnceOnBothSides) {
     for (int i = 0; i < 40; ++i) {
         Steps(1);
         for (const std::string& line : TakeLog()) {
-            if (line == "cat enter item") enteredAt.push_back(cat->position().x);
-            else if (line == "cat exit item") exitedAt.push_back(cat->position().x);
-            else if (line != "item enter cat" && line != "item exit cat") ADD_FAILURE() << line;
+            if (line == "cat enter item")
+                enteredAt.push_back(cat->position().x);
+            else if (line == "cat exit item")
+                exitedAt.push_back(cat->position().x);
+            else if (line != "item enter cat" && line != "item exit cat")
+                ADD_FAILURE() << line;
         }
     }
     ASSERT_EQ(enteredAt.size(), 1u);
@@ -83,8 +86,10 @@ TEST_F(ContactTest, WhichPairsReport) {
         rt2.Frame(1.0 / 50);
         cat->SetPosition({0.2f, 0.4f, 0});  // a hand move teleports bodies too
         rt2.Frame(1.0 / 50);
-        if (c.reports) EXPECT_THAT(events, ElementsAre("item enter cat"));
-        else EXPECT_THAT(events, IsEmpty());
+        if (c.reports)
+            EXPECT_THAT(events, ElementsAre("item enter cat"));
+        else
+            EXPECT_THAT(events, IsEmpty());
     }
 }
 
@@ -140,8 +145,11 @@ TEST_F(ContactTest, HidingTheCatWhileTouchingThenShowingItElsewhere) {
 
 // Hides its own object at the first contact, as a cat run over by a car is taken off the street.
 class HideSelf : public Behaviour {
-public:
-    void OnTriggerEnter(Collider&) override { gameObject()->SetActive(false); ++calls; }
+  public:
+    void OnTriggerEnter(Collider&) override {
+        gameObject()->SetActive(false);
+        ++calls;
+    }
     int calls = 0;
 };
 
@@ -339,6 +347,28 @@ TEST_F(PointQueryTest, ShapesAreExact) {
     cap->SetSize({3, 1});
     EXPECT_EQ(world.OverlapPoint({1.4f, 0}) != nullptr, true);
     EXPECT_EQ(world.OverlapPoint({1.45f, 0.45f}) != nullptr, false);
+}
+
+TEST_F(PointQueryTest, CollidersFollowMovedRotatedAndScaledAncestors) {
+    // A 1 x 0.2 bar two levels under a root at (2, 1) turned a quarter and scaled twice: the bar stands
+    // 2 x 0.4 upright, centred at (2, 3).
+    GameObject* root = Object("root", {2, 1});
+    root->SetLocalRotation(90);
+    root->SetLocalScale({2, 2});
+    GameObject* arm = rt.CreateObject("arm", root);
+    arm->SetLocalPosition({1, 0, 0});
+    GameObject* bar = rt.CreateObject("bar", arm);
+    Box(bar, {1, 0.2f}, false);
+    const Vec2 centre = bar->position().xy();
+    EXPECT_NEAR(centre.x, 2, 1e-5);
+    EXPECT_NEAR(centre.y, 3, 1e-5);
+    EXPECT_NE(world.OverlapPoint(centre + Vec2(0.1f, 0.9f)), nullptr);
+    EXPECT_EQ(world.OverlapPoint(centre + Vec2(0.3f, 0)), nullptr);
+
+    // Only the root changes: the bar lies flat again, 2 to the right of it.
+    root->SetLocalRotation(0);
+    EXPECT_NE(world.OverlapPoint({4.9f, 1.1f}), nullptr);
+    EXPECT_EQ(world.OverlapPoint(centre + Vec2(0.1f, 0.9f)), nullptr);
 }
 
 TEST(PhysicsWorldLifetime, CollidersOutliveARemovedWorld) {
