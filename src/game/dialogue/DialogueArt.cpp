@@ -1,14 +1,12 @@
 #include "game/dialogue/DialogueArt.h"
 
+#include "game/shell/ArtSlot.h"
+
 namespace game {
 
 std::string DialogueArt::Load(const std::string& dataFolder, DialogueArt& out) {
     DialogueArt art;
-    struct Slot {
-        const char* folder;
-        const char* name;
-        engine::PicturePtr* target;
-    } slots[] = {
+    const ArtSlot slots[] = {
         {"dialogue", "dialogue_window", &art.window},
         {"dialogue", "dialogue_name_tag", &art.nameTag},
         {"dialogue", "dialogue_gauge_fill", &art.gaugeFill},
@@ -17,14 +15,7 @@ std::string DialogueArt::Load(const std::string& dataFolder, DialogueArt& out) {
         {"icons", "icon_fist", &art.fistIcon},
         {"icons", "icon_continue", &art.continueIcon},
     };
-    for (const Slot& s : slots) {
-        std::string path = dataFolder + "/art/" + s.folder + "/" + s.name + ".svg";
-        std::string error;
-        engine::PicturePtr picture = engine::Picture::Load(path, &error);
-        if (!picture) return error.empty() ? path + ": cannot be loaded" : error;
-        picture->pivot = {0.5f, 0.5f};
-        *s.target = std::move(picture);
-    }
+    if (std::string error = LoadArtSlots(dataFolder, slots); !error.empty()) return error;
     out = std::move(art);
     return {};
 }

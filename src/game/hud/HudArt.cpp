@@ -1,14 +1,12 @@
 #include "game/hud/HudArt.h"
 
+#include "game/shell/ArtSlot.h"
+
 namespace game {
 
 std::string HudArt::Load(const std::string& dataFolder, HudArt& out) {
     HudArt art;
-    struct Slot {
-        const char* folder;
-        const char* name;
-        engine::PicturePtr* target;
-    } slots[] = {
+    const ArtSlot slots[] = {
         {"hud", "hud_bar_frame", &art.barFrame},
         {"hud", "hud_bar_fill_time", &art.timeFill},
         {"hud", "hud_bar_fill_life", &art.lifeFill},
@@ -32,14 +30,7 @@ std::string HudArt::Load(const std::string& dataFolder, HudArt& out) {
         {"hud", "sleep_cat", &art.sleepCat},
         {"hud", "sleep_zzz", &art.sleepZzz},
     };
-    for (const Slot& s : slots) {
-        std::string path = dataFolder + "/art/" + s.folder + "/" + s.name + ".svg";
-        std::string error;
-        engine::PicturePtr picture = engine::Picture::Load(path, &error);
-        if (!picture) return error.empty() ? path + ": cannot be loaded" : error;
-        picture->pivot = {0.5f, 0.5f};
-        *s.target = std::move(picture);
-    }
+    if (std::string error = LoadArtSlots(dataFolder, slots); !error.empty()) return error;
     out = std::move(art);
     return {};
 }

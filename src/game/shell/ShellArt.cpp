@@ -1,26 +1,18 @@
 #include "game/shell/ShellArt.h"
 
+#include "game/shell/ArtSlot.h"
+
 namespace game {
 
 std::string ShellArt::Load(const std::string& dataFolder, ShellArt& out) {
     ShellArt art;
-    struct Slot {
-        const char* name;
-        engine::PicturePtr* target;
-    } slots[] = {
-        {"window_close", &art.closeIcon},      {"window_check", &art.checkIcon},
-        {"window_toast", &art.toast},          {"window_loading", &art.loading},
-        {"window_touch_ring", &art.touchRing}, {"window_touch_ring_soft", &art.touchRingSoft},
-        {"window_paw_stamp", &art.pawStamp},
+    const ArtSlot slots[] = {
+        {"ui", "window_close", &art.closeIcon},      {"ui", "window_check", &art.checkIcon},
+        {"ui", "window_toast", &art.toast},          {"ui", "window_loading", &art.loading},
+        {"ui", "window_touch_ring", &art.touchRing}, {"ui", "window_touch_ring_soft", &art.touchRingSoft},
+        {"ui", "window_paw_stamp", &art.pawStamp},
     };
-    for (const Slot& s : slots) {
-        std::string path = dataFolder + "/art/ui/" + s.name + ".svg";
-        std::string error;
-        engine::PicturePtr picture = engine::Picture::Load(path, &error);
-        if (!picture) return error.empty() ? path + ": cannot be loaded" : error;
-        picture->pivot = {0.5f, 0.5f};
-        *s.target = std::move(picture);
-    }
+    if (std::string error = LoadArtSlots(dataFolder, slots); !error.empty()) return error;
     out = std::move(art);
     return {};
 }
