@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutAudit.h"
+#include "game/common/WindowLookFixture.h"
 #include "game/data/GameData.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
@@ -89,50 +90,24 @@ std::vector<Screen> Screens() {
     };
 }
 
-class DialogueLookTest : public ::testing::Test {
+class DialogueLookTest : public WindowLookFixture {
   protected:
     void SetUp() override {
-        SecureStore::Reset();
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        // The shipped lines are read through the game data, whose tables are enciphered.
         ASSERT_EQ(SecureStore::Configure(std::string(ALLEYPAW_DATA_DIR) + "/cipher.json"), "");
-        ASSERT_EQ(SecureStore::Open(":memory:"), "");
-        rt = std::make_unique<engine::Runtime>();
-        auto backend = std::make_unique<engine::OffscreenBackend>(engine::IntSize{1920, 1080});
-        ASSERT_TRUE(backend->ok()) << backend->error();
-        render = &rt->AddSystem<engine::RenderSystem>(std::move(backend));
-        rt->AddSystem<engine::Input>();
-        rt->AddSystem<engine::Automation>();
-        LocalizationManagerDef loc;
-        loc.dataFolder = ALLEYPAW_DATA_DIR;
-        localization = rt->CreateObject("LocalizationManager")->AddComponent<LocalizationManager>(loc);
         GameDataDef data;
         data.dataFolder = ALLEYPAW_DATA_DIR;
         rt->CreateObject("GameData")->AddComponent<GameData>(data);
         for (int i = 0; i < 200 && !GameData::instance->IsReady() && !GameData::instance->IsFailed(); ++i)
             rt->Frame(1.0 / 60);
         ASSERT_TRUE(GameData::instance->IsReady()) << GameData::instance->loadError();
-        rt->Instantiate(BackButtonManager::Template());
-        CanvasManagerDef def;
-        ASSERT_EQ(CanvasManagerDef::LoadArt(ALLEYPAW_DATA_DIR, def), "");
-        std::string error;
-        shell = CanvasManager::Create(*rt, def, &error);
-        ASSERT_NE(shell, nullptr) << error;
+        ASSERT_NO_FATAL_FAILURE(BuildShell());
         DialogueLink::instance = &portraits;
     }
     void TearDown() override {
         DialogueLink::instance = nullptr;
-        rt.reset();
-        SecureStore::Reset();
-    }
-    void Language(int code) {
-        ASSERT_TRUE(SecureStore::SetNonSecInt(SecureStore::Keys::INT_LANGUAGE, code).ok());
-        localization->ReloadLocalizedFile();
-        for (int i = 0; i < 10 && !localization->IsReady(); ++i) rt->Frame(1.0 / 60);
-        ASSERT_TRUE(localization->IsReady()) << localization->loadError();
-    }
-    void Size(engine::IntSize size) {
-        render->ReplaceBackend(std::make_unique<engine::OffscreenBackend>(size));
-        rt->Frame(1.0 / 60);
-        rt->Frame(1.0 / 60);
+        WindowLookFixture::TearDown();
     }
     void HideAll() {
         for (ShellWindow* w : std::initializer_list<ShellWindow*>{
@@ -152,10 +127,6 @@ class DialogueLookTest : public ::testing::Test {
         return found;
     }
 
-    std::unique_ptr<engine::Runtime> rt;
-    engine::RenderSystem* render = nullptr;
-    LocalizationManager* localization = nullptr;
-    CanvasManager* shell = nullptr;
     ShippedPortraits portraits;
 };
 
@@ -169,7 +140,7 @@ TEST_F(DialogueLookTest, EveryWindowAndEveryShippedLineIsCleanInEveryLanguageOnA
     for (const auto& language : languages) {
         Language(language.code);
         for (engine::IntSize size : sizes) {
-            Size(size);
+            Resize(size);
             const std::string at =
                 std::string(language.file) + ".json " + std::to_string(size.w) + "x" + std::to_string(size.h);
             for (const Screen& screen : Screens()) {

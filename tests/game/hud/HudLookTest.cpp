@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/Text.h"
+#include "game/common/WindowLookFixture.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/hud/GameUI.h"
@@ -79,41 +80,11 @@ std::vector<Screen> Screens() {
     };
 }
 
-class HudLookTest : public ::testing::Test {
+class HudLookTest : public WindowLookFixture {
   protected:
     void SetUp() override {
-        SecureStore::Reset();
-        ASSERT_EQ(SecureStore::Open(":memory:"), "");
-        rt = std::make_unique<engine::Runtime>();
-        auto backend = std::make_unique<engine::OffscreenBackend>(engine::IntSize{1920, 1080});
-        ASSERT_TRUE(backend->ok()) << backend->error();
-        render = &rt->AddSystem<engine::RenderSystem>(std::move(backend));
-        rt->AddSystem<engine::Input>();
-        rt->AddSystem<engine::Automation>();
-        LocalizationManagerDef loc;
-        loc.dataFolder = ALLEYPAW_DATA_DIR;
-        localization = rt->CreateObject("LocalizationManager")->AddComponent<LocalizationManager>(loc);
-        rt->Instantiate(BackButtonManager::Template());
-        CanvasManagerDef def;
-        ASSERT_EQ(CanvasManagerDef::LoadArt(ALLEYPAW_DATA_DIR, def), "");
-        std::string error;
-        shell = CanvasManager::Create(*rt, def, &error);
-        ASSERT_NE(shell, nullptr) << error;
-    }
-    void TearDown() override {
-        rt.reset();
-        SecureStore::Reset();
-    }
-    void Language(int code) {
-        ASSERT_TRUE(SecureStore::SetNonSecInt(SecureStore::Keys::INT_LANGUAGE, code).ok());
-        localization->ReloadLocalizedFile();
-        for (int i = 0; i < 10 && !localization->IsReady(); ++i) rt->Frame(1.0 / 60);
-        ASSERT_TRUE(localization->IsReady()) << localization->loadError();
-    }
-    void Size(engine::IntSize size) {
-        render->ReplaceBackend(std::make_unique<engine::OffscreenBackend>(size));
-        rt->Frame(1.0 / 60);
-        rt->Frame(1.0 / 60);
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        ASSERT_NO_FATAL_FAILURE(BuildShell());
     }
     void HideAll() {
         shell->gameUI->HideItemUseEffect();
@@ -122,11 +93,6 @@ class HudLookTest : public ::testing::Test {
                                                  shell->itemUsePopUpUI, shell->sleepUI})
             w->Hide();
     }
-
-    std::unique_ptr<engine::Runtime> rt;
-    engine::RenderSystem* render = nullptr;
-    LocalizationManager* localization = nullptr;
-    CanvasManager* shell = nullptr;
 };
 
 TEST_F(HudLookTest, EveryScreenIsCleanInEveryLanguageOnADesktopAndAPhone) {
@@ -139,7 +105,7 @@ TEST_F(HudLookTest, EveryScreenIsCleanInEveryLanguageOnADesktopAndAPhone) {
     for (const auto& language : languages) {
         Language(language.code);
         for (engine::IntSize size : sizes) {
-            Size(size);
+            Resize(size);
             for (const Screen& screen : Screens()) {
                 screen.open(*shell);
                 rt->Frame(1.0 / 60);

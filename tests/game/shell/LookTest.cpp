@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/WindowLookFixture.h"
 #include "game/shell/AlertUI.h"
 #include "game/shell/ApplicaitonQuitUI.h"
 #include "game/shell/ConfirmPopUpUI.h"
@@ -80,41 +81,11 @@ std::vector<Scene> Scenes() {
     };
 }
 
-class LookTest : public ::testing::Test {
+class LookTest : public WindowLookFixture {
   protected:
     void SetUp() override {
-        SecureStore::Reset();
-        ASSERT_EQ(SecureStore::Open(":memory:"), "");
-        rt = std::make_unique<engine::Runtime>();
-        auto backend = std::make_unique<engine::OffscreenBackend>(engine::IntSize{1920, 1080});
-        ASSERT_TRUE(backend->ok()) << backend->error();
-        render = &rt->AddSystem<engine::RenderSystem>(std::move(backend));
-        rt->AddSystem<engine::Input>();
-        rt->AddSystem<engine::Automation>();
-        LocalizationManagerDef loc;
-        loc.dataFolder = ALLEYPAW_DATA_DIR;
-        localization = rt->CreateObject("LocalizationManager")->AddComponent<LocalizationManager>(loc);
-        rt->Instantiate(BackButtonManager::Template());
-        CanvasManagerDef def;
-        ASSERT_EQ(CanvasManagerDef::LoadArt(ALLEYPAW_DATA_DIR, def), "");
-        std::string error;
-        shell = CanvasManager::Create(*rt, def, &error);
-        ASSERT_NE(shell, nullptr) << error;
-    }
-    void TearDown() override {
-        rt.reset();
-        SecureStore::Reset();
-    }
-    void Language(int code) {
-        ASSERT_TRUE(SecureStore::SetNonSecInt(SecureStore::Keys::INT_LANGUAGE, code).ok());
-        localization->ReloadLocalizedFile();
-        for (int i = 0; i < 10 && !localization->IsReady(); ++i) rt->Frame(1.0 / 60);
-        ASSERT_TRUE(localization->IsReady()) << localization->loadError();
-    }
-    void Screen(engine::IntSize size) {
-        render->ReplaceBackend(std::make_unique<engine::OffscreenBackend>(size));
-        rt->Frame(1.0 / 60);
-        rt->Frame(1.0 / 60);
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        ASSERT_NO_FATAL_FAILURE(BuildShell());
     }
     // Every shown text of the window fits: one-line labels in their width, paragraphs in their height.
     void ExpectFits(ShellWindow* window, const std::string& where) {
@@ -132,11 +103,6 @@ class LookTest : public ::testing::Test {
             }
         }
     }
-
-    std::unique_ptr<engine::Runtime> rt;
-    engine::RenderSystem* render = nullptr;
-    LocalizationManager* localization = nullptr;
-    CanvasManager* shell = nullptr;
 };
 
 TEST_F(LookTest, EveryLabelFitsInEveryLanguageOnADesktopAndAPhone) {
@@ -149,7 +115,7 @@ TEST_F(LookTest, EveryLabelFitsInEveryLanguageOnADesktopAndAPhone) {
     for (const auto& language : languages) {
         Language(language.code);
         for (engine::IntSize size : sizes) {
-            Screen(size);
+            Resize(size);
             for (const Scene& scene : Scenes()) {
                 ShellWindow* window = scene.open(*shell);
                 window->Show();
