@@ -24,6 +24,38 @@ float WorldZ(const GameObject& g) {
 }
 }  // namespace
 
+void GameObject::SetLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    TransformChanged();
+}
+
+void GameObject::SetLocalScale(Vec2 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    TransformChanged();
+}
+
+void GameObject::SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    TransformChanged();
+}
+
+void GameObject::AddWatchers(int delta, bool own) {
+    if (own) ownWatchers_ += delta;
+    for (GameObject* g = this; g; g = g->parent_) g->subtreeWatchers_ += delta;
+}
+
+void GameObject::TransformChanged() {
+    if (subtreeWatchers_ == 0) return;
+    if (ownWatchers_ > 0)
+        for (auto& c : components_)
+            if (c->watchesTransform_) c->OnTransformChanged();
+    for (auto& ch : children_)
+        if (ch->subtreeWatchers_ > 0) ch->TransformChanged();
+}
+
 GameObject::GameObject(Runtime& rt, Scene* scene, std::string name)
     : runtime_(&rt), scene_(scene), name_(std::move(name)), id_(rt.NextObjectId()) {}
 
@@ -61,7 +93,7 @@ void GameObject::RefreshActive(bool parentActive) {
     for (GameObject* g : changed) {
         if (!g->activeInHierarchy_) {
             for (auto& c : g->components_)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) runtime_->routines().Stop(b, nullptr);
+                if (auto* b = ComponentCast<Behaviour>(c.get())) runtime_->routines().Stop(b, nullptr);
         }
         // Index loop: a callback may add components to this object.
         for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -111,6 +143,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 GameObject* GameObject::CreateChild(std::string name) { return runtime_->CreateObject(std::move(name), this); }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    if (parent_ && subtreeWatchers_ != 0) parent_->AddWatchers(-subtreeWatchers_, false);
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == this) {
@@ -137,10 +170,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent) {
         newParent->children_.push_back(std::move(self));
         SetScene(newParent->scene_);
+        if (subtreeWatchers_ != 0) newParent->AddWatchers(subtreeWatchers_, false);
     } else {
         scene_->roots_.push_back(std::move(self));
     }
     if (worldPositionStays) SetPosition(world);
+    TransformChanged();
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -163,11 +198,11 @@ Vec3 GameObject::position() const {
 
 void GameObject::SetPosition(Vec3 p) {
     if (!parent_) {
-        localPosition_ = p;
+        SetLocalPosition(p);
         return;
     }
     Vec2 l = parent_->InverseTransformPoint(p.xy());
-    localPosition_ = {l.x, l.y, p.z - WorldZ(*parent_)};
+    SetLocalPosition({l.x, l.y, p.z - WorldZ(*parent_)});
 }
 
 Vec2 GameObject::lossyScale() const {

@@ -53,11 +53,11 @@ public:
 
     // Transform. Positions in world units; rotation in degrees about z, counter-clockwise.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p);
     Vec2 localScale() const { return localScale_; }
-    void SetLocalScale(Vec2 s) { localScale_ = s; }
+    void SetLocalScale(Vec2 s);
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees);
     Vec3 position() const;
     void SetPosition(Vec3 p);
     Vec2 lossyScale() const;
@@ -71,20 +71,21 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->typeIndex_ = ComponentTypeIndex<T>();
         Attach(std::move(c));
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     template <class T>
@@ -118,6 +119,9 @@ private:
     void RefreshActive(bool parentActive);
     void SetScene(Scene* s);
     std::unique_ptr<GameObject> DetachFromOwner();
+    // Watchers (Component::WatchTransform) on this object (own) and in its subtree, kept up the chain.
+    void AddWatchers(int delta, bool own);
+    void TransformChanged();
 
     Runtime* runtime_;
     Scene* scene_;
@@ -133,6 +137,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    int ownWatchers_ = 0;
+    int subtreeWatchers_ = 0;
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ GameObject* Runtime::Instantiate(const Prefab& prefab, GameObject* parent) {
 }
 
 void Runtime::OnComponentAttached(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours_.push_back(b);
+    if (auto* b = ComponentCast<Behaviour>(c)) behaviours_.push_back(b);
     if (!buildScopes_.empty()) buildScopes_.back().push_back(c);
     else ActivateComponent(c);
 }
@@ -100,12 +100,13 @@ void Runtime::DontDestroyOnLoad(GameObject* obj) {
 void Runtime::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
     if (c->awoken_) c->SetLive(false);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = ComponentCast<Behaviour>(c)) {
         routines_.ForgetOwner(b);
         auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
         if (it != behaviours_.end()) { *it = nullptr; ++nullBehaviours_; }
     }
     if (c->awoken_) c->OnDestroy();
+    c->WatchTransform(false);
     c->destroyed_ = true;
 }
 

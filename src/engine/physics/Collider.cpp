@@ -32,6 +32,10 @@ Rigidbody* Collider::attachedRigidbody() const {
     return rb && rb->inWorld() ? rb : nullptr;
 }
 
+void Collider::OnTransformChanged() {
+    if (world_ && slot_ >= 0) world_->Moved(*this);
+}
+
 void Collider::OnEnable() {
     world_ = runtime().GetSystem<PhysicsWorld>();
     if (world_) world_->Register(*this);

@@ -48,6 +48,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformChanged() override;
 
 protected:
     Collider(Vec2 offset, bool isTrigger, bool isObstacle);

@@ -76,6 +76,7 @@ struct PhysicsWorld::Impl {
         Pose pose;             // last pose pushed (own body) or scale used (rigidbody)
         bool moved = false;    // its object has moved since it joined: it counts as movable
         bool dirty = true;     // contacts must be re-tested after the next step
+        bool queued = false;   // in `moved`: its pose is compared at the next sync
         std::vector<int> partners;  // slots it is touching now
     };
     struct BodySlot {
@@ -109,6 +110,9 @@ struct PhysicsWorld::Impl {
     size_t contacts = 0;
     std::vector<Event> events;
     std::vector<int> candidates;  // scratch
+    // Colliders whose object (or an ancestor) was moved, scaled or turned since the last sync; the
+    // others keep their pose, and most of a town never moves.
+    std::vector<int> moved;
 
     Impl() { world.SetContactFilter(&filter); }
 
@@ -217,17 +221,27 @@ struct PhysicsWorld::Impl {
         b.body->SetGravityScale(0);
     }
 
+    void QueueMoved(int slot) {
+        ColliderSlot& s = colliders[slot];
+        if (s.queued) return;
+        s.queued = true;
+        moved.push_back(slot);
+    }
+
     void SyncColliders() {
-        for (size_t i = 0; i < colliders.size(); ++i) {
+        // In slot order, as a walk over every collider would go.
+        std::sort(moved.begin(), moved.end());
+        for (int i : moved) {
             ColliderSlot& s = colliders[i];
+            s.queued = false;
             if (!s.collider) continue;
             Pose p = PoseOf(*s.collider->gameObject());
             if (s.bodySlot >= 0) {
-                if (p.scale != s.pose.scale) BuildFixtures(static_cast<int>(i));
+                if (p.scale != s.pose.scale) BuildFixtures(i);
                 continue;
             }
             if (p == s.pose) continue;
-            if (p.scale != s.pose.scale) BuildFixtures(static_cast<int>(i));
+            if (p.scale != s.pose.scale) BuildFixtures(i);
             if (p.position != s.pose.position || p.degrees != s.pose.degrees) {
                 s.ownBody->SetTransform(ToB2(p.position), p.degrees * kDegToRad);
                 s.moved = true;
@@ -235,6 +249,7 @@ struct PhysicsWorld::Impl {
             s.pose = p;
             s.dirty = true;
         }
+        moved.clear();
     }
 
     void SyncBodies() {
@@ -360,6 +375,7 @@ void PhysicsWorld::Register(Collider& c) {
     s.serial = ++m.nextSerial;
     c.slot_ = slot;
     ++m.liveColliders;
+    c.WatchTransform(true);
     int bodySlot = -1;
     if (auto* rb = c.gameObject()->GetComponent<Rigidbody>(); rb && rb->world_ == this && rb->slot_ >= 0) bodySlot = rb->slot_;
     m.Attach(slot, bodySlot);
@@ -377,10 +393,15 @@ void PhysicsWorld::Unregister(Collider& c) {
     m.freeColliders.push_back(slot);
     c.slot_ = -1;
     --m.liveColliders;
+    c.WatchTransform(false);
 }
 
 void PhysicsWorld::Rebuild(Collider& c) {
     if (c.slot_ >= 0) impl_->BuildFixtures(c.slot_);
+}
+
+void PhysicsWorld::Moved(Collider& c) {
+    if (c.slot_ >= 0) impl_->QueueMoved(c.slot_);
 }
 
 void PhysicsWorld::Register(Rigidbody& rb) {

@@ -70,6 +70,7 @@ private:
     void Register(Collider& c);
     void Unregister(Collider& c);
     void Rebuild(Collider& c);     // shape, offset or trigger flag changed
+    void Moved(Collider& c);       // its object's world transform may have changed
     void Register(Rigidbody& rb);
     void Unregister(Rigidbody& rb);
     void BodySettingsChanged(Rigidbody& rb);

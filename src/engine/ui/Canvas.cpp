@@ -24,7 +24,7 @@ std::optional<Rect> Intersect(std::optional<Rect> a, Rect b) {
 template <class F>
 void ForWidgets(GameObject* obj, F&& f) {
     for (auto& c : obj->components())
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->enabled()) f(w);
+        if (auto* w = ComponentCast<Widget>(c.get()); w && w->enabled()) f(w);
 }
 }  // namespace
 

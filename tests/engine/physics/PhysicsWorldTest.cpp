@@ -371,6 +371,23 @@ TEST_F(PointQueryTest, CollidersFollowMovedRotatedAndScaledAncestors) {
     EXPECT_EQ(world.OverlapPoint(centre + Vec2(0.1f, 0.9f)), nullptr);
 }
 
+TEST_F(PointQueryTest, CollidersFollowAnAncestorMovedToAnotherParent) {
+    GameObject* left = Object("left", {0, 0});
+    GameObject* right = Object("right", {10, 0});
+    GameObject* post = rt.CreateObject("post", left);
+    Box(rt.CreateObject("bar", post), {1, 1}, false);
+    EXPECT_NE(world.OverlapPoint({0, 0}), nullptr);
+
+    post->SetParent(right, false);
+    EXPECT_EQ(world.OverlapPoint({0, 0}), nullptr);
+    EXPECT_NE(world.OverlapPoint({10, 0}), nullptr);
+    // It now moves with its new parent only.
+    left->SetPosition({-5, 0, 0});
+    right->SetPosition({20, 0, 0});
+    EXPECT_NE(world.OverlapPoint({20, 0}), nullptr);
+    EXPECT_EQ(world.OverlapPoint({10, 0}), nullptr);
+}
+
 TEST(PhysicsWorldLifetime, CollidersOutliveARemovedWorld) {
     Runtime rt;
     rt.AddSystem<PhysicsWorld>();
