@@ -1,7 +1,9 @@
 #include "app/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
+#include <iterator>
 #include <ostream>
 
 #include "app/Screenshot.h"
@@ -11,6 +13,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "game/data/GameData.h"
+#include "game/data/LocalizationManager.h"
+#include "game/data/SecureStore.h"
+#include "game/player/Player.h"
+#include "game/world/WorldManager.h"
 
 namespace app {
 
@@ -121,12 +128,15 @@ json Driver::Dispatch(const json& cmd) {
     if (name == "key") return Key(cmd);
     if (name == "state") return State();
     if (name == "screenshot") return Screenshot(cmd);
+    if (name == "language") return Language(cmd);
+    if (name == "hold") return Hold(cmd);
     if (name == "quit") {
         quitRead_ = true;
         return json{{"ok", true}};
     }
     return Error("unknown command \"" + name +
-                 "\" (known: frames, wait, tap, press, back, joystick, key, state, screenshot, quit)");
+                 "\" (known: frames, wait, tap, press, back, joystick, key, state, screenshot, language, "
+                 "hold, quit)");
 }
 
 json Driver::Frames(const json& cmd) {
@@ -251,6 +261,45 @@ json Driver::Screenshot(const json& cmd) {
     bool ok = def_.screenshot ? def_.screenshot(path, &why) : SaveScreenshot(runtime_, path, &why);
     if (!ok) return Error(why.empty() ? "cannot write " + path : why);
     return json{{"ok", true}, {"path", path}};
+}
+
+json Driver::Language(const json& cmd) {
+    // The seven languages the game ships texts for, by their ISO 639 codes.
+    static constexpr const char* SHIPPED[] = {"ko", "en", "ja", "es", "pt", "ru", "fr"};
+    std::string code;
+    json err;
+    if (!StringField(cmd, "code", code, err)) return err;
+    if (std::find(std::begin(SHIPPED), std::end(SHIPPED), code) == std::end(SHIPPED))
+        return Error("unknown language \"" + code + "\" (known: ko, en, ja, es, pt, ru, fr)");
+    auto* texts = game::LocalizationManager::instance;
+    if (!texts) return Error("no texts to change the language of in this run");
+    // What the settings window does: store the choice, then load its file, which re-texts every window.
+    game::SecureStore::SetNonSecInt(game::SecureStore::Keys::INT_LANGUAGE,
+                                    game::LocalizationManager::LanguageCodeFor(code));
+    texts->ReloadLocalizedFile();
+    for (int i = 0; i < 600 && !texts->IsReady() && texts->loadError().empty() && !GameQuit(); ++i) Step();
+    if (!texts->IsReady())
+        return Error(texts->loadError().empty() ? "the " + code + " texts did not load" : texts->loadError());
+    return Progress();
+}
+
+json Driver::Hold(const json& cmd) {
+    auto it = cmd.find("item");
+    if (it == cmd.end()) return Error("missing \"item\" (an item id, or null for an empty mouth)");
+    if (!it->is_null() && !(it->is_string() && !it->get_ref<const std::string&>().empty()))
+        return Error("\"item\" must be an item id or null, got " + it->dump());
+    game::Player* cat = game::WorldManager::instance ? game::WorldManager::instance->Player() : nullptr;
+    if (!cat) return Error("no cat in this run to hold anything");
+    if (it->is_null()) {
+        cat->SetItemId(std::nullopt);
+        return Progress();
+    }
+    const std::string& id = it->get_ref<const std::string&>();
+    const game::GameData* data = game::GameData::instance;
+    if (!data || (!data->ItemDic().ContainsKey(id) && !data->SpecialItemDic().ContainsKey(id)))
+        return Error("no item \"" + id + "\" in the item or special item tables");
+    cat->SetItemId(id);
+    return Progress();
 }
 
 void Driver::Run(std::istream& in, std::ostream& out) {

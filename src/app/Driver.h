@@ -6,8 +6,12 @@
 // Commands: {"cmd":"frames","n":N}  {"cmd":"wait","seconds":S}  {"cmd":"tap","screen":[x,y]}
 //   {"cmd":"tap","world":[x,y]}  {"cmd":"press","widget":"window/widget"}  {"cmd":"back"}
 //   {"cmd":"joystick","x":X,"y":Y}  {"cmd":"key","name":"E"}  {"cmd":"state"}
-//   {"cmd":"screenshot","path":"out.png"}  {"cmd":"quit"}
+//   {"cmd":"screenshot","path":"out.png"}  {"cmd":"language","code":"ko"}  {"cmd":"hold","item":"FISH"}
+//   {"cmd":"quit"}
 // Taps, keys and back are fed to Input and take effect over the next frames, like a finger's would.
+// language switches the texts as the settings window would (stored choice, file reloaded, every window
+// re-texted); it steps frames only while the file is still loading. hold puts a food or special item
+// in the cat's mouth in place of what it held (null empties it), as picking one up would.
 #include <functional>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
@@ -49,6 +53,8 @@ class Driver {
     nlohmann::json Key(const nlohmann::json& cmd);
     nlohmann::json State();
     nlohmann::json Screenshot(const nlohmann::json& cmd);
+    nlohmann::json Language(const nlohmann::json& cmd);
+    nlohmann::json Hold(const nlohmann::json& cmd);
     nlohmann::json Progress() const;  // {"ok": true, "frame": ..., "time": ...}
     void Step();
     bool GameQuit() const;  // the platform was asked to quit (window closed, the game's own Quit)

@@ -59,6 +59,12 @@ TEST_F(DriverFixture, EveryBadLineAnswersAnErrorAndChangesNothing) {
         R"({"cmd": "key", "name": "Q"})",
         R"({"cmd": "screenshot"})",
         R"({"cmd": "screenshot", "path": ""})",
+        R"({"cmd": "language"})",
+        R"({"cmd": "language", "code": "de"})",  // no texts shipped for it
+        R"({"cmd": "language", "code": "ko"})",  // no texts loaded in this run
+        R"({"cmd": "hold"})",
+        R"({"cmd": "hold", "item": 3})",
+        R"({"cmd": "hold", "item": "FISH"})",  // no cat in this run
     };
     std::string script;
     for (const char* line : bad) {
@@ -92,6 +98,7 @@ TEST_F(DriverFixture, ErrorMessagesNameWhatIsWrong) {
     EXPECT_NE(Do(R"({"cmd":"fly"})")["error"].get<std::string>().find("fly"), std::string::npos);
     EXPECT_NE(Do(R"({"cmd":"frames","n":"x"})")["error"].get<std::string>().find("\"n\""), std::string::npos);
     EXPECT_NE(Do(R"({"cmd":"key","name":"Q"})")["error"].get<std::string>().find("Q"), std::string::npos);
+    EXPECT_NE(Do(R"({"cmd":"language","code":"de"})")["error"].get<std::string>().find("de"), std::string::npos);
 }
 
 TEST_F(DriverFixture, FramesAndWaitAdvanceFrameAndTimeExactly) {
