@@ -8,11 +8,13 @@ first rainy one and checks its music.
 Usage: day_in_town.py ALLEYPAW DATA_DIR [SHOTS_DIR]
 With SHOTS_DIR it saves morning, night_halfway, night, sleep and rain screenshots there (1920 x 1080).
 """
-import json
 import math
 import os
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import driver_client  # noqa: E402
+from driver_client import Failure, tap_until, walk_to  # noqa: E402
 
 # The shipped SYSTEM row: a 300 s day, night at half of it, the warning half-way through the night.
 TOTAL_TIME = 300.0
@@ -27,36 +29,18 @@ CROSS_STREET = (31.2, -14.5)
 FRAME = 1.0 / 60
 
 
-class Failure(Exception):
-    pass
+class Game(driver_client.Game):
+    """The shared driver client, watching for car hits at every look."""
 
-
-class Game:
     def __init__(self, exe, data):
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-        self.proc = subprocess.Popen(
-            [exe, "--headless", "--data", data, "--store", ":memory:", "--seed", "3", "--size", "1920x1080",
-             "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=env)
-        self.last = {}
+        super().__init__(exe, data, seed=3, size="1920x1080")
         self.hits = 0
         self.hitLives = []  # life just before and after each car hit
         self._couldBeHit = True
         self._life = None
 
-    def send(self, **cmd):
-        self.proc.stdin.write(json.dumps(cmd) + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        if not line:
-            raise Failure("the game stopped answering after %s" % json.dumps(cmd))
-        answer = json.loads(line)
-        if "error" in answer and cmd["cmd"] not in ("press",):
-            raise Failure("%s answered %s" % (json.dumps(cmd), answer["error"]))
-        return answer
-
     def state(self):
-        s = self.send(cmd="state")
+        s = super().state()
         p = s["player"]
         # A hit starts the grace period; watching it fall catches every hit between two looks.
         if self._couldBeHit and not p["isPossibleCollisionCar"]:
@@ -64,7 +48,6 @@ class Game:
             self.hitLives.append((self._life, p["life"]))
         self._couldBeHit = p["isPossibleCollisionCar"]
         self._life = p["life"]
-        self.last = s
         return s
 
     def wait(self, seconds):
@@ -76,78 +59,25 @@ class Game:
             seconds -= step
         return self.last
 
-    def frames(self, n):
-        self.send(cmd="frames", n=n)
-        return self.state()
-
-    def tap(self, x, y):
-        return self.send(cmd="tap", world=[x, y])
-
-    def press(self, widget):
-        answer = self.send(cmd="press", widget=widget)
-        if "error" in answer:
-            raise Failure("press %s: %s" % (widget, answer["error"]))
-        return self.frames(1)
-
-    def shot(self, folder, name):
-        if folder:
-            self.send(cmd="screenshot", path=os.path.join(folder, name + ".png"))
-
-    def quit(self):
-        try:
-            self.send(cmd="quit")
-        except Failure:
-            pass
-        self.proc.stdin.close()
-        self.proc.wait(timeout=30)
-
 
 def check(condition, what, game):
-    if not condition:
-        brief = {k: game.last.get(k) for k in ("world", "player", "windows", "sound")}
-        raise Failure("%s\n  state: %s" % (what, json.dumps(brief)))
+    driver_client.check(condition, what, game, keys=("world", "player", "windows", "sound"))
 
 
 def player(game):
-    return game.last["player"]
+    return game.player()
 
 
 def world(game):
-    return game.last["world"]
+    return game.world()
 
 
 def windows(game):
-    return game.last.get("windows", {})
+    return game.windows()
 
 
 def text(game, window, widget):
-    return windows(game).get(window, {}).get(widget, {}).get("text")
-
-
-def walk_to(game, x, y, near=0.3):
-    """Taps the ground toward (x, y) in steps that stay on screen, as a finger would."""
-    for _ in range(40):
-        p = player(game)
-        dx, dy = x - p["x"], y - p["y"]
-        d = math.hypot(dx, dy)
-        if d < near:
-            return
-        k = min(1.0, 3.5 / d)
-        game.tap(p["x"] + dx * k, p["y"] + dy * k)
-        game.wait(min(d, 3.5) / 2 + 0.5)
-    raise Failure("the cat did not reach (%.2f, %.2f); it stands at (%.2f, %.2f)" %
-                  (x, y, player(game)["x"], player(game)["y"]))
-
-
-def tap_until(game, x, y, done, tries=6):
-    """Taps (x, y) until done(); the first taps may only walk the cat into reach."""
-    for _ in range(tries):
-        game.tap(x, y)
-        game.frames(2)
-        if done():
-            return True
-        game.wait(1)
-    return done()
+    return game.text(window, widget)
 
 
 def wait_until_time(game, t):

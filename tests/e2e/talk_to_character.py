@@ -5,36 +5,18 @@ next, and check that play resumes and the conversation was spent.
 
 Usage: talk_to_character.py ALLEYPAW DATA_DIR
 """
-import json
 import os
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from driver_client import Failure, Game  # noqa: E402
 
 CHARACTER = "NPC_7"  # Granny Rose stands by the fountain from the first morning
 
 
-class Game:
-    def __init__(self, exe, data):
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-        self.proc = subprocess.Popen(
-            [exe, "--headless", "--data", data, "--store", ":memory:", "--seed", "3", "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=env)
-
-    def cmd(self, **c):
-        self.proc.stdin.write(json.dumps(c) + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        if not line:
-            raise SystemExit(f"FAIL: the game stopped answering after {c}")
-        return json.loads(line)
-
-    def state(self):
-        return self.cmd(cmd="state")
-
-
 def main():
-    game = Game(sys.argv[1], sys.argv[2])
-    game.cmd(cmd="wait", seconds=3)
+    game = Game(sys.argv[1], sys.argv[2], seed=3)
+    game.send(cmd="wait", seconds=3)
     rose = game.state()["npcs"][CHARACTER]
     before = rose["DialogueMaxCount"]
     if not rose["active"] or before < 1:
@@ -42,8 +24,8 @@ def main():
 
     windows = {}
     for _ in range(3):  # the first tap walks up to her, a tap in reach starts the talk
-        game.cmd(cmd="tap", world=[rose["x"], rose["y"] + 0.5])
-        game.cmd(cmd="wait", seconds=3)
+        game.send(cmd="tap", world=[rose["x"], rose["y"] + 0.5])
+        game.send(cmd="wait", seconds=3)
         windows = game.state()["windows"]
         if "dialogueUI" in windows:
             break
@@ -57,15 +39,15 @@ def main():
     for _ in range(40):  # skip finishes a line, next moves on; the last next ends the talk
         if "dialogueUI" not in game.state()["windows"]:
             break
-        game.cmd(cmd="press", widget="dialogueUI/skipButoon")
-        game.cmd(cmd="wait", seconds=0.3)
-        game.cmd(cmd="press", widget="dialogueUI/nextButton")
-        game.cmd(cmd="wait", seconds=0.3)
+        game.send(cmd="press", widget="dialogueUI/skipButoon")
+        game.send(cmd="wait", seconds=0.3)
+        game.send(cmd="press", widget="dialogueUI/nextButton")
+        game.send(cmd="wait", seconds=0.3)
     s = game.state()
     if "dialogueSelectUI" in s["windows"]:
         # A first talk may end on the choice of leaving, asking a favour or giving a present: leave.
-        game.cmd(cmd="press", widget="dialogueSelectUI/LeaveButton")
-        game.cmd(cmd="wait", seconds=0.5)
+        game.send(cmd="press", widget="dialogueSelectUI/LeaveButton")
+        game.send(cmd="wait", seconds=0.5)
         s = game.state()
     for window in ("dialogueUI", "dialogueSelectUI", "dialogueBackgroundUI"):
         if window in s["windows"]:
@@ -75,9 +57,12 @@ def main():
     after = s["npcs"][CHARACTER]["DialogueMaxCount"]
     if after != before - 1:
         raise SystemExit(f"FAIL: the talk should spend one conversation: {before} -> {after}")
-    game.cmd(cmd="quit")
+    game.send(cmd="quit")
     print("PASS: talked to", CHARACTER)
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except Failure as e:
+        raise SystemExit("FAIL: %s" % e)
