@@ -19,7 +19,8 @@ engine::GameObject* DialogueEffectUI::Build(const UiBuilder& container, const Di
 
     auto* ui = root.object()->AddComponent<DialogueEffectUI>();
     ui->dialogueWindowImage = layer.Get<engine::ui::Image>();
-    // Just right of the portrait's head, where the eye goes when the character reacts.
+    // Just right of the portrait, where the eye goes when the character reacts; low enough that even
+    // at the pop's overshoot it stays clear of the play display's card in the top-left corner.
     struct Slot {
         const char* name;
         const engine::PicturePtr& picture;
@@ -30,7 +31,7 @@ engine::GameObject* DialogueEffectUI::Build(const UiBuilder& container, const Di
                  {"fistImage", art.fistIcon, root.theme().brick, &ui->fistImage}};
     for (const Slot& s : slots) {
         UiBuilder image = root.Image(s.name, s.picture);
-        image.Anchor(anchor::BottomLeft).Pivot({0.5f, 0.5f}).Size(256, 256).Pos(928, 860);
+        image.Anchor(anchor::BottomLeft).Pivot({0.5f, 0.5f}).Size(256, 256).Pos(928, 640);
         if (!s.picture) image.Tint(s.plain);
         image.Get<engine::ui::Image>()->raycastTarget = false;
         image.Get<engine::ui::Image>()->preserveAspect = true;

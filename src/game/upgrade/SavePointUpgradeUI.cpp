@@ -21,7 +21,10 @@ engine::GameObject* SavePointUpgradeUI::Build(const UiBuilder& container, const 
     UiBuilder root = container.Empty("savePointUpgradeUI").Stretch().Hidden();
     UiBuilder panel = root.Panel("dialoguePanel").Anchor(anchor::Bottom).Pos(0, 40).Size(1680, 330);
     UiBuilder speakerTab = panel.Panel("speakerPanel").Anchor(anchor::TopLeft).Pos(60, 60).Size(420, 96);
-    UiBuilder speaker = speakerTab.Label("speakerText", "", TextStyle::Button).Stretch(20, 0, 20, 0).NoWrap();
+    UiBuilder speaker = speakerTab.Label("speakerText", "", TextStyle::Button)
+                            .Stretch(20, 0, 20, 0)
+                            .Align(engine::ui::HAlign::Center, engine::ui::VAlign::Middle)
+                            .NoWrap();
     UiBuilder dialogue = panel.Label("dialogueText", "", TextStyle::Dialogue)
                              .Stretch(WindowLook::kPanelPadding, 70, WindowLook::kPanelPadding, 70)
                              .Align(engine::ui::HAlign::Left, engine::ui::VAlign::Top);
