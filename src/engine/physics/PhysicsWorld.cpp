@@ -70,7 +70,7 @@ struct PhysicsWorld::Impl {
         Collider* collider = nullptr;  // null: free slot
         uint32_t serial = 0;           // tells a reused slot from the one an event was made for
         int bodySlot = -1;             // the Rigidbody it rides, or -1 for its own body
-        b2Body* ownBody = nullptr;
+        b2Body* ownBody = nullptr;     // null with bodySlot -1: its pieces lie on the shared ground
         b2Fixture* fixtures[Collider::MAX_SHAPES] = {};
         int fixtureCount = 0;
         Pose pose;             // last pose pushed (own body) or scale used (rigidbody)
@@ -101,6 +101,10 @@ struct PhysicsWorld::Impl {
 
     b2World world{b2Vec2(0, 0)};
     SolidFilter filter;
+    // Colliders that have not moved since they joined share this static body, their pieces placed
+    // where they stand: Box2D walks every body several times a step, and a town is mostly walls that
+    // never move. The first move gives a collider a body of its own.
+    b2Body* ground = nullptr;
     std::vector<ColliderSlot> colliders;
     std::vector<int> freeColliders;
     std::vector<BodySlot> bodies;
@@ -114,14 +118,22 @@ struct PhysicsWorld::Impl {
     // others keep their pose, and most of a town never moves.
     std::vector<int> moved;
 
-    Impl() { world.SetContactFilter(&filter); }
+    Impl() {
+        world.SetContactFilter(&filter);
+        b2BodyDef bd;
+        bd.type = b2_staticBody;
+        ground = world.CreateBody(&bd);
+    }
 
     bool Movable(const ColliderSlot& s) const {
         if (s.bodySlot >= 0) return bodies[s.bodySlot].rb->bodyType() != BodyType::Static;
         return s.moved;
     }
 
-    b2Body* BodyOf(const ColliderSlot& s) const { return s.bodySlot >= 0 ? bodies[s.bodySlot].body : s.ownBody; }
+    b2Body* BodyOf(const ColliderSlot& s) const {
+        if (s.bodySlot >= 0) return bodies[s.bodySlot].body;
+        return s.ownBody ? s.ownBody : ground;
+    }
 
     void DestroyFixtures(ColliderSlot& s) {
         b2Body* body = BodyOf(s);
@@ -140,16 +152,20 @@ struct PhysicsWorld::Impl {
         ColliderShape shapes[Collider::MAX_SHAPES];
         int n = c.Shapes(shapes);
         bool dynamic = body->GetType() == b2_dynamicBody;
+        // On the ground the pieces carry the pose their own body would have had.
+        const bool placed = body == ground;
+        const b2Transform place(ToB2(pose.position), b2Rot(pose.degrees * kDegToRad));
         for (int i = 0; i < n; ++i) {
             const ColliderShape& sh = shapes[i];
             Vec2 centre{sh.centre.x * pose.scale.x, sh.centre.y * pose.scale.y};
+            if (placed) centre = FromB2(b2Mul(place, ToB2(centre)));
             b2PolygonShape poly;
             b2CircleShape circle;
             b2FixtureDef fd;
             if (sh.kind == ColliderShape::Kind::Box) {
                 float hx = sh.halfSize.x * pose.scale.x, hy = sh.halfSize.y * pose.scale.y;
                 if (hx < kMinExtent || hy < kMinExtent) continue;
-                poly.SetAsBox(hx, hy, ToB2(centre), 0);
+                poly.SetAsBox(hx, hy, ToB2(centre), placed ? pose.degrees * kDegToRad : 0);
                 fd.shape = &poly;
             } else {
                 float r = sh.radius * std::max(pose.scale.x, pose.scale.y);
@@ -196,7 +212,7 @@ struct PhysicsWorld::Impl {
         }
         s.bodySlot = bodySlot;
         if (bodySlot < 0) {
-            s.ownBody = MakeOwnBody(*s.collider->gameObject());
+            if (s.moved) s.ownBody = MakeOwnBody(*s.collider->gameObject());
             s.pose = PoseOf(*s.collider->gameObject());
         }
         BuildFixtures(slot);
@@ -241,8 +257,21 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             if (p == s.pose) continue;
+            const bool turnedOrMoved = p.position != s.pose.position || p.degrees != s.pose.degrees;
+            if (!s.ownBody) {
+                // Off the ground onto a body of its own (its own pose) at its first move; a new
+                // scale alone re-places the pieces where they are.
+                DestroyFixtures(s);
+                if (turnedOrMoved) {
+                    s.ownBody = MakeOwnBody(*s.collider->gameObject());
+                    s.moved = true;
+                }
+                BuildFixtures(i);
+                s.pose = p;
+                continue;
+            }
             if (p.scale != s.pose.scale) BuildFixtures(i);
-            if (p.position != s.pose.position || p.degrees != s.pose.degrees) {
+            if (turnedOrMoved) {
                 s.ownBody->SetTransform(ToB2(p.position), p.degrees * kDegToRad);
                 s.moved = true;
             }
@@ -265,23 +294,45 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    bool Overlap(const ColliderSlot& a, const ColliderSlot& b) const {
+    // The tight bounds of each piece of a collider as its body holds it now.
+    struct Boxes {
+        b2AABB box[Collider::MAX_SHAPES];
+    };
+    Boxes BoxesOf(const ColliderSlot& s) const {
+        Boxes out;
+        const b2Transform& xf = BodyOf(s)->GetTransform();
+        for (int i = 0; i < s.fixtureCount; ++i) s.fixtures[i]->GetShape()->ComputeAABB(&out.box[i], xf, 0);
+        return out;
+    }
+
+    // Most pairs the broad phase offers lie within its margin of each other without touching; the
+    // pieces' bounds, a little wider than Box2D's own tolerance, rule those out before the exact test.
+    static bool Near(const b2AABB& a, const b2AABB& b) {
+        constexpr float kSlack = 1e-4f;
+        return a.lowerBound.x <= b.upperBound.x + kSlack && b.lowerBound.x <= a.upperBound.x + kSlack &&
+               a.lowerBound.y <= b.upperBound.y + kSlack && b.lowerBound.y <= a.upperBound.y + kSlack;
+    }
+
+    bool Overlap(const ColliderSlot& a, const Boxes& aBoxes, const ColliderSlot& b) const {
         const b2Transform& xa = BodyOf(a)->GetTransform();
         const b2Transform& xb = BodyOf(b)->GetTransform();
+        const Boxes bBoxes = BoxesOf(b);
         for (int i = 0; i < a.fixtureCount; ++i)
             for (int j = 0; j < b.fixtureCount; ++j)
-                if (b2TestOverlap(a.fixtures[i]->GetShape(), 0, b.fixtures[j]->GetShape(), 0, xa, xb)) return true;
+                if (Near(aBoxes.box[i], bBoxes.box[j]) &&
+                    b2TestOverlap(a.fixtures[i]->GetShape(), 0, b.fixtures[j]->GetShape(), 0, xa, xb))
+                    return true;
         return false;
     }
 
-    bool Qualifies(int ia, int ib) const {
+    bool Qualifies(int ia, const Boxes& aBoxes, int ib) const {
         const ColliderSlot& a = colliders[ia];
         const ColliderSlot& b = colliders[ib];
         if (!a.collider->isTrigger() && !b.collider->isTrigger()) return false;
         if (a.collider->gameObject() == b.collider->gameObject()) return false;
         if (a.bodySlot >= 0 && a.bodySlot == b.bodySlot) return false;
         if (!Movable(a) && !Movable(b)) return false;
-        return Overlap(a, b);
+        return Overlap(a, aBoxes, b);
     }
 
     struct Gather : b2QueryCallback {
@@ -300,7 +351,8 @@ struct PhysicsWorld::Impl {
         for (int i = 0; i < s.fixtureCount; ++i) world.QueryAABB(&g, s.fixtures[i]->GetAABB(0));
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        std::erase_if(candidates, [&](int c) { return c == slot || !Qualifies(slot, c); });
+        const Boxes boxes = BoxesOf(s);
+        std::erase_if(candidates, [&](int c) { return c == slot || !Qualifies(slot, boxes, c); });
         // Ended: partners no longer among the candidates.
         for (size_t k = 0; k < s.partners.size();) {
             int p = s.partners[k];
