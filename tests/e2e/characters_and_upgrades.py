@@ -3,9 +3,10 @@
 the way a player would: meet a character and talk, ask a favour, take a loved present from a supplier
 and give it, give another character a hated one, take the quest the first character offers at its new
 like level and bring what it asks for, pay the upgrade character its items for the save point, sleep,
-and wake to the next stage with the higher maxima. Every step is checked through `state` (liking,
-conversations left, the cat's quests and mouth, the owed items, the clock) and through the lines the
-windows show against the tables and texts the game ships.
+and wake to the next stage with the higher maxima; at night a third character answers a present with its
+fist. Every step is checked through `state` (liking, conversations left, the cat's quests, mouth and
+life, the owed items, the clock) and through the lines the windows show against the tables and texts the
+game ships.
 
 Who is asked for what is read from the content tables at run time (the characters on the first
 morning, their loved and hated items, the quest that asks for an item, the suppliers that hold it), so
@@ -13,8 +14,9 @@ moved characters or new stock do not break the session.
 
 Usage: characters_and_upgrades.py ALLEYPAW DATA_DIR [SHOTS_DIR]
 The session runs once in English and once in Korean. With SHOTS_DIR it saves a screenshot of each
-dialogue window (conversation, select, favour, present with its heart, the bad reaction, the quest, the
-upgrade character's lines, owed items and thanks, the upgraded morning) as <name>_<language>.png.
+dialogue window (conversation, select, favour, present with its heart, the bad reaction and the fist,
+the quest, the upgrade character's lines, owed items and thanks, the upgraded morning) as
+<name>_<language>.png.
 """
 import json
 import math
@@ -273,6 +275,7 @@ class Session:
         g.state()
         before = dict(self.npc(npc_id))
         self.conversation_to_choice(npc_id)
+        life = g.player()["life"]
         g.press("dialogueSelectUI/PresentButton")
         check("dialoguePresentUI" in self.windows(), "giving %s a present opens the present window" % npc_id, g)
         sysrow = self.c.system
@@ -288,6 +291,10 @@ class Session:
               "a %s present moves %s's liking %s -> %s" % (kind, npc_id, (before["LikeLevel"], before["LikeExp"]),
                                                           want), g)
         check("dialogueEffectUI" in self.windows(), "the %s reaction shows over the window" % effect, g)
+        if kind == "FIST":
+            check(abs(life - g.player()["life"] - sysrow["fistDecLife"]) < 1e-3 and "underAttackUI" in self.windows(),
+                  "the character's fist costs the cat %g life (%g -> %g)" %
+                  (sysrow["fistDecLife"], life, g.player()["life"]), g)
         if shot:
             g.frames(24)  # the reaction has popped in and settled
             g.press("dialoguePresentUI/skipButoon")
@@ -463,6 +470,39 @@ class Session:
             check(rewards, "the reward %s lies at the quest's place" % q["rewordItemId"], g, keys=("items",))
         self.done("completed %s" % quest_id)
 
+    def wait_for_night(self):
+        g = self.game
+        night_at = self.c.system["totalTime"] * self.c.system["morningOfTimePercent"]
+        g.state()
+        if not g.world()["night"]:
+            g.wait(max(0.0, night_at - g.world()["time"]))
+        for _ in range(600):  # through the slide of the night blind, while the clock stands
+            if g.world()["night"] and g.world()["isDecTime"]:
+                return
+            g.frames(5)
+        check(False, "night falls at %g s" % night_at, g)
+
+    def fist_present(self):
+        """A present one of tonight's characters answers with a fist: the one nearest the save point
+        among those listed for tonight who hate an item that much."""
+        g = self.game
+        g.state()
+        day, sp = g.world()["day"], g.last["savePoint"]
+        fists = []
+        for i, rec in self.c.npcs.items():
+            items = sorted(e["likeItem"] for e in rec["likeItemArrays"] if e["presentLikeType"] == "FIST")
+            if items and rec["isAppearNight"] and day in rec["activeDay"]:
+                d = math.hypot(rec["x"] - sp["x"], rec["y"] - sp["y"])
+                fists.append((d, i, items[0]))
+        check(fists, "a character out on the night of day %d answers a present with a fist" % day, g,
+              keys=("npcs", "world"))
+        _, npc_id, item = min(fists)
+        self.wait_for_night()
+        if self.c.npcs[npc_id]["isLikeDialogue"]:
+            self.favour(npc_id)  # some liking to lose
+        self.put_in_mouth(item)
+        self.present(npc_id, "FIST", shot="dialoguePresentUI_fist")
+
     # --- the whole session ---
     def pick_characters(self):
         """The quest character: on the first morning, glad to be asked, with a level quest that asks
@@ -520,6 +560,9 @@ class Session:
         # The quest at the new like level: offered, then completed with the item it asks for.
         self.next_morning_with(rose)
         self.quest(rose, quest_id)
+
+        # The third reaction: a present answered with a fist, by a character out at night.
+        self.fist_present()
         return g.world()["day"]
 
 
