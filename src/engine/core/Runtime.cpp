@@ -8,7 +8,10 @@ namespace engine {
 
 namespace {
 Runtime* g_current = nullptr;
-}
+
+// Component::isActiveAndEnabled without the call: the frame asks it of every behaviour three times.
+inline bool Live(const Behaviour* b) { return b->enabled() && b->gameObject()->activeInHierarchy(); }
+}  // namespace
 
 Runtime::Runtime(const RuntimeDef& def)
     : def_(def), random_(def.seed), active_(std::make_unique<Scene>(0)), persistent_(std::make_unique<Scene>(-1)) {
@@ -234,8 +237,8 @@ void Runtime::Frame(double dt, double realDt) {
         size_t n = behaviours_.size();
         for (size_t i = 0; i < n; ++i) {
             Behaviour* b = behaviours_[i];
-            if (!b || !b->awoken_ || !b->isActiveAndEnabled()) continue;
-            if (!b->started_) { b->started_ = true; b->Start(); if (!b->isActiveAndEnabled()) continue; }
+            if (!b || !b->awoken_ || !Live(b)) continue;
+            if (!b->started_) { b->started_ = true; b->Start(); if (!Live(b)) continue; }
             b->FixedUpdate();
         }
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(fixedDt);
@@ -249,11 +252,11 @@ void Runtime::Frame(double dt, double realDt) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->awoken_ || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->awoken_ || !Live(b)) continue;
         if (!b->started_) {
             b->started_ = true;
             b->Start();
-            if (!behaviours_[i] || !b->isActiveAndEnabled()) continue;
+            if (!behaviours_[i] || !Live(b)) continue;
         }
         b->Update();
     }
@@ -266,7 +269,7 @@ void Runtime::Frame(double dt, double realDt) {
     n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->awoken_ && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+        if (b && b->awoken_ && b->started_ && Live(b)) b->LateUpdate();
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreRender();
 

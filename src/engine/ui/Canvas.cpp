@@ -141,6 +141,10 @@ void Canvas::DrawScreen(RenderBackend& backend) {
         SetScreenSize(backend.outputSize());
         Layout();
     }
+    // The same setting that spares a headless run the world it never shows spares it the interface:
+    // the layout above is all that pointer handling, the driver and the state need.
+    if (!backend.drawsPixels())
+        if (auto* rs = runtime().GetSystem<RenderSystem>(); rs && !rs->drawUnseenWorld) return;
     UiPainter painter(backend, u->text(), scale_);
     DrawNode(gameObject(), painter);
     painter.SetClip(std::nullopt);

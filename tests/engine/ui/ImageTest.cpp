@@ -1,7 +1,10 @@
+#include <memory>
 #include <vector>
 
 #include "UiFixture.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 
 namespace uitest {
@@ -89,6 +92,29 @@ TEST_F(ImageTest, NineSliceKeepsCornersAndShrinksThemTogether) {
     ASSERT_FALSE(frame.empty());
     EXPECT_NEAR(frame[0].dst.w, 20 * k, 0.01f);
     EXPECT_NEAR(frame[0].dst.h, 10 * k, 0.01f);
+}
+
+// A headless game that asks for no unseen drawing gets no interface draws either, yet the canvas
+// still follows a new output size, so the pointer finds widgets where a screenshot would show them.
+TEST_F(ImageTest, UnseenInterfaceIsLaidOutButNotDrawn) {
+    auto& render = rt->AddSystem<RenderSystem>(std::make_unique<HeadlessBackend>(IntSize{1920, 1080}));
+    UiBuilder pic = Picture("pic");
+    EXPECT_EQ(Draw().size(), 1u);  // drawn by default
+    render.drawUnseenWorld = false;
+    EXPECT_TRUE(Draw().empty());
+
+    HeadlessBackend half({960, 540});
+    half.BeginFrame(Color::Black());
+    canvas->DrawScreen(half);
+    EXPECT_TRUE(half.lastFrame().empty());
+    ExpectRect(pic.rect()->screenRect(), {50, 50, 100, 50});
+    EXPECT_EQ(canvas->HitTest({60, 60}), pic.object());
+
+    OffscreenBackend pixels({960, 540});  // a screenshot still gets everything
+    pixels.BeginFrame(Color::Black());
+    canvas->DrawScreen(pixels);
+    pixels.EndFrame();
+    EXPECT_GT(pixels.PixelAt(60, 60).r, 0.9f);
 }
 
 }  // namespace uitest
