@@ -2,11 +2,14 @@
 // special item shown and every dropped-item slot filled. Headless: how many simulated seconds one real
 // second buys over a whole day (18,000 frames and the night slide). Offscreen at 1920 x 1080: the time
 // of one whole frame (update and software drawing) at noon, at night and in rain; median and 90th
-// percentile over the measured frames.
+// percentile over the measured frames. With ALLEYPAW_FRAME_SHOTS=<folder> the last measured frame of
+// each is written there as noon.png, night.png and rain.png; with ALLEYPAW_FRAMES_THROUGH_SDL=1 every
+// picture is drawn through SDL's software renderer instead of in memory, to compare the two.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,8 @@
 #include "app/EngineSetup.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Backends.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
 #include "game/loader/GameLoader.h"
@@ -52,6 +57,10 @@ class TownGame {
     const std::string& error() const { return error_; }
     game::WorldManager& world() { return *game::WorldManager::instance; }
     void Frame() { runtime_.Frame(kFrame); }
+    bool SavePng(const std::string& path, std::string* error) {
+        auto* render = runtime_.GetSystem<engine::RenderSystem>();
+        return render && render->backend().SavePng(path, error);
+    }
 
     // Every special item in the town and every dropped-item slot in use, around the suppliers.
     void FillTown() {
@@ -117,7 +126,9 @@ BENCHMARK(BM_WholeDayHeadless)->Unit(benchmark::kMillisecond)->Iterations(3)->Us
 enum class Moment { Noon, Night, Rain };
 
 void FrameAt(benchmark::State& state, Moment moment) {
-    TownGame game(engine::CreateOffscreenBackend({1920, 1080}));
+    const char* throughSdl = std::getenv("ALLEYPAW_FRAMES_THROUGH_SDL");
+    TownGame game(std::make_unique<engine::OffscreenBackend>(engine::IntSize{1920, 1080},
+                                                             !(throughSdl && *throughSdl == '1')));
     if (!game.error().empty()) {
         state.SkipWithError(game.error().c_str());
         return;
@@ -147,6 +158,12 @@ void FrameAt(benchmark::State& state, Moment moment) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
     state.counters["objects"] = double(game.ShownObjects());
+    if (const char* folder = std::getenv("ALLEYPAW_FRAME_SHOTS")) {
+        const char* names[] = {"noon", "night", "rain"};
+        std::string error;
+        if (!game.SavePng(std::string(folder) + "/" + names[int(moment)] + ".png", &error))
+            state.SkipWithError(error.c_str());
+    }
 }
 
 void BM_FrameOffscreen1080Noon(benchmark::State& state) {

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-OffscreenBackend::OffscreenBackend(IntSize size) : size_{std::max(1, size.w), std::max(1, size.h)} {
+OffscreenBackend::OffscreenBackend(IntSize size, bool inMemory)
+    : size_{std::max(1, size.w), std::max(1, size.h)} {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, size_.w, size_.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) {
         error_ = std::string("offscreen backend: cannot make a surface: ") + SDL_GetError();
@@ -16,6 +17,8 @@ OffscreenBackend::OffscreenBackend(IntSize size) : size_{std::max(1, size.w), st
         return;
     }
     AttachRenderer(r);
+    if (inMemory)
+        AttachPixels(static_cast<uint8_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch);
 }
 
 OffscreenBackend::~OffscreenBackend() {

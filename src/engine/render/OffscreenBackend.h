@@ -1,5 +1,7 @@
 #pragma once
 // Software rendering into an RGBA surface in memory: screenshots and pixel tests without a display.
+// Unrotated pictures and fills are drawn straight into the surface's pixels; rotated ones through
+// SDL's software renderer, which draws into the same surface.
 #include <string>
 
 #include "engine/render/SdlBackend.h"
@@ -9,9 +11,11 @@ struct SDL_Surface;
 namespace engine {
 
 class OffscreenBackend : public SdlBackend {
-public:
+  public:
     // A size below 1×1 is raised to 1×1. ok() is false when SDL could not make the surface.
-    explicit OffscreenBackend(IntSize size = {1920, 1080});
+    // `inMemory` false sends every draw through SDL's software renderer instead: the reference the
+    // in-memory drawing is held to.
+    explicit OffscreenBackend(IntSize size = {1920, 1080}, bool inMemory = true);
     ~OffscreenBackend() override;
 
     bool ok() const { return renderer() != nullptr; }
@@ -23,7 +27,7 @@ public:
     // The colour at a pixel of the last frame (tests); transparent black outside.
     Color PixelAt(int x, int y) const;
 
-private:
+  private:
     IntSize size_;
     SDL_Surface* surface_ = nullptr;
     std::string error_;

@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include "engine/render/PixelRuns.h"
 
 namespace engine {
 
@@ -15,31 +19,43 @@ namespace {
 // High bits set so our keys never look like a zero "nothing cached" key.
 std::atomic<uint64_t> g_nextBackendId{0x5d1b000000000001ull};
 
-struct CachedTexture {
-    SDL_Texture* texture = nullptr;   // null when the picture could not be decoded: not retried
-    SDL_Texture* mirrored = nullptr;  // software renderers only, made on the first mirrored draw
-    std::weak_ptr<int> owner;
-    uint64_t version = 0;
-    float scale = 0;
-    int w = 0, h = 0;
-    ~CachedTexture() {
-        if (owner.expired()) return;
-        if (texture) SDL_DestroyTexture(texture);
-        if (mirrored) SDL_DestroyTexture(mirrored);
-    }
+// A picture's pixels mirrored left to right.
+Image Mirrored(const Image& img) {
+    Image out{img.width, img.height, std::vector<uint8_t>(img.rgba.size())};
+    const uint32_t* src = reinterpret_cast<const uint32_t*>(img.rgba.data());
+    uint32_t* dst = reinterpret_cast<uint32_t*>(out.rgba.data());
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            dst[size_t(y) * img.width + x] = src[size_t(y) * img.width + (img.width - 1 - x)];
+    return out;
+}
+
+// Pixels ready to be drawn in memory: the image and its runs.
+struct MemoryPixels {
+    const uint8_t* rgba = nullptr;
+    int pitch = 0;
+    PixelRuns runs;
 };
+
+// A part of a picture stretched to the size it is drawn at, made the way SDL's software renderer
+// stretches (linear), so a nine-slice panel or a scaled icon is stretched once instead of every frame.
+struct ScaledCopy {
+    bool mirrored = false;
+    SDL_Rect src{};
+    int w = 0, h = 0;
+    Image image;
+    MemoryPixels pixels;
+    uint64_t lastFrame = 0;
+};
+constexpr size_t kScaledCopiesPerPicture = 12;
 
 SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& img, bool mirror) {
     SDL_Texture* t =
         SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (!t) return nullptr;
     if (mirror) {
-        std::vector<uint32_t> px(size_t(img.width) * img.height);
-        const uint32_t* src = reinterpret_cast<const uint32_t*>(img.rgba.data());
-        for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x)
-                px[size_t(y) * img.width + x] = src[size_t(y) * img.width + (img.width - 1 - x)];
-        SDL_UpdateTexture(t, nullptr, px.data(), img.width * 4);
+        const Image px = Mirrored(img);
+        SDL_UpdateTexture(t, nullptr, px.rgba.data(), img.width * 4);
     } else {
         SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
     }
@@ -60,7 +76,35 @@ SDL_FRect Snap(Rect r) {
     return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
 }
 
+bool Complete(const Image* img) {
+    return img && img->width > 0 && img->height > 0 &&
+           img->rgba.size() >= size_t(img->width) * size_t(img->height) * 4;
+}
+
 }  // namespace
+
+// What the backend keeps on a picture: its textures and, when drawing in memory, its runs and
+// stretched copies. Made for one version of the picture at one raster scale.
+struct SdlBackend::CachedPicture {
+    SDL_Texture* texture = nullptr;   // made on the first draw through the renderer
+    SDL_Texture* mirrored = nullptr;  // software renderers only, made on the first mirrored draw
+    bool uploaded = false;            // tried: a picture that cannot be decoded is not retried
+    std::weak_ptr<int> owner;
+    uint64_t version = 0;
+    float scale = 0;
+    int w = 0, h = 0;              // of the pixels, once known
+    const Image* image = nullptr;  // the picture's own pixels the runs were made from
+    std::optional<MemoryPixels> plain;
+    std::unique_ptr<Image> mirroredImage;
+    std::optional<MemoryPixels> mirroredPixels;
+    std::vector<ScaledCopy> scaled;
+    bool counted = false;
+    ~CachedPicture() {
+        if (owner.expired()) return;
+        if (texture) SDL_DestroyTexture(texture);
+        if (mirrored) SDL_DestroyTexture(mirrored);
+    }
+};
 
 SdlBackend::~SdlBackend() {
     DestroyRenderer();
@@ -79,8 +123,14 @@ void SdlBackend::AttachRenderer(SDL_Renderer* renderer) {
 
 void SdlBackend::DestroyRenderer() {
     alive_.reset();
+    canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
+}
+
+void SdlBackend::AttachPixels(uint8_t* pixels, int width, int height, int pitch) {
+    if (!renderer_ || !pixels) return;
+    canvas_.emplace(pixels, width, height, pitch);
 }
 
 void SdlBackend::BeginFrame(Color clear) {
@@ -89,60 +139,79 @@ void SdlBackend::BeginFrame(Color clear) {
     float scale = out.h > 0 ? out.h / 1080.0f : 1.0f;
     rasterScale_ = std::max(1.0f / 32.0f, std::round(scale * 32.0f) / 32.0f);
     clipEmpty_ = false;
+    ++frame_;
     if (!renderer_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (canvas_) {
+        canvas_->SetClip(std::nullopt);
+        const uint8_t c[4] = {Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a)};
+        uint32_t v;
+        std::memcpy(&v, c, 4);
+        canvas_->Clear(v);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH, bool mirrored) {
-    float scale = picture.isSvg() ? rasterScale_ : 1.0f;
+SdlBackend::CachedPicture* SdlBackend::EntryFor(const Picture& picture) {
+    const float scale = picture.isSvg() ? rasterScale_ : 1.0f;
     if (picture.backendTextureKey == id_ && picture.backendTexture) {
-        auto* cached = static_cast<CachedTexture*>(picture.backendTexture.get());
-        if (cached->version == picture.version() && cached->scale == scale) {
-            texW = cached->w;
-            texH = cached->h;
-            if (!mirrored || !cached->texture) return cached->texture;
-            if (!cached->mirrored)
-                if (const Image* img = picture.Pixels(scale);
-                    img && img->width == cached->w && img->height == cached->h)
-                    cached->mirrored = MakeTexture(renderer_, *img, true);
-            return cached->mirrored;
-        }
+        auto* cached = static_cast<CachedPicture*>(picture.backendTexture.get());
+        if (cached->version == picture.version() && cached->scale == scale) return cached;
     }
-    auto cached = std::make_shared<CachedTexture>();
+    auto cached = std::make_shared<CachedPicture>();
     cached->owner = alive_;
     cached->version = picture.version();
     cached->scale = scale;
-    const Image* img = picture.Pixels(scale);
-    // A picture made at run time may carry a size before its pixels (a text still being laid out).
-    bool complete = img && img->width > 0 && img->height > 0 &&
-                    img->rgba.size() >= size_t(img->width) * size_t(img->height) * 4;
-    if (complete) {
-        if (SDL_Texture* t = MakeTexture(renderer_, *img, false)) {
-            cached->texture = t;
-            cached->w = img->width;
-            cached->h = img->height;
-            ++texturesCreated_;
-        } else {
-            std::fprintf(stderr, "render: %s: cannot make a texture (%s)\n", picture.name().c_str(),
-                         SDL_GetError());
-        }
-    } else if (!img) {
-        std::fprintf(stderr, "render: %s\n", picture.lastDecodeError().c_str());
-    }
     picture.backendTexture = cached;
     picture.backendTextureKey = id_;
-    return TextureFor(picture, texW, texH, mirrored);
+    return cached.get();
+}
+
+SDL_Texture* SdlBackend::TextureFor(const Picture& picture, int& texW, int& texH, bool mirrored) {
+    CachedPicture* cached = EntryFor(picture);
+    if (!cached->uploaded) {
+        cached->uploaded = true;
+        const Image* img = picture.Pixels(cached->scale);
+        // A picture made at run time may carry a size before its pixels (a text still being laid out).
+        if (Complete(img)) {
+            if (SDL_Texture* t = MakeTexture(renderer_, *img, false)) {
+                cached->texture = t;
+                cached->w = img->width;
+                cached->h = img->height;
+                if (!cached->counted) ++texturesCreated_;
+                cached->counted = true;
+            } else {
+                std::fprintf(stderr, "render: %s: cannot make a texture (%s)\n", picture.name().c_str(),
+                             SDL_GetError());
+            }
+        } else if (!img) {
+            std::fprintf(stderr, "render: %s\n", picture.lastDecodeError().c_str());
+        }
+    }
+    texW = cached->w;
+    texH = cached->h;
+    if (!mirrored || !cached->texture) return cached->texture;
+    if (!cached->mirrored)
+        if (const Image* img = picture.Pixels(cached->scale);
+            img && img->width == cached->w && img->height == cached->h)
+            cached->mirrored = MakeTexture(renderer_, *img, true);
+    return cached->mirrored;
 }
 
 void SdlBackend::Draw(const Picture& picture, Rect src, Rect dst, float degrees, bool flipX, Color tint) {
     ++callsThisFrame_;
     if (!renderer_ || clipEmpty_ || picture.width() <= 0 || picture.height() <= 0 || tint.a <= 0) return;
+    const bool turned = std::fmod(degrees, 360.0f) != 0;
+    if (canvas_ && !turned) {
+        DrawInMemory(picture, src, dst, flipX, tint);
+        return;
+    }
     int tw = 0, th = 0;
     // The software renderer turns every mirrored copy into a rotate-and-zoom through a scratch
     // surface; a mirrored texture made once keeps such frames as fast as unmirrored ones.
-    bool premirror = flipX && software_ && std::fmod(degrees, 360.0f) == 0;
+    bool premirror = flipX && software_ && !turned;
     SDL_Texture* tex = TextureFor(picture, tw, th, premirror);
     if (!tex) return;
     if (premirror) {
@@ -160,14 +229,113 @@ void SdlBackend::Draw(const Picture& picture, Rect src, Rect dst, float degrees,
     if (d.w <= 0 || d.h <= 0) return;
     SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &s, &d, degrees, nullptr,
                       flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // What is drawn in memory next must land on top of this.
+    if (canvas_) SDL_RenderFlush(renderer_);
+}
+
+void SdlBackend::DrawInMemory(const Picture& picture, Rect src, Rect dst, bool mirrored, Color tint) {
+    CachedPicture* cached = EntryFor(picture);
+    const Image* img = picture.Pixels(cached->scale);
+    if (!Complete(img)) {
+        if (!img && !cached->uploaded)
+            std::fprintf(stderr, "render: %s\n", picture.lastDecodeError().c_str());
+        cached->uploaded = true;
+        return;
+    }
+    // The picture may have let go of the pixels the runs were made from (another scale was asked for).
+    if (cached->image != img) {
+        cached->image = img;
+        cached->plain.reset();
+        cached->mirroredImage.reset();
+        cached->mirroredPixels.reset();
+        cached->scaled.clear();
+    }
+    cached->w = img->width;
+    cached->h = img->height;
+    if (!cached->counted) ++texturesCreated_;
+    cached->counted = true;
+    const Image* source = img;
+    std::optional<MemoryPixels>* pixels = &cached->plain;
+    if (mirrored) {
+        if (!cached->mirroredImage) cached->mirroredImage = std::make_unique<Image>(Mirrored(*img));
+        source = cached->mirroredImage.get();
+        pixels = &cached->mirroredPixels;
+        src.x = picture.width() - src.xMax();  // the same part, seen in the mirror
+    }
+    if (!*pixels)
+        *pixels = MemoryPixels{
+            source->rgba.data(), source->width * 4,
+            PixelRuns::Of(source->rgba.data(), source->width, source->height, source->width * 4)};
+
+    // As SDL does: src in art pixels to pixels of the raster, cut to the picture, stretched to dst.
+    const float kx = float(img->width) / picture.width(), ky = float(img->height) / picture.height();
+    const bool whole =
+        src.x <= 0 && src.y <= 0 && src.xMax() >= picture.width() && src.yMax() >= picture.height();
+    SDL_Rect s{0, 0, img->width, img->height};
+    if (!whole) {
+        const SDL_Rect part{int(std::lround(src.x * kx)), int(std::lround(src.y * ky)),
+                            int(std::lround(src.w * kx)), int(std::lround(src.h * ky))};
+        const SDL_Rect all = s;
+        if (!SDL_IntersectRect(&part, &all, &s)) return;
+    }
+    const SDL_FRect d = Snap(dst);
+    if (d.w <= 0 || d.h <= 0) return;
+    const int dx = int(d.x), dy = int(d.y), dw = int(d.w), dh = int(d.h);
+    const PixelMod mod{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    if (dw == s.w && dh == s.h) {
+        canvas_->Draw((*pixels)->rgba, (*pixels)->pitch, (*pixels)->runs, {s.x, s.y, s.w, s.h}, dx, dy, mod);
+        return;
+    }
+    auto same = [&](const ScaledCopy& c) {
+        return c.mirrored == mirrored && c.w == dw && c.h == dh && c.src.x == s.x && c.src.y == s.y &&
+               c.src.w == s.w && c.src.h == s.h;
+    };
+    auto it = std::find_if(cached->scaled.begin(), cached->scaled.end(), same);
+    if (it == cached->scaled.end()) {
+        if (getenv("DBG_SCALED")) std::fprintf(stderr, "SCALEMISS %s f%llu src %d,%d,%d,%d -> %d x %d\n", picture.name().c_str(), (unsigned long long)frame_, s.x,s.y,s.w,s.h,dw,dh);
+        ScaledCopy copy;
+        copy.mirrored = mirrored;
+        copy.src = s;
+        copy.w = dw;
+        copy.h = dh;
+        copy.image = Image{dw, dh, std::vector<uint8_t>(size_t(dw) * size_t(dh) * 4)};
+        SDL_Surface* from =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(source->rgba.data()), source->width,
+                                               source->height, 32, source->width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(copy.image.rgba.data(), dw, dh, 32, dw * 4,
+                                                             SDL_PIXELFORMAT_RGBA32);
+        const bool ok = from && to && SDL_SoftStretchLinear(from, &s, to, nullptr) == 0;
+        if (from) SDL_FreeSurface(from);
+        if (to) SDL_FreeSurface(to);
+        if (!ok) {
+            std::fprintf(stderr, "render: %s: cannot stretch to %d x %d (%s)\n", picture.name().c_str(), dw,
+                         dh, SDL_GetError());
+            return;
+        }
+        copy.pixels = MemoryPixels{copy.image.rgba.data(), dw * 4,
+                                   PixelRuns::Of(copy.image.rgba.data(), dw, dh, dw * 4)};
+        if (cached->scaled.size() >= kScaledCopiesPerPicture)
+            cached->scaled.erase(std::min_element(
+                cached->scaled.begin(), cached->scaled.end(),
+                [](const ScaledCopy& a, const ScaledCopy& b) { return a.lastFrame < b.lastFrame; }));
+        cached->scaled.push_back(std::move(copy));
+        it = cached->scaled.end() - 1;
+    }
+    it->lastFrame = frame_;
+    canvas_->Draw(it->pixels.rgba, it->pixels.pitch, it->pixels.runs, {0, 0, dw, dh}, dx, dy, mod);
 }
 
 void SdlBackend::FillRect(Rect dst, Color color) {
     ++callsThisFrame_;
     if (!renderer_ || clipEmpty_ || color.a <= 0) return;
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_FRect d = Snap(dst);
     if (d.w <= 0 || d.h <= 0) return;
+    if (canvas_) {
+        canvas_->Fill({int(d.x), int(d.y), int(d.w), int(d.h)}, Channel(color.r), Channel(color.g),
+                      Channel(color.b), Channel(color.a));
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(renderer_, &d);
 }
 
@@ -176,6 +344,7 @@ void SdlBackend::SetClip(std::optional<Rect> clip) {
     if (!renderer_) return;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (canvas_) canvas_->SetClip(std::nullopt);
         return;
     }
     // Whole pixels, rounded outward, so a clip never loses a row it partly covers.
@@ -186,6 +355,7 @@ void SdlBackend::SetClip(std::optional<Rect> clip) {
     if (clipEmpty_) return;
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &r);
+    if (canvas_) canvas_->SetClip(PixelRect{x0, y0, x1 - x0, y1 - y0});
 }
 
 bool SdlBackend::WritePng(SDL_Surface* rgba, const std::string& path, std::string* error) {

@@ -1,12 +1,16 @@
 #pragma once
 // What the window and offscreen backends share: drawing through an SDL renderer, with each picture's
-// texture cached on the picture and rasterised at the scale the output needs.
+// texture cached on the picture and rasterised at the scale the output needs. A backend whose
+// renderer draws into pixels in memory may hand them over too: then every draw that is not rotated,
+// and every fill, goes straight into them by the same arithmetic (SoftwareCanvas), from the picture's
+// pixels and their runs, and only rotated pictures still go through the renderer.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareCanvas.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -26,6 +30,7 @@ class SdlBackend : public RenderBackend {
     // The scale SVG art is rasterised at: output height / 1080, in steps of 1/32 so that a window being
     // dragged does not rasterise everything again on every pixel of the drag.
     float rasterScale() const { return rasterScale_; }
+    // Pictures made ready to draw: uploaded as textures, or split into runs for drawing in memory.
     int texturesCreated() const { return texturesCreated_; }
 
   protected:
@@ -34,6 +39,9 @@ class SdlBackend : public RenderBackend {
     void AttachRenderer(SDL_Renderer* renderer);
     // Destroys the renderer and forgets every texture made with it (call before the target goes).
     void DestroyRenderer();
+    // The renderer's target as pixels in memory (RGBA8, `pitch` bytes a row), kept until the renderer
+    // goes: from now on unrotated draws, fills and clears are made there directly.
+    void AttachPixels(uint8_t* pixels, int width, int height, int pitch);
     SDL_Renderer* renderer() const { return renderer_; }
     // Publishes the frame's counts; derived EndFrame implementations call it.
     void FinishFrame();
@@ -43,7 +51,11 @@ class SdlBackend : public RenderBackend {
     static bool WritePng(SDL_Surface* rgba, const std::string& path, std::string* error);
 
   private:
+    struct CachedPicture;
+    CachedPicture* EntryFor(const Picture& picture);
     SDL_Texture* TextureFor(const Picture& picture, int& texW, int& texH, bool mirrored);
+    // Draws into the attached pixels; false when the picture has no pixels to draw.
+    void DrawInMemory(const Picture& picture, Rect src, Rect dst, bool mirrored, Color tint);
 
     SDL_Renderer* renderer_ = nullptr;
     // Textures hold a weak reference to this: once the renderer is gone (taking its textures with it)
@@ -55,6 +67,8 @@ class SdlBackend : public RenderBackend {
     bool clipEmpty_ = false;
     bool software_ = false;
     int texturesCreated_ = 0;
+    std::optional<SoftwareCanvas> canvas_;
+    uint64_t frame_ = 0;  // for keeping the scaled copies drawn lately
 };
 
 }  // namespace engine
