@@ -292,7 +292,6 @@ void SdlBackend::DrawInMemory(const Picture& picture, Rect src, Rect dst, bool m
     };
     auto it = std::find_if(cached->scaled.begin(), cached->scaled.end(), same);
     if (it == cached->scaled.end()) {
-        if (getenv("DBG_SCALED")) std::fprintf(stderr, "SCALEMISS %s f%llu src %d,%d,%d,%d -> %d x %d\n", picture.name().c_str(), (unsigned long long)frame_, s.x,s.y,s.w,s.h,dw,dh);
         ScaledCopy copy;
         copy.mirrored = mirrored;
         copy.src = s;
