@@ -20,11 +20,17 @@ engine::GameObject* SavePointUpgradeUI::Build(const UiBuilder& container, const 
     // its left end, the choices stacked above its right end, so the town stays visible above.
     UiBuilder root = container.Empty("savePointUpgradeUI").Stretch().Hidden();
     UiBuilder panel = root.Panel("dialoguePanel").Anchor(anchor::Bottom).Pos(0, 40).Size(1680, 330);
-    UiBuilder speakerTab = panel.Panel("speakerPanel").Anchor(anchor::TopLeft).Pos(60, 60).Size(420, 96);
+    // The tab wears the conversations' terracotta so the upgrade character reads as one of the town.
+    UiBuilder speakerTab = panel.Panel("speakerPanel")
+                               .Anchor(anchor::TopLeft)
+                               .Pos(60, 60)
+                               .Size(420, 96)
+                               .Tint(root.theme().terracotta);
     UiBuilder speaker = speakerTab.Label("speakerText", "", TextStyle::Button)
                             .Stretch(20, 0, 20, 0)
                             .Align(engine::ui::HAlign::Center, engine::ui::VAlign::Middle)
-                            .NoWrap();
+                            .NoWrap()
+                            .Tint(root.theme().cream);
     UiBuilder dialogue = panel.Label("dialogueText", "", TextStyle::Dialogue)
                              .Stretch(WindowLook::kPanelPadding, 70, WindowLook::kPanelPadding, 70)
                              .Align(engine::ui::HAlign::Left, engine::ui::VAlign::Top);
