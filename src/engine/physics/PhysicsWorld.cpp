@@ -1,9 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <tuple>
 
@@ -66,6 +68,14 @@ Pose PoseOf(const GameObject& g) {
 }  // namespace
 
 struct PhysicsWorld::Impl {
+    // A candidate a moving collider did not touch, and how far apart the two were then: neither can
+    // reach the other before their moves since add up to that distance (a turn or new shapes void it).
+    struct Gap {
+        int other;
+        uint32_t serial, shapeSelf, shapeOther;
+        b2Transform self, otherXf;
+        float distance;
+    };
     struct ColliderSlot {
         Collider* collider = nullptr;  // null: free slot
         uint32_t serial = 0;           // tells a reused slot from the one an event was made for
@@ -78,6 +88,8 @@ struct PhysicsWorld::Impl {
         bool dirty = true;     // contacts must be re-tested after the next step
         bool queued = false;   // in `moved`: its pose is compared at the next sync
         std::vector<int> partners;  // slots it is touching now
+        uint32_t shapeVersion = 0;  // counts fixture rebuilds, so a kept gap knows its shapes
+        std::vector<Gap> gaps;      // by `other`: how far it was from candidates it did not touch
     };
     struct BodySlot {
         Rigidbody* rb = nullptr;
@@ -114,6 +126,7 @@ struct PhysicsWorld::Impl {
     size_t contacts = 0;
     std::vector<Event> events;
     std::vector<int> candidates;  // scratch
+    std::vector<Gap> newGaps;     // scratch
     // Colliders whose object (or an ancestor) was moved, scaled or turned since the last sync; the
     // others keep their pose, and most of a town never moves.
     std::vector<int> moved;
@@ -145,6 +158,7 @@ struct PhysicsWorld::Impl {
     void BuildFixtures(int slot) {
         ColliderSlot& s = colliders[slot];
         DestroyFixtures(s);
+        ++s.shapeVersion;
         Collider& c = *s.collider;
         b2Body* body = BodyOf(s);
         Pose pose = PoseOf(*c.gameObject());
@@ -307,32 +321,59 @@ struct PhysicsWorld::Impl {
 
     // Most pairs the broad phase offers lie within its margin of each other without touching; the
     // pieces' bounds, a little wider than Box2D's own tolerance, rule those out before the exact test.
-    static bool Near(const b2AABB& a, const b2AABB& b) {
-        constexpr float kSlack = 1e-4f;
-        return a.lowerBound.x <= b.upperBound.x + kSlack && b.lowerBound.x <= a.upperBound.x + kSlack &&
-               a.lowerBound.y <= b.upperBound.y + kSlack && b.lowerBound.y <= a.upperBound.y + kSlack;
+    static constexpr float kSlack = 1e-4f;
+    // How far apart two bounds are along the axis that separates them most (<= 0 when they meet).
+    static float BoxGap(const b2AABB& a, const b2AABB& b) {
+        return std::max(std::max(b.lowerBound.x - a.upperBound.x, a.lowerBound.x - b.upperBound.x),
+                        std::max(b.lowerBound.y - a.upperBound.y, a.lowerBound.y - b.upperBound.y));
     }
 
-    bool Overlap(const ColliderSlot& a, const Boxes& aBoxes, const ColliderSlot& b) const {
+    // No more than the distance between the two colliders' pieces; 0 when they overlap. The overlap
+    // answer is b2TestOverlap's.
+    float Separation(const ColliderSlot& a, const Boxes& aBoxes, const ColliderSlot& b) const {
         const b2Transform& xa = BodyOf(a)->GetTransform();
         const b2Transform& xb = BodyOf(b)->GetTransform();
         const Boxes bBoxes = BoxesOf(b);
+        float best = std::numeric_limits<float>::max();
         for (int i = 0; i < a.fixtureCount; ++i)
-            for (int j = 0; j < b.fixtureCount; ++j)
-                if (Near(aBoxes.box[i], bBoxes.box[j]) &&
-                    b2TestOverlap(a.fixtures[i]->GetShape(), 0, b.fixtures[j]->GetShape(), 0, xa, xb))
-                    return true;
-        return false;
+            for (int j = 0; j < b.fixtureCount; ++j) {
+                if (const float g = BoxGap(aBoxes.box[i], bBoxes.box[j]); g > kSlack) {
+                    best = std::min(best, g);
+                    continue;
+                }
+                b2DistanceInput in;
+                in.proxyA.Set(a.fixtures[i]->GetShape(), 0);
+                in.proxyB.Set(b.fixtures[j]->GetShape(), 0);
+                in.transformA = xa;
+                in.transformB = xb;
+                in.useRadii = true;
+                b2SimplexCache cache;
+                cache.count = 0;
+                b2DistanceOutput out;
+                b2Distance(&out, &cache, &in);
+                if (out.distance < 10.0f * b2_epsilon) return 0;
+                best = std::min(best, out.distance);
+            }
+        return best;
     }
 
-    bool Qualifies(int ia, const Boxes& aBoxes, int ib) const {
-        const ColliderSlot& a = colliders[ia];
-        const ColliderSlot& b = colliders[ib];
+    // Everything but the overlap itself.
+    bool MayPair(const ColliderSlot& a, const ColliderSlot& b) const {
         if (!a.collider->isTrigger() && !b.collider->isTrigger()) return false;
         if (a.collider->gameObject() == b.collider->gameObject()) return false;
         if (a.bodySlot >= 0 && a.bodySlot == b.bodySlot) return false;
-        if (!Movable(a) && !Movable(b)) return false;
-        return Overlap(a, aBoxes, b);
+        return Movable(a) || Movable(b);
+    }
+
+    // Whether a kept gap still proves the two apart.
+    bool StillApart(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) const {
+        constexpr float kGapSlack = 1e-3f;  // well above the distance routine's rounding
+        if (g.serial != b.serial || g.shapeSelf != a.shapeVersion || g.shapeOther != b.shapeVersion) return false;
+        const b2Transform& xa = BodyOf(a)->GetTransform();
+        const b2Transform& xb = BodyOf(b)->GetTransform();
+        if (xa.q.s != g.self.q.s || xa.q.c != g.self.q.c || xb.q.s != g.otherXf.q.s || xb.q.c != g.otherXf.q.c)
+            return false;
+        return (xa.p - g.self.p).Length() + (xb.p - g.otherXf.p).Length() < g.distance - kGapSlack;
     }
 
     struct Gather : b2QueryCallback {
@@ -348,11 +389,37 @@ struct PhysicsWorld::Impl {
         candidates.clear();
         Gather g;
         g.out = &candidates;
-        for (int i = 0; i < s.fixtureCount; ++i) world.QueryAABB(&g, s.fixtures[i]->GetAABB(0));
+        const Boxes boxes = BoxesOf(s);
+        for (int i = 0; i < s.fixtureCount; ++i) {
+            b2AABB near = boxes.box[i];
+            near.lowerBound -= b2Vec2(kSlack, kSlack);
+            near.upperBound += b2Vec2(kSlack, kSlack);
+            world.QueryAABB(&g, near);
+        }
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        const Boxes boxes = BoxesOf(s);
-        std::erase_if(candidates, [&](int c) { return c == slot || !Qualifies(slot, boxes, c); });
+        // Keep the touching candidates; remember how far the others were. Both lists are in slot order.
+        newGaps.clear();
+        size_t kept = 0, old = 0;
+        const b2Transform& self = BodyOf(s)->GetTransform();
+        for (int c : candidates) {
+            if (c == slot) continue;
+            const ColliderSlot& o = colliders[c];
+            if (!MayPair(s, o)) continue;
+            while (old < s.gaps.size() && s.gaps[old].other < c) ++old;
+            if (old < s.gaps.size() && s.gaps[old].other == c && StillApart(s, o, s.gaps[old])) {
+                newGaps.push_back(s.gaps[old]);
+                continue;
+            }
+            const float d = Separation(s, boxes, o);
+            if (d > 0) {
+                newGaps.push_back({c, o.serial, s.shapeVersion, o.shapeVersion, self, BodyOf(o)->GetTransform(), d});
+                continue;
+            }
+            candidates[kept++] = c;
+        }
+        candidates.resize(kept);
+        s.gaps.swap(newGaps);
         // Ended: partners no longer among the candidates.
         for (size_t k = 0; k < s.partners.size();) {
             int p = s.partners[k];

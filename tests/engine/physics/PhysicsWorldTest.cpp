@@ -40,6 +40,31 @@ TEST_F(ContactTest, BodyCrossingATriggerBeginsAndEndsOnceOnBothSides) {
     EXPECT_EQ(world.contactCount(), 0u);
 }
 
+// A hand-moved trigger creeping up on a wall, and a bar turning into it on the spot: the step that
+// makes the overlap reports it, however long the two were apart before.
+TEST_F(ContactTest, CreepingAndTurningTriggersEnterInTheStepThatTouches) {
+    Wall("wall", {3, 0}, {1, 1});  // left edge at x = 2.5
+    GameObject* creeper = Item("creeper", {0, 0});
+    int enteredAt = -1;
+    for (int step = 1; step <= 12 && enteredAt < 0; ++step) {
+        creeper->SetPosition({0.25f * step, 0, 0});
+        Steps(1);
+        if (!TakeLog().empty()) enteredAt = step;
+    }
+    EXPECT_EQ(enteredAt, 8);  // right edge at 2.5
+
+    // The bar at 45 degrees passes 0.11 below the wall's lower right corner (3.5, -0.5), well inside
+    // the wall's bounds; standing up on the spot it pierces the wall.
+    GameObject* bar = Item("bar", {0, -1.3f}, {4, 0.2f});
+    bar->SetLocalRotation(45);
+    bar->SetPosition({3, -1.3f, 0});
+    Steps(3);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    bar->SetLocalRotation(90);
+    Steps(1);
+    EXPECT_THAT(TakeLog(), ElementsAre("bar enter wall"));
+}
+
 TEST_F(ContactTest, BothSidesHearOfBeginAndEnd) {
     Item("item", {0.6f, 0});
     Rigidbody* cat = Cat({0, 0});
