@@ -15,8 +15,15 @@ struct IntSize {
     constexpr bool operator==(const IntSize&) const = default;
 };
 
+// Pixels a backend keeps from frame to frame, composed once from ordinary draws and then drawn as
+// one opaque picture (the cached ground). Owned by whoever asked for it; outlives its backend safely.
+class RenderLayer {
+  public:
+    virtual ~RenderLayer() = default;
+};
+
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     virtual IntSize outputSize() const = 0;
     // False for the headless backend: the same draw calls are made, nothing is drawn.
@@ -30,6 +37,24 @@ public:
     // Later draws are clipped to `clip` (screen pixels) until it is reset.
     virtual void SetClip(std::optional<Rect> clip) = 0;
     virtual void EndFrame() = 0;  // presents in a window
+    // A layer of `size` pixels, or null when this backend keeps no pixels (then draw directly).
+    virtual std::unique_ptr<RenderLayer> CreateLayer(IntSize size) {
+        (void)size;
+        return nullptr;
+    }
+    // Until EndLayer, unrotated draws and fills go into `layer` (cleared to `clear` first, no clip);
+    // rotated pictures are not kept in a layer. Layers do not nest.
+    virtual void BeginLayer(RenderLayer& layer, Color clear) {
+        (void)layer;
+        (void)clear;
+    }
+    virtual void EndLayer() {}
+    // Copies `layer` 1:1 with its top-left corner at (x, y) screen pixels, over whatever is there.
+    virtual void DrawLayer(const RenderLayer& layer, int x, int y) {
+        (void)layer;
+        (void)x;
+        (void)y;
+    }
     // Writes what the last frame showed to a PNG file. False with `error` when it cannot.
     virtual bool SavePng(const std::string& path, std::string* error) = 0;
     // Counts of the last frame, for tests and figures.

@@ -1,6 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Backends.h"
@@ -66,9 +68,39 @@ void RenderSystem::DrawFrame(RenderBackend& target, bool world) {
     target.EndFrame();
 }
 
+namespace {
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+uint64_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return u;
+}
+// Everything about one ground sprite that shows in its pixels (summed, so the order sprites are kept
+// in does not matter).
+uint64_t PieceHash(const SpriteRenderer& s, const SpritePlacement& p, uint64_t id) {
+    uint64_t h = Mix(0, reinterpret_cast<uintptr_t>(s.picture().get()));
+    h = Mix(h, s.picture()->version());
+    for (float f :
+         {p.bounds.x, p.bounds.y, p.bounds.w, p.bounds.h, s.color.r, s.color.g, s.color.b, s.color.a})
+        h = Mix(h, Bits(f));
+    h = Mix(h, uint64_t(uint32_t(s.sortingLayer)) << 32 | uint32_t(s.orderInLayer));
+    h = Mix(h, (id << 2) | (s.flipX ? 1 : 0) | (p.mirrorX ? 2 : 0));
+    return h * 0xff51afd7ed558ccdull;
+}
+
+}  // namespace
+
 void RenderSystem::DrawCamera(RenderBackend& target, const Camera& cam, IntSize screen) {
     Rect view = cam.ViewRect(screen);
     float ppu = cam.PixelsPerUnit(screen);
+    // Only the first camera draws its ground on the cleared frame, which the kept chunks stand for.
+    const bool ground = cacheGround && &cam == cameraOrder_.front() && ground_.Supports(target);
+    groundPlaced_.clear();
+    int lowestOther = std::numeric_limits<int>::max();
     auto inRange = [&](int layer) { return layer >= cam.minLayer && layer <= cam.maxLayer; };
     auto overlaps = [&](const Rect& b) {
         return b.xMax() >= view.x && b.x <= view.xMax() && b.yMax() >= view.y && b.y <= view.yMax();
@@ -77,23 +109,77 @@ void RenderSystem::DrawCamera(RenderBackend& target, const Camera& cam, IntSize 
     auto key = [](int layer, int order) { return (int64_t(layer) << 32) + int64_t(order); };
     entries_.clear();
     placed_.clear();
+    auto add = [&](const Placed& p) {
+        if (!overlaps(p.place.bounds)) {
+            ++culledLastFrame;
+            return;
+        }
+        const SpriteRenderer* s = p.sprite;
+        entries_.push_back({key(s->sortingLayer, s->orderInLayer), p.place.pivot.y, uint32_t(placed_.size()),
+                            s->gameObject()->id() * 2});
+        placed_.push_back(p);
+    };
     for (SpriteRenderer* s : sprites_) {
         if (!inRange(s->sortingLayer) || s->color.a <= 0) continue;
         Placed p{s, {}};
         if (!s->Place(p.place)) continue;
-        if (!overlaps(p.place.bounds)) {
-            ++culledLastFrame;
+        if (ground && s->isStatic && p.place.degrees == 0 && !p.place.mirrorY) {
+            groundPlaced_.push_back(p);
             continue;
         }
-        entries_.push_back({key(s->sortingLayer, s->orderInLayer), p.place.pivot.y, uint32_t(placed_.size()),
-                            s->gameObject()->id() * 2});
-        placed_.push_back(p);
+        lowestOther = std::min(lowestOther, s->sortingLayer);
+        add(p);
     }
     for (size_t i = 0; i < drawables_.size(); ++i) {
         WorldDrawable* d = drawables_[i];
         if (!d->visible() || !inRange(d->sortingLayer())) continue;
+        lowestOther = std::min(lowestOther, d->sortingLayer());
         entries_.push_back({key(d->sortingLayer(), d->orderInLayer()), d->sortY(), uint32_t(i) | kDrawableBit,
                             drawableSerials_[i] * 2 + 1});
+    }
+    // Static sprites below everything else are the ground; the rest of them draw as any sprite.
+    uint64_t signature = 0;
+    size_t groundCount = 0;
+    for (const Placed& p : groundPlaced_) {
+        if (p.sprite->sortingLayer >= lowestOther) {
+            add(p);
+            continue;
+        }
+        signature += PieceHash(*p.sprite, p.place, p.sprite->gameObject()->id());
+        groundPlaced_[groundCount++] = p;
+        if (overlaps(p.place.bounds))
+            ++spritesDrawnLastFrame;
+        else
+            ++culledLastFrame;
+    }
+    groundPlaced_.resize(groundCount);
+    if (ground && groundCount > 0) {
+        signature = Mix(signature, Bits(ppu));
+        signature = Mix(signature, uint64_t(uint32_t(screen.w)) << 32 | uint32_t(screen.h));
+        for (float f : {cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, cam.clearColor.a})
+            signature = Mix(signature, Bits(f));
+        // Composed only when the ground changed: then in draw order, each in world pixels.
+        if (signature != groundSignature_) {
+            groundSignature_ = signature;
+            std::sort(groundPlaced_.begin(), groundPlaced_.end(), [](const Placed& a, const Placed& b) {
+                const SpriteRenderer &x = *a.sprite, &y = *b.sprite;
+                if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
+                if (x.orderInLayer != y.orderInLayer) return x.orderInLayer < y.orderInLayer;
+                if (a.place.pivot.y != b.place.pivot.y) return a.place.pivot.y > b.place.pivot.y;
+                return x.gameObject()->id() < y.gameObject()->id();
+            });
+            groundPieces_.clear();
+            for (const Placed& p : groundPlaced_) {
+                const float w = p.place.size.x * ppu, h = p.place.size.y * ppu;
+                groundPieces_.push_back(
+                    {p.sprite->picture().get(),
+                     {p.place.centre.x * ppu - w * 0.5f, -p.place.centre.y * ppu - h * 0.5f, w, h},
+                     p.sprite->flipX != p.place.mirrorX,
+                     p.sprite->color});
+            }
+        }
+        const Vec2 camPos = cam.WorldToScreen({0, 0}, screen);
+        ground_.Draw(target, groundPieces_, signature, camPos, screen, cam.clearColor);
     }
     // Higher up the world is further back: y descending draws what stands lower on screen in front.
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {

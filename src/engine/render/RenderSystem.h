@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/render/GroundCache.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -74,6 +75,10 @@ class RenderSystem : public System {
     int spritesDrawnLastFrame = 0;
     // Sprites and drawables that were in a camera's layer range but outside its view.
     int culledLastFrame = 0;
+    // The first camera's ground (static sprites below everything else) comes from kept pixels where the
+    // backend keeps them; false draws every sprite directly.
+    bool cacheGround = true;
+    const GroundCache& groundCache() const { return ground_; }
 
   private:
     // One thing to draw for the camera being drawn; kept small because a busy street sorts thousands.
@@ -101,6 +106,10 @@ class RenderSystem : public System {
     std::vector<Placed> placed_;            // reused every frame
     std::vector<Camera*> cameraOrder_;      // reused every frame
     std::vector<ScreenLayer*> layerOrder_;  // reused every frame
+    std::vector<Placed> groundPlaced_;      // reused every frame
+    std::vector<GroundCache::Piece> groundPieces_;
+    GroundCache ground_;
+    uint64_t groundSignature_ = 0;  // of groundPieces_
 };
 
 }  // namespace engine

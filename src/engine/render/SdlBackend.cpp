@@ -81,6 +81,11 @@ bool Complete(const Image* img) {
            img->rgba.size() >= size_t(img->width) * size_t(img->height) * 4;
 }
 
+// A layer's pixels, drawn into by a canvas of their own.
+struct MemoryLayer : RenderLayer {
+    Image pixels;
+};
+
 }  // namespace
 
 // What the backend keeps on a picture: its textures and, when drawing in memory, its runs and
@@ -208,6 +213,7 @@ void SdlBackend::Draw(const Picture& picture, Rect src, Rect dst, float degrees,
         DrawInMemory(picture, src, dst, flipX, tint);
         return;
     }
+    if (frameCanvas_) return;  // a layer keeps no rotated pictures
     int tw = 0, th = 0;
     // The software renderer turns every mirrored copy into a rotate-and-zoom through a scratch
     // surface; a mirrored texture made once keeps such frames as fast as unmirrored ones.
@@ -336,6 +342,42 @@ void SdlBackend::FillRect(Rect dst, Color color) {
     }
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(renderer_, &d);
+}
+
+std::unique_ptr<RenderLayer> SdlBackend::CreateLayer(IntSize size) {
+    if (!canvas_ || size.w <= 0 || size.h <= 0) return nullptr;
+    auto layer = std::make_unique<MemoryLayer>();
+    layer->pixels = Image{size.w, size.h, std::vector<uint8_t>(size_t(size.w) * size_t(size.h) * 4)};
+    return layer;
+}
+
+void SdlBackend::BeginLayer(RenderLayer& layer, Color clear) {
+    auto* memory = dynamic_cast<MemoryLayer*>(&layer);
+    if (!canvas_ || frameCanvas_ || !memory) return;
+    frameCanvas_ = canvas_;
+    clipEmptyInFrame_ = clipEmpty_;
+    clipEmpty_ = false;
+    Image& px = memory->pixels;
+    canvas_.emplace(px.rgba.data(), px.width, px.height, px.width * 4);
+    const uint8_t c[4] = {Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a)};
+    uint32_t v;
+    std::memcpy(&v, c, 4);
+    canvas_->Clear(v);
+}
+
+void SdlBackend::EndLayer() {
+    if (!frameCanvas_) return;
+    canvas_ = frameCanvas_;
+    frameCanvas_.reset();
+    clipEmpty_ = clipEmptyInFrame_;
+}
+
+void SdlBackend::DrawLayer(const RenderLayer& layer, int x, int y) {
+    ++callsThisFrame_;
+    const auto* memory = dynamic_cast<const MemoryLayer*>(&layer);
+    if (!canvas_ || frameCanvas_ || clipEmpty_ || !memory) return;
+    const Image& px = memory->pixels;
+    canvas_->Copy(px.rgba.data(), px.width * 4, px.width, px.height, x, y);
 }
 
 void SdlBackend::SetClip(std::optional<Rect> clip) {

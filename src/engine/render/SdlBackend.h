@@ -26,6 +26,11 @@ class SdlBackend : public RenderBackend {
     void Draw(const Picture& picture, Rect src, Rect dst, float degrees, bool flipX, Color tint) override;
     void FillRect(Rect dst, Color color) override;
     void SetClip(std::optional<Rect> clip) override;
+    // Layers only where pixels are drawn in memory; null otherwise.
+    std::unique_ptr<RenderLayer> CreateLayer(IntSize size) override;
+    void BeginLayer(RenderLayer& layer, Color clear) override;
+    void EndLayer() override;
+    void DrawLayer(const RenderLayer& layer, int x, int y) override;
 
     // The scale SVG art is rasterised at: output height / 1080, in steps of 1/32 so that a window being
     // dragged does not rasterise everything again on every pixel of the drag.
@@ -68,6 +73,8 @@ class SdlBackend : public RenderBackend {
     bool software_ = false;
     int texturesCreated_ = 0;
     std::optional<SoftwareCanvas> canvas_;
+    std::optional<SoftwareCanvas> frameCanvas_;  // the frame's canvas while a layer is drawn into
+    bool clipEmptyInFrame_ = false;
     uint64_t frame_ = 0;  // for keeping the scaled copies drawn lately
 };
 

@@ -144,6 +144,15 @@ void SoftwareCanvas::Fill(PixelRect rect, uint8_t r, uint8_t g, uint8_t b, uint8
     }
 }
 
+void SoftwareCanvas::Copy(const uint8_t* src, int srcPitch, int w, int h, int x, int y) {
+    const int dx0 = std::max(x, clip_.x), dy0 = std::max(y, clip_.y);
+    const int dx1 = std::min(x + w, clip_.x + clip_.w), dy1 = std::min(y + h, clip_.y + clip_.h);
+    if (dx1 <= dx0 || dy1 <= dy0) return;
+    for (int dy = dy0; dy < dy1; ++dy)
+        std::memcpy(Row(dy) + size_t(dx0) * 4, src + size_t(dy - y) * size_t(srcPitch) + size_t(dx0 - x) * 4,
+                    size_t(dx1 - dx0) * 4);
+}
+
 void SoftwareCanvas::Draw(const uint8_t* src, int srcPitch, const PixelRuns& runs, PixelRect part, int x,
                           int y, PixelMod mod) {
     // The part as the picture has it, then where it lands, cut to the clip.

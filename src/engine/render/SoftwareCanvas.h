@@ -39,6 +39,9 @@ class SoftwareCanvas {
     void Draw(const uint8_t* src, int srcPitch, const PixelRuns& runs, PixelRect part, int x, int y,
               PixelMod mod);
 
+    // `w` × `h` pixels of `src` copied as they are (no blending) with their top-left corner at (x, y).
+    void Copy(const uint8_t* src, int srcPitch, int w, int h, int x, int y);
+
   private:
     uint8_t* Row(int y) const { return pixels_ + size_t(y) * size_t(pitch_); }
     uint8_t* pixels_;

@@ -10,25 +10,29 @@ class RenderSystem;
 
 // Where a sprite lands in the world this frame, worked out once for culling and drawing.
 struct SpritePlacement {
-    Vec2 pivot;         // world position of the pivot (the object's position)
-    Vec2 centre;        // world centre of the drawn rectangle, rotation included
-    Vec2 size;          // world width and height drawn (absolute)
-    float degrees = 0;  // counter-clockwise in the world, about the pivot
+    Vec2 pivot;                             // world position of the pivot (the object's position)
+    Vec2 centre;                            // world centre of the drawn rectangle, rotation included
+    Vec2 size;                              // world width and height drawn (absolute)
+    float degrees = 0;                      // counter-clockwise in the world, about the pivot
     bool mirrorX = false, mirrorY = false;  // from negative scale
-    Rect bounds;        // axis-aligned world bounds of the drawn rectangle
+    Rect bounds;                            // axis-aligned world bounds of the drawn rectangle
 };
 
 class SpriteRenderer : public Component {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(PicturePtr picture) : picture_(std::move(picture)) {}
 
     const PicturePtr& picture() const { return picture_; }
     void SetPicture(PicturePtr p) { picture_ = std::move(p); }
     Color color = Color::White();  // tint and opacity
-    bool flipX = false;             // horizontal mirror
+    bool flipX = false;            // horizontal mirror
     int sortingLayer = 0;
     int orderInLayer = 0;
+    // Stays where it is, as it is, while shown (the ground of a map). Such sprites on layers below
+    // everything else may be drawn from pixels the backend keeps (GroundCache); a change is still
+    // noticed, at the price of composing the ground again.
+    bool isStatic = false;
     // World-space bounds of what is drawn (position, pivot, lossy scale, rotation); empty without a
     // picture.
     Rect bounds() const;
@@ -37,7 +41,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-private:
+
+  private:
     friend class RenderSystem;
     PicturePtr picture_;
     int systemIndex_ = -1;  // slot in the render system's list, for removal without a search

@@ -103,8 +103,11 @@ std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const To
         engine::GameObject* ground = town.root->CreateChild("ground");
         for (size_t i = 0; i < map.tiles.size(); ++i) {
             const TownTile& t = map.tiles[i];
-            Sprite(ground, "tile " + std::to_string(i), t.picture, t.position, t.mirrored,
-                   t.ground ? GROUND_LAYER : 0, t.ground ? t.order : 0, t.ground ? 0 : t.sortY);
+            engine::GameObject* o =
+                Sprite(ground, "tile " + std::to_string(i), t.picture, t.position, t.mirrored,
+                       t.ground ? GROUND_LAYER : 0, t.ground ? t.order : 0, t.ground ? 0 : t.sortY);
+            // Flat ground never moves: the renderer may keep it as pixels instead of drawing every tile.
+            o->GetComponent<engine::SpriteRenderer>()->isStatic = t.ground;
         }
         engine::GameObject* scenery = town.root->CreateChild("scenery");
         for (size_t i = 0; i < map.scenery.size(); ++i) {
