@@ -30,11 +30,58 @@ Image Mirrored(const Image& img) {
     return out;
 }
 
+// The pixels of a picture drawn with one tint, multiplied out once (a panel in the interface's
+// colour, a see-through roof): kept while the same tint is drawn.
+struct Premodulated {
+    PixelMod mod;
+    std::vector<uint8_t> rgba;
+    PixelRuns runs;
+    uint64_t lastFrame = 0;
+};
+constexpr size_t kTintsPerPicture = 3;
+
 // Pixels ready to be drawn in memory: the image and its runs.
 struct MemoryPixels {
     const uint8_t* rgba = nullptr;
     int pitch = 0;
     PixelRuns runs;
+    std::vector<Premodulated> tinted = {};
+
+    PixelMod lastMod = {};  // the tint last blended as it is, to tell a steady tint from a fade
+    bool lastModSeen = false;
+
+    // Draws `part` at (x, y) on `canvas`. A tint seen twice running is multiplied out once and kept;
+    // one that changes every frame (a fade) is blended as it is.
+    void Draw(SoftwareCanvas& canvas, PixelRect part, int x, int y, PixelMod mod, uint64_t frame) {
+        if (mod.none() || runs.uniform) {
+            canvas.Draw(rgba, pitch, runs, part, x, y, mod);
+            return;
+        }
+        auto same = [&](PixelMod m) { return m.r == mod.r && m.g == mod.g && m.b == mod.b && m.a == mod.a; };
+        auto it =
+            std::find_if(tinted.begin(), tinted.end(), [&](const Premodulated& t) { return same(t.mod); });
+        if (it == tinted.end()) {
+            if (!lastModSeen || !same(lastMod)) {
+                lastMod = mod;
+                lastModSeen = true;
+                canvas.Draw(rgba, pitch, runs, part, x, y, mod);
+                return;
+            }
+            if (tinted.size() >= kTintsPerPicture)
+                tinted.erase(std::min_element(
+                    tinted.begin(), tinted.end(),
+                    [](const Premodulated& a, const Premodulated& b) { return a.lastFrame < b.lastFrame; }));
+            Premodulated t;
+            t.mod = mod;
+            t.rgba.resize(size_t(runs.width) * size_t(runs.height) * 4);
+            SoftwareCanvas::Premodulate(rgba, pitch, runs.width, runs.height, mod, t.rgba.data());
+            t.runs = PixelRuns::Of(t.rgba.data(), runs.width, runs.height, runs.width * 4);
+            tinted.push_back(std::move(t));
+            it = tinted.end() - 1;
+        }
+        it->lastFrame = frame;
+        canvas.DrawPremodulated(it->rgba.data(), runs.width * 4, it->runs, part, x, y);
+    }
 };
 
 // A part of a picture stretched to the size it is drawn at, made the way SDL's software renderer
@@ -289,7 +336,7 @@ void SdlBackend::DrawInMemory(const Picture& picture, Rect src, Rect dst, bool m
     const int dx = int(d.x), dy = int(d.y), dw = int(d.w), dh = int(d.h);
     const PixelMod mod{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
     if (dw == s.w && dh == s.h) {
-        canvas_->Draw((*pixels)->rgba, (*pixels)->pitch, (*pixels)->runs, {s.x, s.y, s.w, s.h}, dx, dy, mod);
+        (*pixels)->Draw(*canvas_, {s.x, s.y, s.w, s.h}, dx, dy, mod, frame_);
         return;
     }
     auto same = [&](const ScaledCopy& c) {
@@ -327,7 +374,7 @@ void SdlBackend::DrawInMemory(const Picture& picture, Rect src, Rect dst, bool m
         it = cached->scaled.end() - 1;
     }
     it->lastFrame = frame_;
-    canvas_->Draw(it->pixels.rgba, it->pixels.pitch, it->pixels.runs, {0, 0, dw, dh}, dx, dy, mod);
+    it->pixels.Draw(*canvas_, {0, 0, dw, dh}, dx, dy, mod, frame_);
 }
 
 void SdlBackend::FillRect(Rect dst, Color color) {

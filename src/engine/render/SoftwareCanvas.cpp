@@ -44,14 +44,14 @@ inline V MulShift(V v, K k) {
     return (((v & kLanes) * k >> 8) & kLanes) | (((v >> 8) & kLanes) * k & ~kLanes);
 }
 // floor(channel × k / 255), exactly, for both halves (x / 255 = (x + 1 + x / 256) / 256 for x < 65026).
-template <typename V>
-inline V MulDiv255Lanes(V lanes, uint32_t k) {
+template <typename V, typename K>
+inline V MulDiv255Lanes(V lanes, K k) {
     const V t = lanes * k;
     return ((t + 0x00010001u + ((t >> 8) & kLanes)) >> 8) & kLanes;
 }
-template <typename V>
-inline V MulDiv255(V v, uint32_t k) {
-    return MulDiv255Lanes<V>(v & kLanes, k) | (MulDiv255Lanes<V>((v >> 8) & kLanes, k) << 8);
+template <typename V, typename K>
+inline V MulDiv255(V v, K k) {
+    return MulDiv255Lanes<V, K>(v & kLanes, k) | (MulDiv255Lanes<V, K>((v >> 8) & kLanes, k) << 8);
 }
 
 // SDL's straight-alpha blend of pixels whose alpha is neither 0 nor 255 (the source's alpha channel
@@ -91,6 +91,16 @@ void ModulatedRow(uint8_t* d, const uint8_t* s, int n, PixelMod m) {
         d[2] = uint8_t(uint32_t(s[2]) * m.b / 255 * a / 255 + inv * d[2] / 255);
         d[3] = uint8_t(a + inv * d[3] / 255);
     }
+}
+
+// Over the destination, pixels already modulated and premultiplied: what is left of the modulated
+// blend is the destination's share, (255 - alpha) × channel / 255.
+void PremodulatedRow(uint8_t* d, const uint8_t* s, int n) {
+    for (; n >= 4; n -= 4, d += 16, s += 16) {
+        const Quad sv = LoadQuad(s), inv = 255u - ((sv >> kAlphaShift) & 0xffu);
+        StoreQuad(d, sv + MulDiv255(LoadQuad(d), inv));
+    }
+    for (int i = 0; i < n; ++i, d += 4, s += 4) Store(d, Load(s) + MulDiv255(Load(d), 255u - s[3]));
 }
 
 void ModulatedTintRow(uint8_t* d, uint32_t flat, int n, PixelMod m) {
@@ -153,8 +163,32 @@ void SoftwareCanvas::Copy(const uint8_t* src, int srcPitch, int w, int h, int x,
                     size_t(dx1 - dx0) * 4);
 }
 
+void SoftwareCanvas::Premodulate(const uint8_t* src, int pitch, int w, int h, PixelMod m, uint8_t* out) {
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* s = src + size_t(y) * size_t(pitch);
+        uint8_t* d = out + size_t(y) * size_t(w) * 4;
+        for (int x = 0; x < w; ++x, s += 4, d += 4) {
+            const uint32_t a = uint32_t(s[3]) * m.a / 255;
+            d[0] = uint8_t(uint32_t(s[0]) * m.r / 255 * a / 255);
+            d[1] = uint8_t(uint32_t(s[1]) * m.g / 255 * a / 255);
+            d[2] = uint8_t(uint32_t(s[2]) * m.b / 255 * a / 255);
+            d[3] = uint8_t(a);
+        }
+    }
+}
+
 void SoftwareCanvas::Draw(const uint8_t* src, int srcPitch, const PixelRuns& runs, PixelRect part, int x,
                           int y, PixelMod mod) {
+    DrawRuns(src, srcPitch, runs, part, x, y, mod, false);
+}
+
+void SoftwareCanvas::DrawPremodulated(const uint8_t* src, int srcPitch, const PixelRuns& runs, PixelRect part,
+                                      int x, int y) {
+    DrawRuns(src, srcPitch, runs, part, x, y, PixelMod{}, true);
+}
+
+void SoftwareCanvas::DrawRuns(const uint8_t* src, int srcPitch, const PixelRuns& runs, PixelRect part, int x,
+                              int y, PixelMod mod, bool premodulated) {
     // The part as the picture has it, then where it lands, cut to the clip.
     part.w = std::min(part.w, runs.width - part.x);
     part.h = std::min(part.h, runs.height - part.y);
@@ -171,7 +205,7 @@ void SoftwareCanvas::Draw(const uint8_t* src, int srcPitch, const PixelRuns& run
         const int sy = part.y + (dy - y);
         uint8_t* drow = Row(dy);
         const uint8_t* srow = src + size_t(sy) * size_t(srcPitch);
-        if (runs.uniform) {
+        if (runs.uniform && !premodulated) {
             uint8_t* d = drow + size_t(dx0) * 4;
             const int n = dx1 - dx0;
             const uint8_t alpha = reinterpret_cast<const uint8_t*>(&runs.flat)[3];
@@ -193,6 +227,8 @@ void SoftwareCanvas::Draw(const uint8_t* src, int srcPitch, const PixelRuns& run
                 ModulatedRow(d, s, b - a, mod);
             else if (run.opaque)
                 std::memcpy(d, s, size_t(b - a) * 4);
+            else if (premodulated)
+                PremodulatedRow(d, s, b - a);
             else
                 BlendRow(d, s, b - a);
         }

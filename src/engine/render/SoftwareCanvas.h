@@ -38,11 +38,20 @@ class SoftwareCanvas {
     // its top-left corner at (x, y), multiplied by `mod`, blended over what is there.
     void Draw(const uint8_t* src, int srcPitch, const PixelRuns& runs, PixelRect part, int x, int y,
               PixelMod mod);
+    // The same for pixels already multiplied by a draw's PixelMod (Premodulate): what a tinted
+    // picture that is drawn again and again costs once instead of every frame.
+    void DrawPremodulated(const uint8_t* src, int srcPitch, const PixelRuns& runs, PixelRect part, int x,
+                          int y);
+    // `w` × `h` pixels (`pitch` bytes a row) multiplied by `mod` and premultiplied by their alpha as
+    // the modulated blend does it, into `out` (w × h × 4 bytes, rows packed).
+    static void Premodulate(const uint8_t* src, int pitch, int w, int h, PixelMod mod, uint8_t* out);
 
     // `w` × `h` pixels of `src` copied as they are (no blending) with their top-left corner at (x, y).
     void Copy(const uint8_t* src, int srcPitch, int w, int h, int x, int y);
 
   private:
+    void DrawRuns(const uint8_t* src, int srcPitch, const PixelRuns& runs, PixelRect part, int x, int y,
+                  PixelMod mod, bool premodulated);
     uint8_t* Row(int y) const { return pixels_ + size_t(y) * size_t(pitch_); }
     uint8_t* pixels_;
     int width_, height_, pitch_;

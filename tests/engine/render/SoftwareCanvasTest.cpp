@@ -83,36 +83,43 @@ TEST(SoftwareCanvas, DrawsWhatSdlsSoftwareRendererDraws) {
     // The frame under the draw: opaque, as a frame is once cleared, but of every colour.
     Image background = Noise(W, H, 7);
     for (size_t i = 3; i < background.rgba.size(); i += 4) background.rgba[i] = 255;
-    auto base = Picture::FromImage("base", background);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto pic =
-            Picture::FromImage("art", c.flat ? Flat(40, 30, 0x1b, 0x24, 0x47, 140) : Noise(40, 30, 11));
+        const Image art = c.flat ? Flat(40, 30, 0x1b, 0x24, 0x47, 140) : Noise(40, 30, 11);
+        // Each backend its own pictures: a picture keeps what one backend made of it.
         OffscreenBackend sdl({W, H}, false), mine({W, H});
+        const PicturePtr under[] = {Picture::FromImage("base", background),
+                                    Picture::FromImage("base", background)};
+        const PicturePtr pics[] = {Picture::FromImage("art", art), Picture::FromImage("art", art)};
         ASSERT_TRUE(sdl.ok()) << sdl.error();
         ASSERT_TRUE(mine.ok()) << mine.error();
-        for (OffscreenBackend* b : {&sdl, &mine}) {
-            b->BeginFrame(Color::Black());
-            b->Draw(*base, {0, 0, W, H}, {0, 0, W, H}, 0, false, Color::White());
-            if (c.clip) b->SetClip(*c.clip);
-            if (c.fill)
-                b->FillRect(c.dst, c.tint);
-            else
-                b->Draw(*pic, c.src, c.dst, 0, c.mirrored, c.tint);
-            b->EndFrame();
-        }
-        int differing = 0;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const Color want = sdl.PixelAt(x, y), got = mine.PixelAt(x, y);
-                if ((want.r != got.r || want.g != got.g || want.b != got.b || want.a != got.a) &&
-                    differing++ < 3)
-                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << got.r * 255 << "," << got.g * 255
-                                  << "," << got.b * 255 << "," << got.a * 255 << " where SDL has "
-                                  << want.r * 255 << "," << want.g * 255 << "," << want.b * 255 << ","
-                                  << want.a * 255;
+        // Twice: a tint seen again is drawn from pixels multiplied out the first time.
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass == 0 ? "first frame" : "second frame");
+            for (int k = 0; k < 2; ++k) {
+                OffscreenBackend* b = k == 0 ? &sdl : &mine;
+                b->BeginFrame(Color::Black());
+                b->Draw(*under[k], {0, 0, W, H}, {0, 0, W, H}, 0, false, Color::White());
+                if (c.clip) b->SetClip(*c.clip);
+                if (c.fill)
+                    b->FillRect(c.dst, c.tint);
+                else
+                    b->Draw(*pics[k], c.src, c.dst, 0, c.mirrored, c.tint);
+                b->EndFrame();
             }
-        EXPECT_EQ(differing, 0);
+            int differing = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const Color want = sdl.PixelAt(x, y), got = mine.PixelAt(x, y);
+                    if ((want.r != got.r || want.g != got.g || want.b != got.b || want.a != got.a) &&
+                        differing++ < 3)
+                        ADD_FAILURE()
+                            << "pixel " << x << "," << y << ": " << got.r * 255 << "," << got.g * 255 << ","
+                            << got.b * 255 << "," << got.a * 255 << " where SDL has " << want.r * 255 << ","
+                            << want.g * 255 << "," << want.b * 255 << "," << want.a * 255;
+                }
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 
