@@ -68,6 +68,10 @@ Pose PoseOf(const GameObject& g) {
 }  // namespace
 
 struct PhysicsWorld::Impl {
+    // The tight bounds of each piece of a collider as its body holds it now.
+    struct Boxes {
+        b2AABB box[Collider::MAX_SHAPES];
+    };
     // A candidate a moving collider did not touch, and how far apart the two were then: neither can
     // reach the other before their moves since add up to that distance (a turn or new shapes void it).
     struct Gap {
@@ -90,6 +94,14 @@ struct PhysicsWorld::Impl {
         std::vector<int> partners;  // slots it is touching now
         uint32_t shapeVersion = 0;  // counts fixture rebuilds, so a kept gap knows its shapes
         std::vector<Gap> gaps;      // by `other`: how far it was from candidates it did not touch
+        // Copies of the collider's own fields, read for every candidate pair.
+        const GameObject* object = nullptr;
+        bool trigger = false;
+        // A moving collider's neighbourhood: the colliders on the ground (they never move) whose
+        // bounds met `reach`, a box around it that it has not left since.
+        bool hasReach = false;
+        b2AABB reach;
+        std::vector<int> nearby;
     };
     struct BodySlot {
         Rigidbody* rb = nullptr;
@@ -127,6 +139,9 @@ struct PhysicsWorld::Impl {
     std::vector<Event> events;
     std::vector<int> candidates;  // scratch
     std::vector<Gap> newGaps;     // scratch
+    std::vector<int> mobile;      // colliders on a body of their own or a Rigidbody's
+    bool mobileStale = true;
+    std::vector<int> withReach;   // colliders that keep a neighbourhood (some may have lost it)
     // Colliders whose object (or an ancestor) was moved, scaled or turned since the last sync; the
     // others keep their pose, and most of a town never moves.
     std::vector<int> moved;
@@ -195,7 +210,100 @@ struct PhysicsWorld::Impl {
             fd.userData.pointer = static_cast<uintptr_t>(slot);
             s.fixtures[s.fixtureCount++] = body->CreateFixture(&fd);
         }
+        s.trigger = c.isTrigger();
         s.dirty = true;
+        if (placed) NoteOnGround(slot);
+    }
+
+    static bool Meet(const b2AABB& a, const b2AABB& b) {
+        return a.lowerBound.x <= b.upperBound.x && b.lowerBound.x <= a.upperBound.x &&
+               a.lowerBound.y <= b.upperBound.y && b.lowerBound.y <= a.upperBound.y;
+    }
+    static bool Inside(const b2AABB& inner, const b2AABB& outer) {
+        return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
+               inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
+    }
+    static b2AABB Grown(b2AABB box, float by) {
+        box.lowerBound -= b2Vec2(by, by);
+        box.upperBound += b2Vec2(by, by);
+        return box;
+    }
+    bool Mobile(const ColliderSlot& s) const { return s.bodySlot >= 0 || s.ownBody; }
+
+    // A collider placed on the ground joins the neighbourhoods its pieces reach.
+    void NoteOnGround(int slot) {
+        const ColliderSlot& s = colliders[slot];
+        std::erase_if(withReach, [&](int y) { return !colliders[y].hasReach; });
+        for (int i = 0; i < s.fixtureCount; ++i) {
+            const b2AABB& box = s.fixtures[i]->GetAABB(0);
+            for (int y : withReach) {
+                std::vector<int>& near = colliders[y].nearby;
+                if (Meet(colliders[y].reach, box) && std::find(near.begin(), near.end(), slot) == near.end())
+                    near.push_back(slot);
+            }
+        }
+    }
+
+    // Around a moving collider, a box this much wider than its pieces: it is gathered again only
+    // once the collider leaves it.
+    static constexpr float kReach = 1.0f;
+    void GatherReach(int slot, const b2AABB& bounds) {
+        ColliderSlot& s = colliders[slot];
+        s.reach = Grown(bounds, kReach);
+        s.nearby.clear();
+        Gather g;
+        g.out = &s.nearby;
+        world.QueryAABB(&g, s.reach);
+        std::erase_if(s.nearby, [&](int c) { return Mobile(colliders[c]); });
+        std::sort(s.nearby.begin(), s.nearby.end());
+        s.nearby.erase(std::unique(s.nearby.begin(), s.nearby.end()), s.nearby.end());
+        if (!s.hasReach && std::find(withReach.begin(), withReach.end(), slot) == withReach.end())
+            withReach.push_back(slot);
+        s.hasReach = true;
+    }
+
+    // Whether any piece of `other` meets one of `near` (the pieces' bounds, widened by the slack).
+    bool MeetsAny(const ColliderSlot& other, const b2AABB* near, int n) const {
+        for (int j = 0; j < other.fixtureCount; ++j) {
+            const b2AABB& box = other.fixtures[j]->GetAABB(0);
+            for (int i = 0; i < n; ++i)
+                if (Meet(near[i], box)) return true;
+        }
+        return false;
+    }
+
+    // Every collider whose pieces may lie within the slack of this one's, in slot order. A collider
+    // on the ground asks the broad phase; a moving one looks through its neighbourhood and the few
+    // other moving colliders, which saves the tree walk at every step.
+    void Candidates(int slot, const Boxes& boxes) {
+        ColliderSlot& s = colliders[slot];
+        candidates.clear();
+        if (s.fixtureCount == 0) return;
+        b2AABB near[Collider::MAX_SHAPES];
+        for (int i = 0; i < s.fixtureCount; ++i) near[i] = Grown(boxes.box[i], kSlack);
+        if (!Mobile(s)) {
+            Gather g;
+            g.out = &candidates;
+            for (int i = 0; i < s.fixtureCount; ++i) world.QueryAABB(&g, near[i]);
+        } else {
+            b2AABB bounds = Grown(boxes.box[0], kSlack);
+            for (int i = 1; i < s.fixtureCount; ++i) bounds.Combine(Grown(boxes.box[i], kSlack));
+            if (!s.hasReach || !Inside(bounds, s.reach)) GatherReach(slot, bounds);
+            for (int c : s.nearby) {
+                const ColliderSlot& o = colliders[c];
+                if (o.collider && !Mobile(o) && MeetsAny(o, near, s.fixtureCount)) candidates.push_back(c);
+            }
+            if (mobileStale) {
+                mobile.clear();
+                for (size_t i = 0; i < colliders.size(); ++i)
+                    if (colliders[i].collider && Mobile(colliders[i])) mobile.push_back(static_cast<int>(i));
+                mobileStale = false;
+            }
+            for (int c : mobile)
+                if (c != slot && MeetsAny(colliders[c], near, s.fixtureCount)) candidates.push_back(c);
+        }
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     }
 
     b2Body* MakeOwnBody(const GameObject& g) {
@@ -225,6 +333,7 @@ struct PhysicsWorld::Impl {
             s.ownBody = nullptr;
         }
         s.bodySlot = bodySlot;
+        mobileStale = true;
         if (bodySlot < 0) {
             if (s.moved) s.ownBody = MakeOwnBody(*s.collider->gameObject());
             s.pose = PoseOf(*s.collider->gameObject());
@@ -279,6 +388,7 @@ struct PhysicsWorld::Impl {
                 if (turnedOrMoved) {
                     s.ownBody = MakeOwnBody(*s.collider->gameObject());
                     s.moved = true;
+                    mobileStale = true;
                 }
                 BuildFixtures(i);
                 s.pose = p;
@@ -308,10 +418,6 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // The tight bounds of each piece of a collider as its body holds it now.
-    struct Boxes {
-        b2AABB box[Collider::MAX_SHAPES];
-    };
     Boxes BoxesOf(const ColliderSlot& s) const {
         Boxes out;
         const b2Transform& xf = BodyOf(s)->GetTransform();
@@ -359,8 +465,8 @@ struct PhysicsWorld::Impl {
 
     // Everything but the overlap itself.
     bool MayPair(const ColliderSlot& a, const ColliderSlot& b) const {
-        if (!a.collider->isTrigger() && !b.collider->isTrigger()) return false;
-        if (a.collider->gameObject() == b.collider->gameObject()) return false;
+        if (!a.trigger && !b.trigger) return false;
+        if (a.object == b.object) return false;
         if (a.bodySlot >= 0 && a.bodySlot == b.bodySlot) return false;
         return Movable(a) || Movable(b);
     }
@@ -386,18 +492,8 @@ struct PhysicsWorld::Impl {
 
     void UpdateContacts(int slot) {
         ColliderSlot& s = colliders[slot];
-        candidates.clear();
-        Gather g;
-        g.out = &candidates;
         const Boxes boxes = BoxesOf(s);
-        for (int i = 0; i < s.fixtureCount; ++i) {
-            b2AABB near = boxes.box[i];
-            near.lowerBound -= b2Vec2(kSlack, kSlack);
-            near.upperBound += b2Vec2(kSlack, kSlack);
-            world.QueryAABB(&g, near);
-        }
-        std::sort(candidates.begin(), candidates.end());
-        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        Candidates(slot, boxes);
         // Keep the touching candidates; remember how far the others were. Both lists are in slot order.
         newGaps.clear();
         size_t kept = 0, old = 0;
@@ -491,6 +587,7 @@ void PhysicsWorld::Register(Collider& c) {
     Impl::ColliderSlot& s = m.colliders[slot];
     s = Impl::ColliderSlot{};
     s.collider = &c;
+    s.object = c.gameObject();
     s.serial = ++m.nextSerial;
     c.slot_ = slot;
     ++m.liveColliders;
@@ -508,6 +605,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     m.DropContacts(slot);
     m.DestroyFixtures(s);
     if (s.ownBody) m.world.DestroyBody(s.ownBody);
+    if (m.Mobile(s)) m.mobileStale = true;
     s = Impl::ColliderSlot{};
     m.freeColliders.push_back(slot);
     c.slot_ = -1;

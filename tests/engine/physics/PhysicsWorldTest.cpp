@@ -65,6 +65,38 @@ TEST_F(ContactTest, CreepingAndTurningTriggersEnterInTheStepThatTouches) {
     EXPECT_THAT(TakeLog(), ElementsAre("bar enter wall"));
 }
 
+// A trigger creeping along meets what was built, shown or grown beside it after it set off, and
+// keeps touching it while it creeps on.
+TEST_F(ContactTest, NeighboursThatAppearOrGrowNextToAMovingTriggerAreMet) {
+    GameObject* creeper = Item("creeper", {0, 0});
+    float x = 0;
+    auto creep = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            x += 0.001f;
+            creeper->SetPosition({x, 0, 0});
+            Steps(1);
+        }
+        return TakeLog();
+    };
+    creep(2);
+    Wall("new wall", {0.6f, 0}, {0.4f, 0.4f});  // built overlapping it
+    EXPECT_THAT(creep(1), ElementsAre("creeper enter new wall"));
+    EXPECT_THAT(creep(3), IsEmpty());
+
+    GameObject* shown = Wall("shown", {-0.6f, 0}, {0.4f, 0.4f});
+    shown->SetActive(false);
+    creep(1);
+    shown->SetActive(true);
+    EXPECT_THAT(creep(1), ElementsAre("creeper enter shown"));
+    EXPECT_THAT(creep(3), IsEmpty());
+
+    GameObject* grower = Wall("grower", {0, 1.2f}, {0.4f, 0.4f});  // 0.5 above the creeper's top
+    EXPECT_THAT(creep(2), IsEmpty());
+    grower->SetLocalScale({4, 4});  // now reaching down to y = 0.4
+    EXPECT_THAT(creep(1), ElementsAre("creeper enter grower"));
+    EXPECT_THAT(creep(3), IsEmpty());
+}
+
 TEST_F(ContactTest, BothSidesHearOfBeginAndEnd) {
     Item("item", {0.6f, 0});
     Rigidbody* cat = Cat({0, 0});
