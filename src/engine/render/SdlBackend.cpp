@@ -199,11 +199,38 @@ void SdlBackend::BeginFrame(Color clear) {
         const uint8_t c[4] = {Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a)};
         uint32_t v;
         std::memcpy(&v, c, 4);
-        canvas_->Clear(v);
+        pendingClear_ = v;
+        layersDrawn_.clear();
         return;
     }
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
     SDL_RenderClear(renderer_);
+}
+
+void SdlBackend::ClearWhatLayersLeft() {
+    if (!pendingClear_) return;
+    const uint32_t v = *pendingClear_;
+    pendingClear_.reset();
+    SoftwareCanvas& frame = frameCanvas_ ? *frameCanvas_ : *canvas_;
+    if (layersDrawn_.empty()) {
+        frame.Clear(v);
+        return;
+    }
+    // Row by row, the spans no layer covers.
+    std::vector<std::pair<int, int>> spans;
+    for (int y = 0; y < frame.height(); ++y) {
+        spans.clear();
+        for (const PixelRect& r : layersDrawn_)
+            if (y >= r.y && y < r.y + r.h) spans.push_back({r.x, r.x + r.w});
+        std::sort(spans.begin(), spans.end());
+        int x = 0;
+        for (auto [x0, x1] : spans) {
+            if (x0 > x) frame.Clear(v, {x, y, x0 - x, 1});
+            x = std::max(x, x1);
+        }
+        if (x < frame.width()) frame.Clear(v, {x, y, frame.width() - x, 1});
+    }
+    layersDrawn_.clear();
 }
 
 SdlBackend::CachedPicture* SdlBackend::EntryFor(const Picture& picture) {
@@ -256,6 +283,7 @@ void SdlBackend::Draw(const Picture& picture, Rect src, Rect dst, float degrees,
     ++callsThisFrame_;
     if (!renderer_ || clipEmpty_ || picture.width() <= 0 || picture.height() <= 0 || tint.a <= 0) return;
     const bool turned = std::fmod(degrees, 360.0f) != 0;
+    if (canvas_ && !frameCanvas_) ClearWhatLayersLeft();
     if (canvas_ && !turned) {
         DrawInMemory(picture, src, dst, flipX, tint);
         return;
@@ -383,6 +411,7 @@ void SdlBackend::FillRect(Rect dst, Color color) {
     SDL_FRect d = Snap(dst);
     if (d.w <= 0 || d.h <= 0) return;
     if (canvas_) {
+        if (!frameCanvas_) ClearWhatLayersLeft();
         canvas_->Fill({int(d.x), int(d.y), int(d.w), int(d.h)}, Channel(color.r), Channel(color.g),
                       Channel(color.b), Channel(color.a));
         return;
@@ -425,6 +454,13 @@ void SdlBackend::DrawLayer(const RenderLayer& layer, int x, int y) {
     if (!canvas_ || frameCanvas_ || clipEmpty_ || !memory) return;
     const Image& px = memory->pixels;
     canvas_->Copy(px.rgba.data(), px.width * 4, px.width, px.height, x, y);
+    // A layer copied before the frame's clear is made needs no clear under it.
+    if (pendingClear_) {
+        const PixelRect c = canvas_->clip();
+        const int x0 = std::max(x, c.x), y0 = std::max(y, c.y);
+        const int x1 = std::min(x + px.width, c.x + c.w), y1 = std::min(y + px.height, c.y + c.h);
+        if (x1 > x0 && y1 > y0) layersDrawn_.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
 }
 
 void SdlBackend::SetClip(std::optional<Rect> clip) {
@@ -459,6 +495,10 @@ bool SdlBackend::WritePng(SDL_Surface* rgba, const std::string& path, std::strin
 }
 
 void SdlBackend::FinishFrame() {
+    if (canvas_) {
+        EndLayer();
+        ClearWhatLayersLeft();
+    }
     if (renderer_) SDL_RenderFlush(renderer_);
     drawCallsLastFrame = callsThisFrame_;
 }

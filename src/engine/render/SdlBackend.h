@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SoftwareCanvas.h"
@@ -59,6 +60,9 @@ class SdlBackend : public RenderBackend {
     struct CachedPicture;
     CachedPicture* EntryFor(const Picture& picture);
     SDL_Texture* TextureFor(const Picture& picture, int& texW, int& texH, bool mirrored);
+    // The frame's clear, put off until something other than a layer is drawn, and then made only where
+    // the layers drawn so far left pixels uncovered (the kept ground usually covers them all).
+    void ClearWhatLayersLeft();
     // Draws into the attached pixels; false when the picture has no pixels to draw.
     void DrawInMemory(const Picture& picture, Rect src, Rect dst, bool mirrored, Color tint);
 
@@ -74,6 +78,8 @@ class SdlBackend : public RenderBackend {
     int texturesCreated_ = 0;
     std::optional<SoftwareCanvas> canvas_;
     std::optional<SoftwareCanvas> frameCanvas_;  // the frame's canvas while a layer is drawn into
+    std::optional<uint32_t> pendingClear_;       // RGBA of the clear still to be made
+    std::vector<PixelRect> layersDrawn_;         // on the frame since its clear was put off
     bool clipEmptyInFrame_ = false;
     uint64_t frame_ = 0;  // for keeping the scaled copies drawn lately
 };

@@ -135,6 +135,12 @@ void SoftwareCanvas::Clear(uint32_t rgba) {
     for (int y = 1; y < height_; ++y) std::memcpy(Row(y), Row(0), size_t(width_) * 4);
 }
 
+void SoftwareCanvas::Clear(uint32_t rgba, PixelRect rect) {
+    const int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
+    const int x1 = std::min(rect.x + rect.w, width_), y1 = std::min(rect.y + rect.h, height_);
+    for (int y = y0; y < y1; ++y) SetRow(Row(y) + size_t(x0) * 4, rgba, x1 - x0);
+}
+
 void SoftwareCanvas::Fill(PixelRect rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     const int x0 = std::max(rect.x, clip_.x), y0 = std::max(rect.y, clip_.y);
     const int x1 = std::min(rect.x + rect.w, clip_.x + clip_.w),

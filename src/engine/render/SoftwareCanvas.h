@@ -28,10 +28,13 @@ class SoftwareCanvas {
 
     int width() const { return width_; }
     int height() const { return height_; }
+    PixelRect clip() const { return clip_; }
     // Later fills and draws keep inside `clip` (pixels, cut to the canvas; may be empty) until reset.
     void SetClip(std::optional<PixelRect> clip);
     // Every pixel to `rgba` (RGBA bytes in memory order), the clip notwithstanding.
     void Clear(uint32_t rgba);
+    // The pixels of `rect` (cut to the canvas) to `rgba`, the clip notwithstanding.
+    void Clear(uint32_t rgba, PixelRect rect);
     // `rect` blended with the colour as SDL blends a filled rectangle.
     void Fill(PixelRect rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     // The `part` of a picture (`src`: RGBA8 rows of `srcPitch` bytes, split into `runs`) drawn 1:1 with

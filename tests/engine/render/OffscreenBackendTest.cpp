@@ -13,7 +13,9 @@ struct Rgba {
     int r, g, b, a;
     bool operator==(const Rgba&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Rgba& c) { return o << c.r << "," << c.g << "," << c.b << "," << c.a; }
+std::ostream& operator<<(std::ostream& o, const Rgba& c) {
+    return o << c.r << "," << c.g << "," << c.b << "," << c.a;
+}
 Rgba At(const Image& img, int x, int y) {
     const uint8_t* p = &img.rgba[(size_t(y) * img.width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
@@ -57,7 +59,8 @@ TEST(OffscreenBackend, SavedFrameHasTheSpritesWhereTheCameraPutsThem) {
     EXPECT_EQ(At(*img, 10, 10), (Rgba{0x3d, 0x2c, 0x2e, 255}));
     EXPECT_EQ(At(*img, 505, 490), (Rgba{0x3d, 0x2c, 0x2e, 255}));  // just left of the leaf
     // 0x80 alpha: halfway between the tint and the clear colour.
-    Rgba mixed{(0xe8 * 128 + 0x3d * 127) / 255, (0x5d * 128 + 0x2c * 127) / 255, (0x75 * 128 + 0x2e * 127) / 255, 255};
+    Rgba mixed{(0xe8 * 128 + 0x3d * 127) / 255, (0x5d * 128 + 0x2c * 127) / 255,
+               (0x75 * 128 + 0x2e * 127) / 255, 255};
     EXPECT_TRUE(Near(At(*img, 1360, 490), mixed)) << At(*img, 1360, 490) << " vs " << mixed;
 }
 
@@ -152,6 +155,40 @@ TEST(OffscreenBackend, PicturesMayOutliveTheBackend) {
     again.Draw(*pic, {0, 0, 4, 4}, {0, 0, 4, 4}, 0, false, Color::White());
     again.EndFrame();
     EXPECT_EQ(At(again, 1, 1), (Rgba{255, 0, 0, 255}));
+}
+
+// A layer is composed once and copied many times; the frame's clear, put off while layers are copied,
+// still reaches every pixel no layer covered, whatever the frame before left there.
+TEST(OffscreenBackend, LayersKeepTheirPixelsAndTheClearFillsAroundThem) {
+    OffscreenBackend off({32, 32});
+    ASSERT_TRUE(off.ok());
+    EXPECT_EQ(CreateHeadlessBackend({32, 32})->CreateLayer({8, 8}), nullptr);  // nothing kept, nothing drawn
+    std::unique_ptr<RenderLayer> layer = off.CreateLayer({8, 8});
+    ASSERT_NE(layer, nullptr);
+    off.BeginFrame(Color::Black());
+    off.BeginLayer(*layer, Color::FromHex("#0000ff"));
+    off.FillRect({0, 0, 4, 8}, Color::FromHex("#00ff00"));  // into the layer, not the frame
+    off.EndLayer();
+    off.FillRect({0, 0, 32, 32}, Color::White());  // the frame before: white all over
+    off.EndFrame();
+    EXPECT_EQ(At(off, 1, 1), (Rgba{255, 255, 255, 255}));
+
+    for (int frame = 0; frame < 2; ++frame) {
+        off.BeginFrame(Color::FromHex("#ff0000"));
+        off.DrawLayer(*layer, 4, 4);
+        off.SetClip(Rect{20, 0, 12, 32});
+        off.DrawLayer(*layer, 18, 10);  // only its right part shows: the rest is cleared
+        off.SetClip(std::nullopt);
+        off.EndFrame();
+        EXPECT_EQ(At(off, 5, 5), (Rgba{0, 255, 0, 255}));
+        EXPECT_EQ(At(off, 10, 10), (Rgba{0, 0, 255, 255}));
+        EXPECT_EQ(At(off, 1, 1), (Rgba{255, 0, 0, 255}));
+        EXPECT_EQ(At(off, 13, 5), (Rgba{255, 0, 0, 255}));
+        EXPECT_EQ(At(off, 19, 12), (Rgba{255, 0, 0, 255}));  // clipped away: cleared
+        EXPECT_EQ(At(off, 21, 12), (Rgba{0, 255, 0, 255}));
+        EXPECT_EQ(At(off, 24, 12), (Rgba{0, 0, 255, 255}));
+        EXPECT_EQ(At(off, 30, 30), (Rgba{255, 0, 0, 255}));
+    }
 }
 
 TEST(Backends, HeadlessSavesNothingAndWindowReportsWhyItCannotOpen) {
