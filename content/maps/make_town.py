@@ -196,15 +196,19 @@ def edge_piece(picture, c, r, along):
         wall(c - 0.08, r, 0.16, 1, picture)
 
 
-# north of the river: houses, an apartment block and trees along the river walk
-building("house_cream", 1, 0, 2, 2)
+# north of the river: houses, an apartment block and trees between them
+# The walk along the river is rows 2-3 in front of the houses, the one way along the bank: the path grid
+# keeps the cat a cell and its clearance off every wall, so what stands on the walk closes it. The
+# apartment block, a row deeper than the houses, leaves only row 3 and therefore stands at the bank's
+# west end, where no one walks past it; the trees stand back in the gaps between the houses.
+building("apartment_block", 0, 0, 2, 3)
 building("house_brick", 5, 0, 2, 2)
 building("house_cream", 9, 0, 2, 2)
-building("apartment_block", 18, 0, 2, 3)
+building("house_cream", 18, 0, 2, 2)
 building("house_brick", 22, 0, 2, 2)
 building("house_cream", 26, 0, 2, 2)
-for tx in (4.0, 8.0, 12.0, 21.2, 25.0, 29.0):
-    tree("tree_round", tx, 2.6)
+for tx in (3.0, 8.0, 12.0, 21.0, 25.0, 29.0):
+    tree("tree_round", tx, 0.6)
 # the river's railings, broken by the bridge
 for c in range(N):
     if c in (14, 15):
