@@ -89,7 +89,7 @@ struct PhysicsWorld::Impl {
         int fixtureCount = 0;
         Pose pose;             // last pose pushed (own body) or scale used (rigidbody)
         bool moved = false;    // its object has moved since it joined: it counts as movable
-        bool dirty = true;     // contacts must be re-tested after the next step
+        bool dirty = false;    // contacts must be re-tested after the next step (in `dirtySlots`)
         bool queued = false;   // in `moved`: its pose is compared at the next sync
         std::vector<int> partners;  // slots it is touching now
         uint32_t shapeVersion = 0;  // counts fixture rebuilds, so a kept gap knows its shapes
@@ -102,6 +102,7 @@ struct PhysicsWorld::Impl {
         bool hasReach = false;
         b2AABB reach;
         std::vector<int> nearby;
+        Boxes tight;  // BoxesOf, kept while bodySlot is -1
     };
     struct BodySlot {
         Rigidbody* rb = nullptr;
@@ -139,6 +140,8 @@ struct PhysicsWorld::Impl {
     std::vector<Event> events;
     std::vector<int> candidates;  // scratch
     std::vector<Gap> newGaps;     // scratch
+    std::vector<int> dirtySlots;  // the colliders marked dirty, possibly some twice or no longer
+    std::vector<int> updating;    // scratch
     std::vector<int> mobile;      // colliders on a body of their own or a Rigidbody's
     bool mobileStale = true;
     std::vector<int> withReach;   // colliders that keep a neighbourhood (some may have lost it)
@@ -181,6 +184,7 @@ struct PhysicsWorld::Impl {
         ColliderShape shapes[Collider::MAX_SHAPES];
         int n = c.Shapes(shapes);
         bool dynamic = body->GetType() == b2_dynamicBody;
+        if (s.ownBody && s.ownBody->IsEnabled() == c.isTrigger()) s.ownBody->SetEnabled(!c.isTrigger());
         // On the ground the pieces carry the pose their own body would have had.
         const bool placed = body == ground;
         const b2Transform place(ToB2(pose.position), b2Rot(pose.degrees * kDegToRad));
@@ -211,7 +215,8 @@ struct PhysicsWorld::Impl {
             s.fixtures[s.fixtureCount++] = body->CreateFixture(&fd);
         }
         s.trigger = c.isTrigger();
-        s.dirty = true;
+        if (s.bodySlot < 0) s.tight = ComputeBoxes(s);
+        MarkDirty(slot);
         if (placed) NoteOnGround(slot);
     }
 
@@ -229,6 +234,24 @@ struct PhysicsWorld::Impl {
         return box;
     }
     bool Mobile(const ColliderSlot& s) const { return s.bodySlot >= 0 || s.ownBody; }
+    void MarkDirty(int slot) {
+        ColliderSlot& s = colliders[slot];
+        if (s.dirty) return;
+        s.dirty = true;
+        dirtySlots.push_back(slot);
+    }
+    const std::vector<int>& MobileSlots() {
+        if (mobileStale) {
+            mobile.clear();
+            for (size_t i = 0; i < colliders.size(); ++i)
+                if (colliders[i].collider && Mobile(colliders[i])) mobile.push_back(static_cast<int>(i));
+            mobileStale = false;
+        }
+        return mobile;
+    }
+    bool RidesMovingBody(const ColliderSlot& s) const {
+        return s.bodySlot >= 0 && bodies[s.bodySlot].rb->bodyType() != BodyType::Static;
+    }
 
     // A collider placed on the ground joins the neighbourhoods its pieces reach.
     void NoteOnGround(int slot) {
@@ -262,10 +285,16 @@ struct PhysicsWorld::Impl {
         s.hasReach = true;
     }
 
+    // A trigger on a body of its own is kept out of Box2D's broad phase: Box2D never pairs a sensor
+    // (see the filter), yet it would search the tree around every moved one at every step. Such
+    // colliders are found through the list of moving ones instead.
+    bool InTree(const ColliderSlot& s) const { return BodyOf(s)->IsEnabled(); }
+
     // Whether any piece of `other` meets one of `near` (the pieces' bounds, widened by the slack).
     bool MeetsAny(const ColliderSlot& other, const b2AABB* near, int n) const {
+        const Boxes own = BoxesOf(other);
         for (int j = 0; j < other.fixtureCount; ++j) {
-            const b2AABB& box = other.fixtures[j]->GetAABB(0);
+            const b2AABB& box = own.box[j];
             for (int i = 0; i < n; ++i)
                 if (Meet(near[i], box)) return true;
         }
@@ -285,6 +314,9 @@ struct PhysicsWorld::Impl {
             Gather g;
             g.out = &candidates;
             for (int i = 0; i < s.fixtureCount; ++i) world.QueryAABB(&g, near[i]);
+            for (int c : MobileSlots())
+                if (c != slot && !InTree(colliders[c]) && MeetsAny(colliders[c], near, s.fixtureCount))
+                    candidates.push_back(c);
         } else {
             b2AABB bounds = Grown(boxes.box[0], kSlack);
             for (int i = 1; i < s.fixtureCount; ++i) bounds.Combine(Grown(boxes.box[i], kSlack));
@@ -293,13 +325,7 @@ struct PhysicsWorld::Impl {
                 const ColliderSlot& o = colliders[c];
                 if (o.collider && !Mobile(o) && MeetsAny(o, near, s.fixtureCount)) candidates.push_back(c);
             }
-            if (mobileStale) {
-                mobile.clear();
-                for (size_t i = 0; i < colliders.size(); ++i)
-                    if (colliders[i].collider && Mobile(colliders[i])) mobile.push_back(static_cast<int>(i));
-                mobileStale = false;
-            }
-            for (int c : mobile)
+            for (int c : MobileSlots())
                 if (c != slot && MeetsAny(colliders[c], near, s.fixtureCount)) candidates.push_back(c);
         }
         std::sort(candidates.begin(), candidates.end());
@@ -397,10 +423,11 @@ struct PhysicsWorld::Impl {
             if (p.scale != s.pose.scale) BuildFixtures(i);
             if (turnedOrMoved) {
                 s.ownBody->SetTransform(ToB2(p.position), p.degrees * kDegToRad);
+                s.tight = ComputeBoxes(s);
                 s.moved = true;
             }
             s.pose = p;
-            s.dirty = true;
+            MarkDirty(i);
         }
         moved.clear();
     }
@@ -418,12 +445,14 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    Boxes BoxesOf(const ColliderSlot& s) const {
+    Boxes ComputeBoxes(const ColliderSlot& s) const {
         Boxes out;
         const b2Transform& xf = BodyOf(s)->GetTransform();
         for (int i = 0; i < s.fixtureCount; ++i) s.fixtures[i]->GetShape()->ComputeAABB(&out.box[i], xf, 0);
         return out;
     }
+    // Kept for colliders without a Rigidbody (they move only in SyncColliders); worked out for the rest.
+    Boxes BoxesOf(const ColliderSlot& s) const { return s.bodySlot < 0 ? s.tight : ComputeBoxes(s); }
 
     // Most pairs the broad phase offers lie within its margin of each other without touching; the
     // pieces' bounds, a little wider than Box2D's own tolerance, rule those out before the exact test.
@@ -703,11 +732,17 @@ void PhysicsWorld::FixedStep(double dt) {
     // Colliders on children of moved bodies follow them before contacts are tested.
     m.SyncColliders();
 
-    for (size_t i = 0; i < m.colliders.size(); ++i) {
+    // The dirty colliders and those riding moving bodies, in slot order as a walk over all would go.
+    std::vector<int>& due = m.dirtySlots;
+    for (int c : m.MobileSlots())
+        if (m.RidesMovingBody(m.colliders[c])) due.push_back(c);
+    std::sort(due.begin(), due.end());
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    m.updating.swap(due);
+    due.clear();
+    for (int i : m.updating) {
         Impl::ColliderSlot& s = m.colliders[i];
-        if (!s.collider) continue;
-        if (s.dirty || (s.bodySlot >= 0 && m.bodies[s.bodySlot].rb->bodyType() != BodyType::Static))
-            m.UpdateContacts(static_cast<int>(i));
+        if (s.collider && (s.dirty || m.RidesMovingBody(s))) m.UpdateContacts(i);
     }
     m.Deliver();
 }
@@ -722,6 +757,8 @@ std::vector<Collider*> PhysicsWorld::OverlapPointAll(Vec2 world, const PointQuer
     box.lowerBound = {world.x - 1e-3f, world.y - 1e-3f};
     box.upperBound = {world.x + 1e-3f, world.y + 1e-3f};
     m.world.QueryAABB(&g, box);
+    for (int c : m.MobileSlots())
+        if (!m.InTree(m.colliders[c]) && m.MeetsAny(m.colliders[c], &box, 1)) hits.push_back(c);
     std::vector<Collider*> out;
     for (int slot : hits) {
         Impl::ColliderSlot& s = m.colliders[slot];

@@ -95,6 +95,13 @@ TEST_F(ContactTest, NeighboursThatAppearOrGrowNextToAMovingTriggerAreMet) {
     grower->SetLocalScale({4, 4});  // now reaching down to y = 0.4
     EXPECT_THAT(creep(1), ElementsAre("creeper enter grower"));
     EXPECT_THAT(creep(3), IsEmpty());
+
+    // Standing still now, it is found by what is built on it, and by a tap.
+    Wall("late wall", {x, -0.6f}, {0.4f, 0.4f});
+    Steps(1);
+    EXPECT_THAT(TakeLog(), ElementsAre("creeper enter late wall"));
+    EXPECT_EQ(world.OverlapPoint({x + 0.3f, 0.3f}), creeper->GetComponent<Collider>());
+    EXPECT_EQ(world.OverlapPoint({x + 0.3f, 0.3f}, PointQuery{.includeTriggers = false}), nullptr);
 }
 
 TEST_F(ContactTest, BothSidesHearOfBeginAndEnd) {
