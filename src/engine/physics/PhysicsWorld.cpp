@@ -80,6 +80,10 @@ struct PhysicsWorld::Impl {
         b2Transform self, otherXf;
         float distance;
     };
+    struct Neighbour {
+        int slot;
+        b2AABB box;  // around all its pieces
+    };
     struct ColliderSlot {
         Collider* collider = nullptr;  // null: free slot
         uint32_t serial = 0;           // tells a reused slot from the one an event was made for
@@ -101,7 +105,7 @@ struct PhysicsWorld::Impl {
         // bounds met `reach`, a box around it that it has not left since.
         bool hasReach = false;
         b2AABB reach;
-        std::vector<int> nearby;
+        std::vector<Neighbour> nearby;
         Boxes tight;  // BoxesOf, kept while bodySlot is -1
     };
     struct BodySlot {
@@ -142,6 +146,7 @@ struct PhysicsWorld::Impl {
     std::vector<Gap> newGaps;     // scratch
     std::vector<int> dirtySlots;  // the colliders marked dirty, possibly some twice or no longer
     std::vector<int> updating;    // scratch
+    std::vector<int> gathered;    // scratch
     std::vector<int> mobile;      // colliders on a body of their own or a Rigidbody's
     bool mobileStale = true;
     std::vector<int> withReach;   // colliders that keep a neighbourhood (some may have lost it)
@@ -253,17 +258,24 @@ struct PhysicsWorld::Impl {
         return s.bodySlot >= 0 && bodies[s.bodySlot].rb->bodyType() != BodyType::Static;
     }
 
-    // A collider placed on the ground joins the neighbourhoods its pieces reach.
+    static b2AABB Around(const ColliderSlot& s) {
+        b2AABB box = s.tight.box[0];
+        for (int i = 1; i < s.fixtureCount; ++i) box.Combine(s.tight.box[i]);
+        return box;
+    }
+
+    // A collider placed on the ground joins the neighbourhoods it reaches.
     void NoteOnGround(int slot) {
         const ColliderSlot& s = colliders[slot];
+        if (s.fixtureCount == 0) return;
+        const b2AABB box = Around(s);
         std::erase_if(withReach, [&](int y) { return !colliders[y].hasReach; });
-        for (int i = 0; i < s.fixtureCount; ++i) {
-            const b2AABB& box = s.fixtures[i]->GetAABB(0);
-            for (int y : withReach) {
-                std::vector<int>& near = colliders[y].nearby;
-                if (Meet(colliders[y].reach, box) && std::find(near.begin(), near.end(), slot) == near.end())
-                    near.push_back(slot);
-            }
+        for (int y : withReach) {
+            if (!Meet(colliders[y].reach, box)) continue;
+            std::vector<Neighbour>& near = colliders[y].nearby;
+            auto it = std::find_if(near.begin(), near.end(), [&](const Neighbour& n) { return n.slot == slot; });
+            if (it == near.end()) near.push_back({slot, box});
+            else it->box = box;
         }
     }
 
@@ -273,13 +285,15 @@ struct PhysicsWorld::Impl {
     void GatherReach(int slot, const b2AABB& bounds) {
         ColliderSlot& s = colliders[slot];
         s.reach = Grown(bounds, kReach);
-        s.nearby.clear();
+        gathered.clear();
         Gather g;
-        g.out = &s.nearby;
+        g.out = &gathered;
         world.QueryAABB(&g, s.reach);
-        std::erase_if(s.nearby, [&](int c) { return Mobile(colliders[c]); });
-        std::sort(s.nearby.begin(), s.nearby.end());
-        s.nearby.erase(std::unique(s.nearby.begin(), s.nearby.end()), s.nearby.end());
+        std::sort(gathered.begin(), gathered.end());
+        gathered.erase(std::unique(gathered.begin(), gathered.end()), gathered.end());
+        s.nearby.clear();
+        for (int c : gathered)
+            if (!Mobile(colliders[c]) && colliders[c].fixtureCount > 0) s.nearby.push_back({c, Around(colliders[c])});
         if (!s.hasReach && std::find(withReach.begin(), withReach.end(), slot) == withReach.end())
             withReach.push_back(slot);
         s.hasReach = true;
@@ -321,9 +335,12 @@ struct PhysicsWorld::Impl {
             b2AABB bounds = Grown(boxes.box[0], kSlack);
             for (int i = 1; i < s.fixtureCount; ++i) bounds.Combine(Grown(boxes.box[i], kSlack));
             if (!s.hasReach || !Inside(bounds, s.reach)) GatherReach(slot, bounds);
-            for (int c : s.nearby) {
-                const ColliderSlot& o = colliders[c];
-                if (o.collider && !Mobile(o) && MeetsAny(o, near, s.fixtureCount)) candidates.push_back(c);
+            for (const Neighbour& n : s.nearby) {
+                bool meets = false;
+                for (int i = 0; i < s.fixtureCount && !meets; ++i) meets = Meet(near[i], n.box);
+                if (!meets) continue;
+                const ColliderSlot& o = colliders[n.slot];
+                if (o.collider && !Mobile(o)) candidates.push_back(n.slot);
             }
             for (int c : MobileSlots())
                 if (c != slot && MeetsAny(colliders[c], near, s.fixtureCount)) candidates.push_back(c);
@@ -408,14 +425,13 @@ struct PhysicsWorld::Impl {
             if (p == s.pose) continue;
             const bool turnedOrMoved = p.position != s.pose.position || p.degrees != s.pose.degrees;
             if (!s.ownBody) {
-                // Off the ground onto a body of its own (its own pose) at its first move; a new
-                // scale alone re-places the pieces where they are.
+                // Off the ground onto a body of its own (its own pose) at its first change: a
+                // collider that changes once may well change again, and taking pieces off a body
+                // that holds most of the town walks all of them. Only a move or turn makes it movable.
                 DestroyFixtures(s);
-                if (turnedOrMoved) {
-                    s.ownBody = MakeOwnBody(*s.collider->gameObject());
-                    s.moved = true;
-                    mobileStale = true;
-                }
+                s.ownBody = MakeOwnBody(*s.collider->gameObject());
+                mobileStale = true;
+                if (turnedOrMoved) s.moved = true;
                 BuildFixtures(i);
                 s.pose = p;
                 continue;
