@@ -61,6 +61,10 @@ class TownGame {
         auto* render = runtime_.GetSystem<engine::RenderSystem>();
         return render && render->backend().SavePng(path, error);
     }
+    int GroundChunksComposed() {
+        auto* render = runtime_.GetSystem<engine::RenderSystem>();
+        return render ? render->groundCache().chunksComposed() : 0;
+    }
 
     // Every special item in the town and every dropped-item slot in use, around the suppliers.
     void FillTown() {
@@ -147,6 +151,7 @@ void FrameAt(benchmark::State& state, Moment moment) {
     for (int i = 0; i < 30; ++i) game.Frame();
 
     std::vector<double> ms;
+    const int chunks = game.GroundChunksComposed();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         game.Frame();
@@ -158,6 +163,8 @@ void FrameAt(benchmark::State& state, Moment moment) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
     state.counters["objects"] = double(game.ShownObjects());
+    // Ground chunks composed while measuring: none while the camera stays where it is.
+    state.counters["ground_chunks"] = double(game.GroundChunksComposed() - chunks);
     if (const char* folder = std::getenv("ALLEYPAW_FRAME_SHOTS")) {
         const char* names[] = {"noon", "night", "rain"};
         std::string error;

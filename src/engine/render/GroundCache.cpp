@@ -43,11 +43,13 @@ void GroundCache::Draw(RenderBackend& target, const std::vector<Piece>& pieces, 
     const int ox = int(std::round(origin.x)), oy = int(std::round(origin.y));
     const int i0 = FloorDiv(-ox, kChunk), i1 = FloorDiv(screen.w - 1 - ox, kChunk);
     const int j0 = FloorDiv(-oy, kChunk), j1 = FloorDiv(screen.h - 1 - oy, kChunk);
+    // Room for twice the view, however large the output: a chunk in view is never given up for another.
+    const size_t keep = std::max(kMaxChunks, size_t(i1 - i0 + 1) * size_t(j1 - j0 + 1) * 2);
     for (int j = j0; j <= j1; ++j)
         for (int i = i0; i <= i1; ++i) {
             auto it = chunks_.find({i, j});
             if (it == chunks_.end()) {
-                if (chunks_.size() >= kMaxChunks) {
+                if (chunks_.size() >= keep) {
                     auto oldest = std::min_element(
                         chunks_.begin(), chunks_.end(),
                         [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; });

@@ -14,8 +14,9 @@ namespace engine {
 
 class GroundCache {
   public:
-    static constexpr int kChunk = 512;        // pixels a side
-    static constexpr size_t kMaxChunks = 48;  // kept, the least lately seen given up first
+    static constexpr int kChunk = 512;  // pixels a side
+    // Chunks kept (or twice as many as a view shows, if more), the least lately seen given up first.
+    static constexpr size_t kMaxChunks = 48;
 
     // One ground sprite as drawn: `rect` in world pixels (x right, y down, the camera's scale).
     struct Piece {

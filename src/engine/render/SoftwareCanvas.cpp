@@ -54,12 +54,31 @@ inline V MulDiv255(V v, K k) {
     return MulDiv255Lanes<V, K>(v & kLanes, k) | (MulDiv255Lanes<V, K>((v >> 8) & kLanes, k) << 8);
 }
 
+// The same two for four pixels, on 16-bit lanes (one channel each, products within the lane), which
+// every SIMD unit multiplies natively. `k` is given per pixel, spread over both of its lanes.
+typedef uint16_t Lanes16 __attribute__((vector_size(16)));
+inline Lanes16 Spread(Quad k) {
+    return (Lanes16)(k | (k << 16));
+}
+inline Lanes16 Spread(uint32_t k) {
+    return Lanes16{} + uint16_t(k);
+}
+inline Quad MulShift4(Quad v, Lanes16 k) {
+    const Lanes16 rb = ((Lanes16)(v & kLanes) * k) >> 8;
+    const Lanes16 ga = ((Lanes16)((v >> 8) & kLanes) * k) & 0xff00;
+    return (Quad)(rb | ga);
+}
+inline Quad MulDiv255x4(Quad v, Lanes16 k) {
+    const Lanes16 t = (Lanes16)(v & kLanes) * k, u = (Lanes16)((v >> 8) & kLanes) * k;
+    return (Quad)(((t + 1 + (t >> 8)) >> 8) | (((u + 1 + (u >> 8)) >> 8) << 8));
+}
+
 // SDL's straight-alpha blend of pixels whose alpha is neither 0 nor 255 (the source's alpha channel
 // counts as 255 in the sum, which is where its 253s at soft edges come from).
 void BlendRow(uint8_t* d, const uint8_t* s, int n) {
     for (; n >= 4; n -= 4, d += 16, s += 16) {
         const Quad sv = LoadQuad(s), a = (sv >> kAlphaShift) & 0xffu;
-        StoreQuad(d, MulShift(sv | kAlpha, a) + MulShift(LoadQuad(d), 255u - a));
+        StoreQuad(d, MulShift4(sv | kAlpha, Spread(a)) + MulShift4(LoadQuad(d), Spread(255u - a)));
     }
     for (int i = 0; i < n; ++i, d += 4, s += 4) {
         const uint32_t sv = Load(s), a = s[3];
@@ -71,7 +90,8 @@ void BlendRow(uint8_t* d, const uint8_t* s, int n) {
 void TintRow(uint8_t* d, uint32_t flat, int n) {
     const uint32_t a = reinterpret_cast<const uint8_t*>(&flat)[3];
     const uint32_t k = MulShift(flat | kAlpha, a), inv = 255 - a;
-    for (; n >= 4; n -= 4, d += 16) StoreQuad(d, k + MulShift(LoadQuad(d), inv));
+    const Lanes16 inv4 = Spread(inv);
+    for (; n >= 4; n -= 4, d += 16) StoreQuad(d, k + MulShift4(LoadQuad(d), inv4));
     for (int i = 0; i < n; ++i, d += 4) Store(d, k + MulShift(Load(d), inv));
 }
 
@@ -98,7 +118,7 @@ void ModulatedRow(uint8_t* d, const uint8_t* s, int n, PixelMod m) {
 void PremodulatedRow(uint8_t* d, const uint8_t* s, int n) {
     for (; n >= 4; n -= 4, d += 16, s += 16) {
         const Quad sv = LoadQuad(s), inv = 255u - ((sv >> kAlphaShift) & 0xffu);
-        StoreQuad(d, sv + MulDiv255(LoadQuad(d), inv));
+        StoreQuad(d, sv + MulDiv255x4(LoadQuad(d), Spread(inv)));
     }
     for (int i = 0; i < n; ++i, d += 4, s += 4) Store(d, Load(s) + MulDiv255(Load(d), 255u - s[3]));
 }
@@ -110,7 +130,8 @@ void ModulatedTintRow(uint8_t* d, uint32_t flat, int n, PixelMod m) {
                     uint8_t(uint32_t(s[1]) * m.g / 255 * a / 255),
                     uint8_t(uint32_t(s[2]) * m.b / 255 * a / 255), uint8_t(a)};
     const uint32_t kv = Load(k);
-    for (; n >= 4; n -= 4, d += 16) StoreQuad(d, kv + MulDiv255(LoadQuad(d), inv));
+    const Lanes16 inv4 = Spread(inv);
+    for (; n >= 4; n -= 4, d += 16) StoreQuad(d, kv + MulDiv255x4(LoadQuad(d), inv4));
     for (int i = 0; i < n; ++i, d += 4) Store(d, kv + MulDiv255(Load(d), inv));
 }
 
@@ -155,7 +176,8 @@ void SoftwareCanvas::Fill(PixelRect rect, uint8_t r, uint8_t g, uint8_t b, uint8
             continue;
         }
         int n = x1 - x0;
-        for (; n >= 4; n -= 4, d += 16) StoreQuad(d, kv + MulDiv255(LoadQuad(d), inv));
+        const Lanes16 inv4 = Spread(inv);
+        for (; n >= 4; n -= 4, d += 16) StoreQuad(d, kv + MulDiv255x4(LoadQuad(d), inv4));
         for (; n > 0; --n, d += 4) Store(d, kv + MulDiv255(Load(d), inv));
     }
 }
