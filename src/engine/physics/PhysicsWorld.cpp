@@ -72,13 +72,15 @@ struct PhysicsWorld::Impl {
     struct Boxes {
         b2AABB box[Collider::MAX_SHAPES];
     };
-    // A candidate a moving collider did not touch, and how far apart the two were then: neither can
-    // reach the other before their moves since add up to that distance (a turn or new shapes void it).
+    // What a moving collider learnt of a candidate at its last exact test. When they were apart,
+    // neither can reach the other before their moves since add up to that distance (a turn or new
+    // shapes void it); either way the distance routine starts from where it ended (the same shapes only).
     struct Gap {
         int other;
         uint32_t serial, shapeSelf, shapeOther;
         b2Transform self, otherXf;
-        float distance;
+        float distance;  // 0: touching
+        b2SimplexCache simplex;  // for the first pieces of both; the others start cold
     };
     struct Neighbour {
         int slot;
@@ -245,6 +247,30 @@ struct PhysicsWorld::Impl {
         s.dirty = true;
         dirtySlots.push_back(slot);
     }
+    // The moving colliders and the bounds around their pieces as they stand now; made again at each
+    // contacts pass and point query, as Rigidbody colliders move in every step.
+    struct Moving {
+        int slot;
+        b2AABB box;
+    };
+    std::vector<Moving> moving;
+    void GatherMoving() {
+        moving.clear();
+        for (int c : MobileSlots()) {
+            const ColliderSlot& o = colliders[c];
+            if (o.fixtureCount == 0) continue;
+            const Boxes b = BoxesOf(o);
+            b2AABB box = b.box[0];
+            for (int j = 1; j < o.fixtureCount; ++j) box.Combine(b.box[j]);
+            moving.push_back({c, box});
+        }
+    }
+    static bool MeetsAnyOf(const b2AABB& box, const b2AABB* near, int n) {
+        for (int i = 0; i < n; ++i)
+            if (Meet(near[i], box)) return true;
+        return false;
+    }
+
     const std::vector<int>& MobileSlots() {
         if (mobileStale) {
             mobile.clear();
@@ -304,16 +330,6 @@ struct PhysicsWorld::Impl {
     // colliders are found through the list of moving ones instead.
     bool InTree(const ColliderSlot& s) const { return BodyOf(s)->IsEnabled(); }
 
-    // Whether any piece of `other` meets one of `near` (the pieces' bounds, widened by the slack).
-    bool MeetsAny(const ColliderSlot& other, const b2AABB* near, int n) const {
-        const Boxes own = BoxesOf(other);
-        for (int j = 0; j < other.fixtureCount; ++j) {
-            const b2AABB& box = own.box[j];
-            for (int i = 0; i < n; ++i)
-                if (Meet(near[i], box)) return true;
-        }
-        return false;
-    }
 
     // Every collider whose pieces may lie within the slack of this one's, in slot order. A collider
     // on the ground asks the broad phase; a moving one looks through its neighbourhood and the few
@@ -328,9 +344,9 @@ struct PhysicsWorld::Impl {
             Gather g;
             g.out = &candidates;
             for (int i = 0; i < s.fixtureCount; ++i) world.QueryAABB(&g, near[i]);
-            for (int c : MobileSlots())
-                if (c != slot && !InTree(colliders[c]) && MeetsAny(colliders[c], near, s.fixtureCount))
-                    candidates.push_back(c);
+            for (const Moving& m : moving)
+                if (m.slot != slot && MeetsAnyOf(m.box, near, s.fixtureCount) && !InTree(colliders[m.slot]))
+                    candidates.push_back(m.slot);
         } else {
             b2AABB bounds = Grown(boxes.box[0], kSlack);
             for (int i = 1; i < s.fixtureCount; ++i) bounds.Combine(Grown(boxes.box[i], kSlack));
@@ -342,8 +358,8 @@ struct PhysicsWorld::Impl {
                 const ColliderSlot& o = colliders[n.slot];
                 if (o.collider && !Mobile(o)) candidates.push_back(n.slot);
             }
-            for (int c : MobileSlots())
-                if (c != slot && MeetsAny(colliders[c], near, s.fixtureCount)) candidates.push_back(c);
+            for (const Moving& m : moving)
+                if (m.slot != slot && MeetsAnyOf(m.box, near, s.fixtureCount)) candidates.push_back(m.slot);
         }
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
@@ -481,7 +497,8 @@ struct PhysicsWorld::Impl {
 
     // No more than the distance between the two colliders' pieces; 0 when they overlap. The overlap
     // answer is b2TestOverlap's.
-    float Separation(const ColliderSlot& a, const Boxes& aBoxes, const ColliderSlot& b) const {
+    // `simplex` warm-starts the first pieces' test (count 0: cold).
+    float Separation(const ColliderSlot& a, const Boxes& aBoxes, const ColliderSlot& b, b2SimplexCache& simplex) const {
         const b2Transform& xa = BodyOf(a)->GetTransform();
         const b2Transform& xb = BodyOf(b)->GetTransform();
         const Boxes bBoxes = BoxesOf(b);
@@ -498,10 +515,10 @@ struct PhysicsWorld::Impl {
                 in.transformA = xa;
                 in.transformB = xb;
                 in.useRadii = true;
-                b2SimplexCache cache;
-                cache.count = 0;
                 b2DistanceOutput out;
-                b2Distance(&out, &cache, &in);
+                b2SimplexCache cold;
+                cold.count = 0;
+                b2Distance(&out, i == 0 && j == 0 ? &simplex : &cold, &in);
                 if (out.distance < 10.0f * b2_epsilon) return 0;
                 best = std::min(best, out.distance);
             }
@@ -517,9 +534,12 @@ struct PhysicsWorld::Impl {
     }
 
     // Whether a kept gap still proves the two apart.
+    static bool SameShapes(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) {
+        return g.serial == b.serial && g.shapeSelf == a.shapeVersion && g.shapeOther == b.shapeVersion;
+    }
     bool StillApart(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) const {
         constexpr float kGapSlack = 1e-3f;  // well above the distance routine's rounding
-        if (g.serial != b.serial || g.shapeSelf != a.shapeVersion || g.shapeOther != b.shapeVersion) return false;
+        if (g.distance <= 0 || !SameShapes(a, b, g)) return false;
         const b2Transform& xa = BodyOf(a)->GetTransform();
         const b2Transform& xb = BodyOf(b)->GetTransform();
         if (xa.q.s != g.self.q.s || xa.q.c != g.self.q.c || xb.q.s != g.otherXf.q.s || xb.q.c != g.otherXf.q.c)
@@ -548,15 +568,23 @@ struct PhysicsWorld::Impl {
             const ColliderSlot& o = colliders[c];
             if (!MayPair(s, o)) continue;
             while (old < s.gaps.size() && s.gaps[old].other < c) ++old;
-            if (old < s.gaps.size() && s.gaps[old].other == c && StillApart(s, o, s.gaps[old])) {
-                newGaps.push_back(s.gaps[old]);
+            const Gap* known = old < s.gaps.size() && s.gaps[old].other == c ? &s.gaps[old] : nullptr;
+            if (known && StillApart(s, o, *known)) {
+                newGaps.push_back(*known);
                 continue;
             }
-            const float d = Separation(s, boxes, o);
-            if (d > 0) {
-                newGaps.push_back({c, o.serial, s.shapeVersion, o.shapeVersion, self, BodyOf(o)->GetTransform(), d});
-                continue;
-            }
+            Gap& g = newGaps.emplace_back();
+            if (known && SameShapes(s, o, *known)) g.simplex = known->simplex;
+            else g.simplex.count = 0;
+            const float d = Separation(s, boxes, o, g.simplex);
+            g.other = c;
+            g.serial = o.serial;
+            g.shapeSelf = s.shapeVersion;
+            g.shapeOther = o.shapeVersion;
+            g.self = self;
+            g.otherXf = BodyOf(o)->GetTransform();
+            g.distance = d;
+            if (d > 0) continue;
             candidates[kept++] = c;
         }
         candidates.resize(kept);
@@ -756,6 +784,7 @@ void PhysicsWorld::FixedStep(double dt) {
     due.erase(std::unique(due.begin(), due.end()), due.end());
     m.updating.swap(due);
     due.clear();
+    m.GatherMoving();
     for (int i : m.updating) {
         Impl::ColliderSlot& s = m.colliders[i];
         if (s.collider && (s.dirty || m.RidesMovingBody(s))) m.UpdateContacts(i);
@@ -773,8 +802,9 @@ std::vector<Collider*> PhysicsWorld::OverlapPointAll(Vec2 world, const PointQuer
     box.lowerBound = {world.x - 1e-3f, world.y - 1e-3f};
     box.upperBound = {world.x + 1e-3f, world.y + 1e-3f};
     m.world.QueryAABB(&g, box);
-    for (int c : m.MobileSlots())
-        if (!m.InTree(m.colliders[c]) && m.MeetsAny(m.colliders[c], &box, 1)) hits.push_back(c);
+    m.GatherMoving();
+    for (const Impl::Moving& mv : m.moving)
+        if (Impl::MeetsAnyOf(mv.box, &box, 1) && !m.InTree(m.colliders[mv.slot])) hits.push_back(mv.slot);
     std::vector<Collider*> out;
     for (int slot : hits) {
         Impl::ColliderSlot& s = m.colliders[slot];
