@@ -15,7 +15,8 @@ namespace engine {
 class GroundCache {
   public:
     static constexpr int kChunk = 512;  // pixels a side
-    // Chunks kept (or twice as many as a view shows, if more), the least lately seen given up first.
+    // Chunks kept (or as many as the view and the ring around it take, if more), the least lately seen
+    // given up first.
     static constexpr size_t kMaxChunks = 48;
 
     // One ground sprite as drawn: `rect` in world pixels (x right, y down, the camera's scale).
@@ -28,8 +29,9 @@ class GroundCache {
 
     // True when `target` keeps layers (asked once per backend).
     bool Supports(RenderBackend& target);
-    // Draws the ground: `pieces` in draw order, `signature` summing everything that shapes them (a new
-    // one composes the chunks again); `origin` is where world pixel (0, 0) lands on screen, and the
+    // Draws the ground (and, in a frame that had nothing to compose, composes one chunk of the ring
+    // around the view ahead of need): `pieces` in draw order, `signature` summing everything that shapes them
+    // (a new one composes the chunks again); `origin` is where world pixel (0, 0) lands on screen, and the
     // chunks are cleared to `clear` as the frame was.
     void Draw(RenderBackend& target, const std::vector<Piece>& pieces, uint64_t signature, Vec2 origin,
               IntSize screen, Color clear);
@@ -42,6 +44,9 @@ class GroundCache {
         std::unique_ptr<RenderLayer> layer;
         uint64_t lastFrame = 0;
     };
+    // Composes chunk (i, j) into a kept layer, giving up the least lately seen beyond `keep`.
+    Chunk* Compose(RenderBackend& target, const std::vector<Piece>& pieces, int i, int j, Color clear,
+                   size_t keep);
     RenderBackend* backend_ = nullptr;
     bool supported_ = false;
     uint64_t signature_ = 0;

@@ -94,12 +94,17 @@ TEST(GroundCache, FramesFromKeptGroundMatchFramesDrawnTileByTile) {
     }
     EXPECT_GT(town.rs->groundCache().chunksComposed(), 0);
 
-    // A still camera composes nothing more; a changed tile is noticed and the ground composed again.
+    // A still camera readies the ring around its view, a chunk a frame, and then composes nothing more;
+    // a walk into the ring finds it ready. A changed tile is noticed and the ground composed again.
     town.cam->gameObject()->SetPosition({0.4f, 0.2f, -10});
+    for (int i = 0; i < 30; ++i) town.Frame(true);
+    const int ready = town.rs->groundCache().chunksComposed();
     town.Frame(true);
+    EXPECT_EQ(town.rs->groundCache().chunksComposed(), ready);
+    town.cam->gameObject()->SetPosition({0.4f, -6.28f, -10});  // a view no frame has shown yet
+    town.Frame(true);
+    EXPECT_LE(town.rs->groundCache().chunksComposed(), ready + 1);  // only the next ring's first chunk
     const int composed = town.rs->groundCache().chunksComposed();
-    town.Frame(true);
-    EXPECT_EQ(town.rs->groundCache().chunksComposed(), composed);
     town.tiles[100]->gameObject()->SetPosition({0.5f, 0.25f, 0});
     town.tiles[101]->color = Color::FromHex("#e85d75");
     const std::vector<Color> kept = town.Frame(true);
