@@ -1,10 +1,11 @@
 // The game as it runs: the shipped data folder, the real start-up into the town, every supplier, every
 // special item shown and every dropped-item slot filled. Headless: how many simulated seconds one real
 // second buys over a whole day (18,000 frames and the night slide). Offscreen at 1920 x 1080: the time
-// of one whole frame (update and software drawing) at noon, at night and in rain; median and 90th
-// percentile over the measured frames. With ALLEYPAW_FRAME_SHOTS=<folder> the last measured frame of
-// each is written there as noon.png, night.png and rain.png; with ALLEYPAW_FRAMES_THROUGH_SDL=1 every
-// picture is drawn through SDL's software renderer instead of in memory, to compare the two.
+// of one whole frame (update and software drawing) at noon, at night, in rain and at noon with the view
+// panning; median and 90th percentile over the measured frames. With ALLEYPAW_FRAME_SHOTS=<folder> the
+// last measured frame of each is written there (noon.png, night.png, rain.png, pan.png); with
+// ALLEYPAW_FRAMES_THROUGH_SDL=1 every picture is drawn through SDL's software renderer instead of in
+// memory, to compare the two.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/EngineSetup.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Backends.h"
 #include "engine/render/OffscreenBackend.h"
@@ -127,7 +129,9 @@ void BM_WholeDayHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeDayHeadless)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-enum class Moment { Noon, Night, Rain };
+// Pan: noon with the view gliding along a road at a walking cat's pace (3 units a second), so that new
+// ground keeps coming into view.
+enum class Moment { Noon, Night, Rain, Pan };
 
 void FrameAt(benchmark::State& state, Moment moment) {
     const char* throughSdl = std::getenv("ALLEYPAW_FRAMES_THROUGH_SDL");
@@ -152,7 +156,12 @@ void FrameAt(benchmark::State& state, Moment moment) {
 
     std::vector<double> ms;
     const int chunks = game.GroundChunksComposed();
+    engine::GameObject* view = game::GameCamera::instance->gameObject();
     for (auto _ : state) {
+        if (moment == Moment::Pan) {
+            const engine::Vec3 p = view->position();
+            view->SetPosition({p.x + 0.05f, p.y - 0.025f, p.z});
+        }
         const auto start = std::chrono::steady_clock::now();
         game.Frame();
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -166,7 +175,7 @@ void FrameAt(benchmark::State& state, Moment moment) {
     // Ground chunks composed while measuring: none while the camera stays where it is.
     state.counters["ground_chunks"] = double(game.GroundChunksComposed() - chunks);
     if (const char* folder = std::getenv("ALLEYPAW_FRAME_SHOTS")) {
-        const char* names[] = {"noon", "night", "rain"};
+        const char* names[] = {"noon", "night", "rain", "pan"};
         std::string error;
         if (!game.SavePng(std::string(folder) + "/" + names[int(moment)] + ".png", &error))
             state.SkipWithError(error.c_str());
@@ -182,9 +191,13 @@ void BM_FrameOffscreen1080Night(benchmark::State& state) {
 void BM_FrameOffscreen1080Rain(benchmark::State& state) {
     FrameAt(state, Moment::Rain);
 }
+void BM_FrameOffscreen1080Pan(benchmark::State& state) {
+    FrameAt(state, Moment::Pan);
+}
 BENCHMARK(BM_FrameOffscreen1080Noon)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
 BENCHMARK(BM_FrameOffscreen1080Night)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
 BENCHMARK(BM_FrameOffscreen1080Rain)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
+BENCHMARK(BM_FrameOffscreen1080Pan)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
 
 }  // namespace
 
