@@ -65,6 +65,7 @@ void UiSystem::Forget(Widget* w) {
 }
 
 void UiSystem::LayoutAll() {
+    laidOut_ = true;
     IntSize size{};
     if (auto* rs = runtime_.GetSystem<RenderSystem>()) size = rs->screenSize();
     for (Canvas* c : canvases_) {
@@ -101,7 +102,10 @@ Widget* UiSystem::HandlerFor(GameObject* obj, bool (Widget::*wants)() const) con
 }
 
 void UiSystem::HandlePointer(const PointerFrame& f) {
-    LayoutAll();
+    // A frame where the pointer only rests (no press, hold, release or wheel) finds the hover in the
+    // layout the last frame was drawn with; the frame lays out again before it is drawn, and so does
+    // anything that presses or asks what lies under a press.
+    if (f.pressed || f.released || f.held || f.wheel != 0 || !laidOut_) LayoutAll();
     GameObject* hit = HitTest(f.position);
     hover_ = hit ? HandlerFor(hit, &Widget::handlesPress) : nullptr;
     PointerEvent ev{f.position, pressPos_, f.position - lastPos_, f.wheel};

@@ -49,7 +49,8 @@ public:
     void PreRender() override;
     void EndOfFrame() override { text_.NextFrame(); }
 
-    // Routes one frame of pointer input (BeginFrame calls this with Input's state).
+    // Routes one frame of pointer input (BeginFrame calls this with Input's state). Lays the canvases
+    // out first, except on a frame where the pointer only rests: its hover is found in the last layout.
     void HandlePointer(const PointerFrame& frame);
     // A press, release and click on `obj`'s handler, as a finger tapping its centre would.
     // False when nothing there handles a press or the object is hidden.
@@ -86,6 +87,7 @@ private:
     Widget* drag_ = nullptr;
     Widget* hover_ = nullptr;
     bool dragging_ = false;
+    bool laidOut_ = false;  // LayoutAll has run at least once
     Vec2 pressPos_, lastPos_;
     Input* hookedInput_ = nullptr;
     Automation* hookedAutomation_ = nullptr;

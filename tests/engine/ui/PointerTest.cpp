@@ -39,6 +39,32 @@ TEST_F(PointerTest, TopMostActiveTargetWinsAndHiddenOnesNever) {
     EXPECT_EQ(ui().HitTest(leftPart), back.object());
 }
 
+// A resting pointer goes by the layout the last frame was drawn with; a press lays out first, so a
+// button moved since is pressed where it is now.
+TEST_F(PointerTest, RestingPointerUsesTheDrawnLayoutAndAPressTheCurrentOne) {
+    int clicks = 0;
+    auto button =
+        root().Button("okButton", "OK").Anchor(anchor::Center).Size(300, 100).OnClick([&] { ++clicks; });
+    Step();
+    const Vec2 was = Centre(button), now = was + Vec2{0, 400};
+    auto rest = [&](Vec2 p) { ui().HandlePointer({false, false, false, p, 0}); };
+    rest(was);
+    EXPECT_EQ(ui().hovered(), button.Get<Button>());
+
+    button.rect()->SetAnchoredPosition({0, -400});  // 400 pixels lower on the screen, not drawn yet
+    rest(now);
+    EXPECT_EQ(ui().hovered(), nullptr);
+    Tap(now);
+    EXPECT_EQ(clicks, 1);
+    rest(was);
+    EXPECT_EQ(ui().hovered(), nullptr);
+
+    button.rect()->SetAnchoredPosition({0, 0});
+    Step();  // drawn back in its old place
+    rest(was);
+    EXPECT_EQ(ui().hovered(), button.Get<Button>());
+}
+
 TEST_F(PointerTest, ClickNeedsPressAndReleaseOnTheSameButton) {
     int clicks = 0, otherClicks = 0;
     auto button =
