@@ -80,6 +80,7 @@ struct PhysicsWorld::Impl {
         uint32_t serial, shapeSelf, shapeOther;
         b2Transform self, otherXf;
         float distance;  // 0: touching
+        float depth;     // touching: they overlap at least this much (0: not known)
         b2SimplexCache simplex;  // for the first pieces of both; the others start cold
     };
     struct Neighbour {
@@ -498,20 +499,109 @@ struct PhysicsWorld::Impl {
     // No more than the distance between the two colliders' pieces; 0 when they overlap. The overlap
     // answer is b2TestOverlap's.
     // `simplex` warm-starts the first pieces' test (count 0: cold).
-    float Separation(const ColliderSlot& a, const Boxes& aBoxes, const ColliderSlot& b, b2SimplexCache& simplex) const {
+    // How far b's vertices lie at least beyond the face of a that separates them most (the polygons'
+    // cores, without their skin). Above 0 they are apart by no less than that; below 0 no face
+    // separates them, and they go on overlapping while they move less than its size.
+    static float FaceSeparation(const b2PolygonShape& a, const b2Transform& xa, const b2PolygonShape& b,
+                                const b2Transform& xb) {
+        const b2Transform x = b2MulT(xb, xa);  // a in b's frame
+        float best = -std::numeric_limits<float>::max();
+        for (int i = 0; i < a.m_count; ++i) {
+            const b2Vec2 n = b2Mul(x.q, a.m_normals[i]);
+            const b2Vec2 v = b2Mul(x, a.m_vertices[i]);
+            float least = std::numeric_limits<float>::max();
+            for (int j = 0; j < b.m_count; ++j) least = std::min(least, b2Dot(n, b.m_vertices[j] - v));
+            best = std::max(best, least);
+        }
+        return best;
+    }
+
+    // Circles and boxes measured directly, with their skins (Box2D's polygon radius) counted in.
+    // Apart: `gap` is no more than the distance between them. Touching: moves adding up to less
+    // than `gap` keep them so. Unsure: within a hair of touching, where only the distance routine
+    // may decide, as it alone did before.
+    enum class Verdict { Apart, Touching, Unsure };
+    static Verdict Judge(float gap, Verdict touching, float& out) {
+        if (gap > kSlack) {
+            out = gap;
+            return Verdict::Apart;
+        }
+        if (gap < -kSlack) {
+            out = -gap;
+            return touching;
+        }
+        return Verdict::Unsure;
+    }
+    static Verdict CirclePolygon(const b2CircleShape& c, const b2Transform& xc, const b2PolygonShape& p,
+                                 const b2Transform& xp, float& out) {
+        const b2Vec2 centre = b2MulT(xp, b2Mul(xc, c.m_p));
+        const float r = c.m_radius + p.m_radius;
+        float face = -std::numeric_limits<float>::max();
+        for (int i = 0; i < p.m_count; ++i) face = std::max(face, b2Dot(p.m_normals[i], centre - p.m_vertices[i]));
+        if (face <= 0) return Judge(face - r, Verdict::Touching, out);  // the centre lies inside the core
+        float nearest = std::numeric_limits<float>::max();
+        for (int i = 0; i < p.m_count; ++i) {
+            const b2Vec2 v = p.m_vertices[i], e = p.m_vertices[(i + 1) % p.m_count] - v;
+            const float t = std::clamp(b2Dot(centre - v, e) / std::max(b2Dot(e, e), b2_epsilon), 0.0f, 1.0f);
+            nearest = std::min(nearest, (centre - (v + t * e)).Length());
+        }
+        return Judge(nearest - r, Verdict::Touching, out);
+    }
+    static Verdict Direct(const b2Shape* sa, const b2Transform& xa, const b2Shape* sb, const b2Transform& xb,
+                          float& out) {
+        const bool circleA = sa->GetType() == b2Shape::e_circle, circleB = sb->GetType() == b2Shape::e_circle;
+        const bool polyA = sa->GetType() == b2Shape::e_polygon, polyB = sb->GetType() == b2Shape::e_polygon;
+        if (circleA && circleB) {
+            const auto& ca = static_cast<const b2CircleShape&>(*sa);
+            const auto& cb = static_cast<const b2CircleShape&>(*sb);
+            const float d = (b2Mul(xa, ca.m_p) - b2Mul(xb, cb.m_p)).Length();
+            return Judge(d - ca.m_radius - cb.m_radius, Verdict::Touching, out);
+        }
+        if (circleA && polyB)
+            return CirclePolygon(static_cast<const b2CircleShape&>(*sa), xa, static_cast<const b2PolygonShape&>(*sb), xb, out);
+        if (polyA && circleB)
+            return CirclePolygon(static_cast<const b2CircleShape&>(*sb), xb, static_cast<const b2PolygonShape&>(*sa), xa, out);
+        if (polyA && polyB) {
+            // The face that separates the cores most: a lower bound of their distance when they are
+            // apart, and when it separates nothing they overlap at least that deep.
+            const auto& pa = static_cast<const b2PolygonShape&>(*sa);
+            const auto& pb = static_cast<const b2PolygonShape&>(*sb);
+            const float sep = std::max(FaceSeparation(pa, xa, pb, xb), FaceSeparation(pb, xb, pa, xa));
+            if (sep < 0) return Judge(sep, Verdict::Touching, out);
+            return Judge(sep - pa.m_radius - pb.m_radius, Verdict::Unsure, out);  // apart, or unsure
+        }
+        return Verdict::Unsure;
+    }
+
+    // `depth` gets how much they overlap at least when they do (0 when that is not known).
+    float Separation(const ColliderSlot& a, const Boxes& aBoxes, const ColliderSlot& b, b2SimplexCache& simplex,
+                     float& depth) const {
         const b2Transform& xa = BodyOf(a)->GetTransform();
         const b2Transform& xb = BodyOf(b)->GetTransform();
         const Boxes bBoxes = BoxesOf(b);
         float best = std::numeric_limits<float>::max();
+        depth = 0;
         for (int i = 0; i < a.fixtureCount; ++i)
             for (int j = 0; j < b.fixtureCount; ++j) {
                 if (const float g = BoxGap(aBoxes.box[i], bBoxes.box[j]); g > kSlack) {
                     best = std::min(best, g);
                     continue;
                 }
+                const b2Shape* sa = a.fixtures[i]->GetShape();
+                const b2Shape* sb = b.fixtures[j]->GetShape();
+                float measured = 0;
+                const Verdict v = Direct(sa, xa, sb, xb, measured);
+                if (v == Verdict::Touching) {
+                    depth = measured;
+                    return 0;
+                }
+                if (v == Verdict::Apart) {
+                    best = std::min(best, measured);
+                    continue;
+                }
                 b2DistanceInput in;
-                in.proxyA.Set(a.fixtures[i]->GetShape(), 0);
-                in.proxyB.Set(b.fixtures[j]->GetShape(), 0);
+                in.proxyA.Set(sa, 0);
+                in.proxyB.Set(sb, 0);
                 in.transformA = xa;
                 in.transformB = xb;
                 in.useRadii = true;
@@ -537,14 +627,25 @@ struct PhysicsWorld::Impl {
     static bool SameShapes(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) {
         return g.serial == b.serial && g.shapeSelf == a.shapeVersion && g.shapeOther == b.shapeVersion;
     }
-    bool StillApart(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) const {
-        constexpr float kGapSlack = 1e-3f;  // well above the distance routine's rounding
-        if (g.distance <= 0 || !SameShapes(a, b, g)) return false;
+    // How far the two have moved since the gap was measured, together; negative when either turned.
+    float MovedSince(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) const {
         const b2Transform& xa = BodyOf(a)->GetTransform();
         const b2Transform& xb = BodyOf(b)->GetTransform();
         if (xa.q.s != g.self.q.s || xa.q.c != g.self.q.c || xb.q.s != g.otherXf.q.s || xb.q.c != g.otherXf.q.c)
-            return false;
-        return (xa.p - g.self.p).Length() + (xb.p - g.otherXf.p).Length() < g.distance - kGapSlack;
+            return -1;
+        return (xa.p - g.self.p).Length() + (xb.p - g.otherXf.p).Length();
+    }
+    static constexpr float kGapSlack = 1e-3f;  // well above the distance routine's rounding
+    bool StillApart(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) const {
+        if (g.distance <= 0 || !SameShapes(a, b, g)) return false;
+        const float moved = MovedSince(a, b, g);
+        return moved >= 0 && moved < g.distance - kGapSlack;
+    }
+    // Whether a kept overlap still holds: neither moved, or not as far as the overlap is deep.
+    bool StillTouching(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) const {
+        if (g.distance > 0 || !SameShapes(a, b, g)) return false;
+        const float moved = MovedSince(a, b, g);
+        return moved == 0 || (moved > 0 && moved < g.depth - kGapSlack);
     }
 
     struct Gather : b2QueryCallback {
@@ -573,10 +674,15 @@ struct PhysicsWorld::Impl {
                 newGaps.push_back(*known);
                 continue;
             }
+            if (known && StillTouching(s, o, *known)) {
+                newGaps.push_back(*known);
+                candidates[kept++] = c;
+                continue;
+            }
             Gap& g = newGaps.emplace_back();
             if (known && SameShapes(s, o, *known)) g.simplex = known->simplex;
             else g.simplex.count = 0;
-            const float d = Separation(s, boxes, o, g.simplex);
+            const float d = Separation(s, boxes, o, g.simplex, g.depth);
             g.other = c;
             g.serial = o.serial;
             g.shapeSelf = s.shapeVersion;

@@ -104,6 +104,56 @@ TEST_F(ContactTest, NeighboursThatAppearOrGrowNextToAMovingTriggerAreMet) {
     EXPECT_EQ(world.OverlapPoint({x + 0.3f, 0.3f}, PointQuery{.includeTriggers = false}), nullptr);
 }
 
+// Round and square triggers against square and round solids, around the edges and corners where a
+// shortcut would go wrong. The skin Box2D gives boxes (0.01 each) counts as part of them.
+TEST_F(ContactTest, CirclesAndBoxesTouchExactlyWhereTheyMeet) {
+    struct Case {
+        const char* name;
+        bool circle;  // the trigger: a circle of radius 0.3, else a 0.6 square turned `turn` degrees
+        float turn;
+        Vec2 at;
+        bool roundWall;  // the solid at the origin: a circle of radius 0.5, else a 1 x 1 square
+        bool touches;
+    };
+    const Case cases[] = {
+        {"circle deep in the box", true, 0, {0.2f, 0.1f}, false, true},
+        {"circle over the right face", true, 0, {0.75f, 0}, false, true},
+        {"circle clear of the right face", true, 0, {0.85f, 0}, false, false},
+        {"circle off the corner, within both faces' reach", true, 0, {0.75f, 0.75f}, false, false},
+        {"circle on the corner", true, 0, {0.7f, 0.7f}, false, true},
+        {"circle against circle", true, 0, {0.77f, 0}, true, true},
+        {"circle beside circle", true, 0, {0.83f, 0}, true, false},
+        {"square turned into the corner", false, 45, {0.5f + 0.3f * 1.4142f - 0.05f, 0.5f}, false, true},
+        {"square turned, short of the corner", false, 45, {0.5f + 0.3f * 1.4142f + 0.05f, 0.5f}, false, false},
+        {"square's corner in the circle", false, 45, {0.5f + 0.3f * 1.4142f - 0.05f, 0}, true, true},
+        {"square's corner short of the circle", false, 45, {0.5f + 0.3f * 1.4142f + 0.05f, 0}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime local;
+        PhysicsWorld& w = local.AddSystem<PhysicsWorld>();
+        GameObject* wall = local.CreateObject("wall");
+        if (c.roundWall)
+            wall->AddComponent<CircleCollider>(CircleColliderDef{0.5f, {}, false});
+        else
+            wall->AddComponent<BoxCollider>(BoxColliderDef{{1, 1}, {}, false, false});
+        GameObject* t = local.CreateObject("trigger");
+        t->SetLocalRotation(c.turn);
+        Collider* trigger =
+            c.circle
+                ? static_cast<Collider*>(t->AddComponent<CircleCollider>(CircleColliderDef{0.3f, {}, true}))
+                : t->AddComponent<BoxCollider>(BoxColliderDef{{0.6f, 0.6f}, {}, true, false});
+        // Moved in from afar over two steps, and then standing there for a third.
+        t->SetPosition({c.at.x + 5, c.at.y, 0});
+        local.Frame(1.0 / 50);
+        t->SetPosition({c.at.x, c.at.y, 0});
+        local.Frame(1.0 / 50);
+        EXPECT_EQ(w.IsTouching(*trigger, *wall->GetComponent<Collider>()), c.touches);
+        local.Frame(1.0 / 50);
+        EXPECT_EQ(w.IsTouching(*trigger, *wall->GetComponent<Collider>()), c.touches);
+    }
+}
+
 TEST_F(ContactTest, BothSidesHearOfBeginAndEnd) {
     Item("item", {0.6f, 0});
     Rigidbody* cat = Cat({0, 0});
