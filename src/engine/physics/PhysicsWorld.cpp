@@ -353,9 +353,7 @@ struct PhysicsWorld::Impl {
             for (int i = 1; i < s.fixtureCount; ++i) bounds.Combine(Grown(boxes.box[i], kSlack));
             if (!s.hasReach || !Inside(bounds, s.reach)) GatherReach(slot, bounds);
             for (const Neighbour& n : s.nearby) {
-                bool meets = false;
-                for (int i = 0; i < s.fixtureCount && !meets; ++i) meets = Meet(near[i], n.box);
-                if (!meets) continue;
+                if (!Meet(bounds, n.box) || (s.fixtureCount > 1 && !MeetsAnyOf(n.box, near, s.fixtureCount))) continue;
                 const ColliderSlot& o = colliders[n.slot];
                 if (o.collider && !Mobile(o)) candidates.push_back(n.slot);
             }
