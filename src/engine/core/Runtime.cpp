@@ -9,9 +9,11 @@ namespace engine {
 namespace {
 Runtime* g_current = nullptr;
 
-// Component::isActiveAndEnabled without the call: the frame asks it of every behaviour three times.
-inline bool Live(const Behaviour* b) { return b->enabled() && b->gameObject()->activeInHierarchy(); }
 }  // namespace
+
+// Component::isActiveAndEnabled for an awoken behaviour, from its own last OnEnable / OnDisable state:
+// the frame asks it of every behaviour three times, and the object need not be fetched for it.
+bool Runtime::Live(const Behaviour* b) { return b->live_; }
 
 Runtime::Runtime(const RuntimeDef& def)
     : def_(def), random_(def.seed), active_(std::make_unique<Scene>(0)), persistent_(std::make_unique<Scene>(-1)) {

@@ -119,6 +119,7 @@ private:
     void RunDestroys();
     void TearDownScene(Scene& s);
     uint64_t NextObjectId() { return ++lastObjectId_; }
+    static bool Live(const Behaviour* b);
 
     RuntimeDef def_;
     TimeState time_;
