@@ -30,7 +30,12 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::RenderInto(RenderBackend& target) {
+    // One frame for another backend: composing its ground would cost more than drawing the tiles, and
+    // would throw away the ground kept for our own backend.
+    const bool cache = cacheGround;
+    cacheGround = cacheGround && &target == backend_.get();
     DrawFrame(target, true);
+    cacheGround = cache;
 }
 
 Camera* RenderSystem::mainCamera() const {

@@ -50,7 +50,8 @@ class RenderSystem : public System {
     IntSize screenSize() const { return backend_->outputSize(); }
     // Swaps the backend (e.g. to an offscreen one for a screenshot of the current frame).
     std::unique_ptr<RenderBackend> ReplaceBackend(std::unique_ptr<RenderBackend> b);
-    // Draws the current state into `target` once (screenshots from the headless build).
+    // Draws the current state into `target` once (screenshots from the headless build), without the
+    // kept ground unless `target` is this system's own backend.
     void RenderInto(RenderBackend& target);
 
     // The camera used for screen↔world conversions: the active camera with the highest depth.

@@ -69,9 +69,12 @@ struct Town {
     std::vector<Color> Frame(bool cached) {
         rs->cacheGround = cached;
         rt.Frame(1.0 / 60);
+        return Pixels(*off);
+    }
+    static std::vector<Color> Pixels(const OffscreenBackend& b) {
         std::vector<Color> px;
         for (int y = 0; y < kScreen.h; ++y)
-            for (int x = 0; x < kScreen.w; ++x) px.push_back(off->PixelAt(x, y));
+            for (int x = 0; x < kScreen.w; ++x) px.push_back(b.PixelAt(x, y));
         return px;
     }
 };
@@ -110,6 +113,15 @@ TEST(GroundCache, FramesFromKeptGroundMatchFramesDrawnTileByTile) {
     const std::vector<Color> kept = town.Frame(true);
     EXPECT_GT(town.rs->groundCache().chunksComposed(), composed);
     EXPECT_EQ(Differing(kept, town.Frame(false)), 0);
+
+    // A screenshot into another backend draws the tiles directly and leaves our kept ground alone.
+    const std::vector<Color> own = town.Frame(true);
+    const int before = town.rs->groundCache().chunksComposed();
+    OffscreenBackend shot(Town::kScreen);
+    town.rs->RenderInto(shot);
+    EXPECT_EQ(Differing(Town::Pixels(shot), own), 0);
+    town.Frame(true);
+    EXPECT_LE(town.rs->groundCache().chunksComposed(), before + 1);  // at most a ring chunk
 }
 
 }  // namespace
