@@ -47,7 +47,7 @@ public:
     // that class; 0 until the component is attached.
     int typeIndex() const { return typeIndex_; }
 
-protected:
+  protected:
     Component() = default;
 
 private:

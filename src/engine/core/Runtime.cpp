@@ -13,7 +13,9 @@ Runtime* g_current = nullptr;
 
 // Component::isActiveAndEnabled for an awoken behaviour, from its own last OnEnable / OnDisable state:
 // the frame asks it of every behaviour three times, and the object need not be fetched for it.
-bool Runtime::Live(const Behaviour* b) { return b->live_; }
+bool Runtime::Live(const Behaviour* b) {
+    return b->live_;
+}
 
 Runtime::Runtime(const RuntimeDef& def)
     : def_(def), random_(def.seed), active_(std::make_unique<Scene>(0)), persistent_(std::make_unique<Scene>(-1)) {
@@ -240,7 +242,11 @@ void Runtime::Frame(double dt, double realDt) {
         for (size_t i = 0; i < n; ++i) {
             Behaviour* b = behaviours_[i];
             if (!b || !b->awoken_ || !Live(b)) continue;
-            if (!b->started_) { b->started_ = true; b->Start(); if (!Live(b)) continue; }
+            if (!b->started_) {
+                b->started_ = true;
+                b->Start();
+                if (!Live(b)) continue;
+            }
             b->FixedUpdate();
         }
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(fixedDt);

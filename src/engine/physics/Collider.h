@@ -50,7 +50,7 @@ public:
     void OnDisable() override;
     void OnTransformChanged() override;
 
-protected:
+  protected:
     Collider(Vec2 offset, bool isTrigger, bool isObstacle);
     // Subclasses call this after any change of size or shape.
     void ShapeChanged();

@@ -79,8 +79,8 @@ struct PhysicsWorld::Impl {
         int other;
         uint32_t serial, shapeSelf, shapeOther;
         b2Transform self, otherXf;
-        float distance;  // 0: touching
-        float depth;     // touching: they overlap at least this much (0: not known)
+        float distance;          // 0: touching
+        float depth;             // touching: they overlap at least this much (0: not known)
         b2SimplexCache simplex;  // for the first pieces of both; the others start cold
     };
     struct Neighbour {
@@ -152,7 +152,7 @@ struct PhysicsWorld::Impl {
     std::vector<int> gathered;    // scratch
     std::vector<int> mobile;      // colliders on a body of their own or a Rigidbody's
     bool mobileStale = true;
-    std::vector<int> withReach;   // colliders that keep a neighbourhood (some may have lost it)
+    std::vector<int> withReach;  // colliders that keep a neighbourhood (some may have lost it)
     // Colliders whose object (or an ancestor) was moved, scaled or turned since the last sync; the
     // others keep their pose, and most of a town never moves.
     std::vector<int> moved;
@@ -300,9 +300,12 @@ struct PhysicsWorld::Impl {
         for (int y : withReach) {
             if (!Meet(colliders[y].reach, box)) continue;
             std::vector<Neighbour>& near = colliders[y].nearby;
-            auto it = std::find_if(near.begin(), near.end(), [&](const Neighbour& n) { return n.slot == slot; });
-            if (it == near.end()) near.push_back({slot, box});
-            else it->box = box;
+            auto it =
+                std::find_if(near.begin(), near.end(), [&](const Neighbour& n) { return n.slot == slot; });
+            if (it == near.end())
+                near.push_back({slot, box});
+            else
+                it->box = box;
         }
     }
 
@@ -320,7 +323,8 @@ struct PhysicsWorld::Impl {
         gathered.erase(std::unique(gathered.begin(), gathered.end()), gathered.end());
         s.nearby.clear();
         for (int c : gathered)
-            if (!Mobile(colliders[c]) && colliders[c].fixtureCount > 0) s.nearby.push_back({c, Around(colliders[c])});
+            if (!Mobile(colliders[c]) && colliders[c].fixtureCount > 0)
+                s.nearby.push_back({c, Around(colliders[c])});
         if (!s.hasReach && std::find(withReach.begin(), withReach.end(), slot) == withReach.end())
             withReach.push_back(slot);
         s.hasReach = true;
@@ -330,7 +334,6 @@ struct PhysicsWorld::Impl {
     // (see the filter), yet it would search the tree around every moved one at every step. Such
     // colliders are found through the list of moving ones instead.
     bool InTree(const ColliderSlot& s) const { return BodyOf(s)->IsEnabled(); }
-
 
     // Every collider whose pieces may lie within the slack of this one's, in slot order. A collider
     // on the ground asks the broad phase; a moving one looks through its neighbourhood and the few
@@ -353,7 +356,8 @@ struct PhysicsWorld::Impl {
             for (int i = 1; i < s.fixtureCount; ++i) bounds.Combine(Grown(boxes.box[i], kSlack));
             if (!s.hasReach || !Inside(bounds, s.reach)) GatherReach(slot, bounds);
             for (const Neighbour& n : s.nearby) {
-                if (!Meet(bounds, n.box) || (s.fixtureCount > 1 && !MeetsAnyOf(n.box, near, s.fixtureCount))) continue;
+                if (!Meet(bounds, n.box) || (s.fixtureCount > 1 && !MeetsAnyOf(n.box, near, s.fixtureCount)))
+                    continue;
                 const ColliderSlot& o = colliders[n.slot];
                 if (o.collider && !Mobile(o)) candidates.push_back(n.slot);
             }
@@ -535,7 +539,8 @@ struct PhysicsWorld::Impl {
         const b2Vec2 centre = b2MulT(xp, b2Mul(xc, c.m_p));
         const float r = c.m_radius + p.m_radius;
         float face = -std::numeric_limits<float>::max();
-        for (int i = 0; i < p.m_count; ++i) face = std::max(face, b2Dot(p.m_normals[i], centre - p.m_vertices[i]));
+        for (int i = 0; i < p.m_count; ++i)
+            face = std::max(face, b2Dot(p.m_normals[i], centre - p.m_vertices[i]));
         if (face <= 0) return Judge(face - r, Verdict::Touching, out);  // the centre lies inside the core
         float nearest = std::numeric_limits<float>::max();
         for (int i = 0; i < p.m_count; ++i) {
@@ -556,9 +561,11 @@ struct PhysicsWorld::Impl {
             return Judge(d - ca.m_radius - cb.m_radius, Verdict::Touching, out);
         }
         if (circleA && polyB)
-            return CirclePolygon(static_cast<const b2CircleShape&>(*sa), xa, static_cast<const b2PolygonShape&>(*sb), xb, out);
+            return CirclePolygon(static_cast<const b2CircleShape&>(*sa), xa,
+                                 static_cast<const b2PolygonShape&>(*sb), xb, out);
         if (polyA && circleB)
-            return CirclePolygon(static_cast<const b2CircleShape&>(*sb), xb, static_cast<const b2PolygonShape&>(*sa), xa, out);
+            return CirclePolygon(static_cast<const b2CircleShape&>(*sb), xb,
+                                 static_cast<const b2PolygonShape&>(*sa), xa, out);
         if (polyA && polyB) {
             // The face that separates the cores most: a lower bound of their distance when they are
             // apart, and when it separates nothing they overlap at least that deep.
@@ -572,8 +579,8 @@ struct PhysicsWorld::Impl {
     }
 
     // `depth` gets how much they overlap at least when they do (0 when that is not known).
-    float Separation(const ColliderSlot& a, const Boxes& aBoxes, const ColliderSlot& b, b2SimplexCache& simplex,
-                     float& depth) const {
+    float Separation(const ColliderSlot& a, const Boxes& aBoxes, const ColliderSlot& b,
+                     b2SimplexCache& simplex, float& depth) const {
         const b2Transform& xa = BodyOf(a)->GetTransform();
         const b2Transform& xb = BodyOf(b)->GetTransform();
         const Boxes bBoxes = BoxesOf(b);
@@ -629,7 +636,8 @@ struct PhysicsWorld::Impl {
     float MovedSince(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) const {
         const b2Transform& xa = BodyOf(a)->GetTransform();
         const b2Transform& xb = BodyOf(b)->GetTransform();
-        if (xa.q.s != g.self.q.s || xa.q.c != g.self.q.c || xb.q.s != g.otherXf.q.s || xb.q.c != g.otherXf.q.c)
+        if (xa.q.s != g.self.q.s || xa.q.c != g.self.q.c || xb.q.s != g.otherXf.q.s ||
+            xb.q.c != g.otherXf.q.c)
             return -1;
         return (xa.p - g.self.p).Length() + (xb.p - g.otherXf.p).Length();
     }
@@ -678,8 +686,10 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             Gap& g = newGaps.emplace_back();
-            if (known && SameShapes(s, o, *known)) g.simplex = known->simplex;
-            else g.simplex.count = 0;
+            if (known && SameShapes(s, o, *known))
+                g.simplex = known->simplex;
+            else
+                g.simplex.count = 0;
             const float d = Separation(s, boxes, o, g.simplex, g.depth);
             g.other = c;
             g.serial = o.serial;

@@ -95,7 +95,8 @@ bool UiSystem::IsPointerOverWidget(Vec2 p) { return HitTest(p) != nullptr; }
 Widget* UiSystem::HandlerFor(GameObject* obj, bool (Widget::*wants)() const) const {
     for (GameObject* g = obj; g; g = g->parent()) {
         for (auto& c : g->components())
-            if (auto* w = ComponentCast<Widget>(c.get()); w && w->isActiveAndEnabled() && (w->*wants)()) return w;
+            if (auto* w = ComponentCast<Widget>(c.get()); w && w->isActiveAndEnabled() && (w->*wants)())
+                return w;
         if (g->GetComponent<Canvas>()) break;
     }
     return nullptr;

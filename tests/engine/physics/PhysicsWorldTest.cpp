@@ -124,7 +124,12 @@ TEST_F(ContactTest, CirclesAndBoxesTouchExactlyWhereTheyMeet) {
         {"circle against circle", true, 0, {0.77f, 0}, true, true},
         {"circle beside circle", true, 0, {0.83f, 0}, true, false},
         {"square turned into the corner", false, 45, {0.5f + 0.3f * 1.4142f - 0.05f, 0.5f}, false, true},
-        {"square turned, short of the corner", false, 45, {0.5f + 0.3f * 1.4142f + 0.05f, 0.5f}, false, false},
+        {"square turned, short of the corner",
+         false,
+         45,
+         {0.5f + 0.3f * 1.4142f + 0.05f, 0.5f},
+         false,
+         false},
         {"square's corner in the circle", false, 45, {0.5f + 0.3f * 1.4142f - 0.05f, 0}, true, true},
         {"square's corner short of the circle", false, 45, {0.5f + 0.3f * 1.4142f + 0.05f, 0}, true, false},
     };
