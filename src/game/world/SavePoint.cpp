@@ -4,8 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/data/GameData.h"
-#include "game/world/WorldPictures.h"
 
 namespace game {
 
@@ -21,27 +19,6 @@ engine::Prefab SavePoint::Template() {
         root->AddComponent<SavePoint>();
         return root;
     };
-}
-
-SavePoint* SavePoint::CreateFirstStage(engine::Runtime& runtime) {
-    if (!GameData::instance || !GameData::instance->IsReady()) return nullptr;
-    const SystemItem& sys = GameData::instance->GetSystem();
-    if (sys.savePointUpgradeList.empty()) return nullptr;
-    const SavePointUpgradeItem* stage =
-        GameData::instance->SavePointUpgradeDic().Find(sys.savePointUpgradeList.front());
-    if (!stage) return nullptr;
-    engine::GameObject* root = runtime.Instantiate(Template());
-    root->SetPosition({stage->x, stage->y, 0});
-    auto* savePoint = root->GetComponent<SavePoint>();
-    savePoint->SetSprite(WorldPictures::Find(stage->spriteFileName));
-    if (const engine::SpriteRenderer* sprite = savePoint->sprite_; sprite && sprite->picture()) {
-        // The cat lies down on the spot itself, not on the top of the picture.
-        const engine::Vec2 size = sprite->picture()->worldSize();
-        auto* box = root->GetComponent<engine::BoxCollider>();
-        box->SetSize({size.x, size.y * 0.5f});
-        box->SetOffset({0, size.y * 0.25f});
-    }
-    return savePoint;
 }
 
 void SavePoint::Awake() {

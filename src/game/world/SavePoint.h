@@ -19,11 +19,6 @@ class SavePoint : public engine::Component {
     static constexpr const char* TAG = "SavePoint";
 
     static engine::Prefab Template();
-    // Stand-in while save-point upgrades are not built: the save point of the first stage (its record's
-    // place and picture, the area sized to the picture's foot), as a scene root. Null when the data
-    // names no first stage.
-    static SavePoint* CreateFirstStage(engine::Runtime& runtime);
-
     // Replaces the picture (null shows nothing).
     void SetSprite(std::shared_ptr<engine::Picture> sprite);
 

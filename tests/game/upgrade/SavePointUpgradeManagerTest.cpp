@@ -1,6 +1,7 @@
 // The upgrade character's stages: talking, giving, the owed-items line, the morning steps and the record.
 #include "UpgradeFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/SavePoint.h"
 
@@ -94,6 +95,12 @@ TEST_F(UpgradeTest, TheMorningAfterPayingBringsTheNextStage) {
     EXPECT_EQ(point->position().x, 2.0f);
     EXPECT_EQ(point->position().y, -2.0f);
     EXPECT_EQ(point->GetComponent<engine::SpriteRenderer>()->picture()->name(), "crate");
+    // The cat reaches the spot on the ground: the area is the lower half of the new picture.
+    const engine::Vec2 picture = point->GetComponent<engine::SpriteRenderer>()->picture()->worldSize();
+    const auto* area = point->GetComponent<engine::BoxCollider>();
+    EXPECT_EQ(area->size().x, picture.x);
+    EXPECT_EQ(area->size().y, picture.y * 0.5f);
+    EXPECT_EQ(area->offset().y, picture.y * 0.25f);
     const SavePointUpgradeAbility a = manager->GetSavePointUpgradeAbility();
     EXPECT_EQ(a.life, 10.0f);
     EXPECT_EQ(a.hungry, 20.0f);

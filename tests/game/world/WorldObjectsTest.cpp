@@ -152,18 +152,6 @@ TEST_F(WorldTest, InteractionIconGoesShowTimeAfterHideWhateverItsAlpha) {
     EXPECT_GE(iconSprite->color.a, 0.79f);  // the fade stops one step short of its end
 }
 
-TEST_F(WorldTest, WithoutUpgradesTheFirstStagesSavePointStandsAtItsRecord) {
-    tables.system["savePointUpgradeList"] = {"SP0"};
-    tables.savePointUpgrades = {{{"id", "SP0"}, {"x", 5}, {"y", 6}, {"spriteFileName", "bread"}}};
-    TearDown();
-    SetUp();
-    SavePoint* savePoint = SavePoint::CreateFirstStage(*runtime);
-    ASSERT_NE(savePoint, nullptr);
-    EXPECT_EQ(savePoint->gameObject()->position(), (engine::Vec3{5, 6, 0}));
-    EXPECT_EQ(savePoint->gameObject()->GetComponent<engine::SpriteRenderer>()->picture(), bread);
-    EXPECT_NEAR(savePoint->gameObject()->GetComponent<engine::BoxCollider>()->size().x, 0.88f, 1e-5);
-}
-
 TEST_F(WorldTest, TablesReadInTheirFirstFrameStayLoaded) {
     Frames(3);  // game data once read its tables a second time here and failed on its own pictures
     EXPECT_TRUE(GameData::instance->IsReady());
