@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Picture.h"
+#include "game/TableFolderTest.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
 #include "game/npc/Npc.h"
@@ -247,49 +248,18 @@ struct NpcTables {
     }
 };
 
-class NpcTest : public ::testing::Test {
+class NpcTest : public game_test::TableFolderTest {
   protected:
     NpcTables tables;
     FakeLinks links;
     FakeWindows windows;
-    std::unique_ptr<engine::Runtime> runtime;
-    std::filesystem::path folder;
     NpcManager* manager = nullptr;
     std::vector<SpritePtr> sprites;  // pictures the content offers
 
-    static engine::PicturePtr Picture(const std::string& name, int w, int h) {
-        engine::Image image{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 255)};
-        return engine::Picture::FromImage(name, image);
-    }
-
-    void SetUp() override {
-        SecureStore::Reset();
-        ASSERT_EQ(SecureStore::Configure(std::string(ALLEYPAW_DATA_DIR) + "/cipher.json"), "");
-        ASSERT_EQ(SecureStore::Open(":memory:"), "");
-        runtime = std::make_unique<engine::Runtime>(engine::RuntimeDef{7});
-    }
-
-    void TearDown() override {
-        runtime.reset();
-        SecureStore::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
-    void Write(const std::string& name, const nlohmann::json& doc) {
-        auto enciphered = SecureStore::Encrypt(std::string_view(doc.dump()));
-        ASSERT_TRUE(enciphered.ok());
-        std::ofstream(folder / name) << enciphered.value();
-    }
-
     // GameData over `tables`, then the manager as the loader builds it, on a new run.
     NpcManager* MakeManager(bool withWindows = true) {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("npc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder);
-        for (const char* table : {"achievement", "cutscene", "cutscenedialogue", "ending", "hiddenstorynpc",
-                                  "itemsupplier", "specialitem", "savepointupgrade"})
-            Write(table, nlohmann::json::object());
+        NewFolder("npc", {"achievement", "cutscene", "cutscenedialogue", "ending", "hiddenstorynpc",
+                          "itemsupplier", "specialitem", "savepointupgrade"});
         Write("system", {{"systems", {tables.system}}});
         Write("npc", {{"npcs", tables.npcs}});
         Write("quest", {{"quests", tables.quests}});

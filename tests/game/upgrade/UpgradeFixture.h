@@ -14,6 +14,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Picture.h"
+#include "game/TableFolderTest.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
 #include "game/upgrade/SavePointUpgradeLinks.h"
@@ -82,47 +83,16 @@ struct UpgradeTables {
          Stage("SHELTER", 3, "shelter", "TOAST_SHELTER", {{{"itemId", "BREAD"}, {"count", 9}}})});
 };
 
-class UpgradeTest : public ::testing::Test {
+class UpgradeTest : public game_test::TableFolderTest {
   protected:
     UpgradeTables tables;
     FakeLinks links;
-    std::unique_ptr<engine::Runtime> runtime;
-    std::filesystem::path folder;
     SavePointUpgradeManager* manager = nullptr;
-
-    static engine::PicturePtr Picture(const std::string& name, int w, int h) {
-        engine::Image image{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 255)};
-        return engine::Picture::FromImage(name, image);
-    }
-
-    void SetUp() override {
-        SecureStore::Reset();
-        ASSERT_EQ(SecureStore::Configure(std::string(ALLEYPAW_DATA_DIR) + "/cipher.json"), "");
-        ASSERT_EQ(SecureStore::Open(":memory:"), "");
-        runtime = std::make_unique<engine::Runtime>(engine::RuntimeDef{7});
-    }
-
-    void TearDown() override {
-        runtime.reset();
-        SecureStore::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
-    void Write(const std::string& name, const nlohmann::json& doc) {
-        auto enciphered = SecureStore::Encrypt(std::string_view(doc.dump()));
-        ASSERT_TRUE(enciphered.ok());
-        std::ofstream(folder / name) << enciphered.value();
-    }
 
     // GameData over `tables`, then the manager as the loader builds it.
     SavePointUpgradeManager* MakeManager() {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("upgrade_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder);
-        for (const char* table : {"achievement", "cutscene", "cutscenedialogue", "dialogue", "ending",
-                                  "hiddenstorynpc", "npc", "quest", "itemsupplier", "specialitem"})
-            Write(table, nlohmann::json::object());
+        NewFolder("upgrade", {"achievement", "cutscene", "cutscenedialogue", "dialogue", "ending",
+                              "hiddenstorynpc", "npc", "quest", "itemsupplier", "specialitem"});
         Write("system", {{"systems", {tables.system}}});
         Write("savepointupgrade", {{"savePointUpgrade", tables.stages}});
         Write("item", {{"items", tables.items}});

@@ -17,6 +17,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Picture.h"
+#include "game/TableFolderTest.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
 #include "game/world/Item.h"
@@ -176,7 +177,7 @@ struct WorldTables {
                                {{"id", "LETTER"}, {"runtimeAnimatorFileName", "supplier"}}});
 };
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public game_test::TableFolderTest {
   protected:
     WorldTables tables;
     Log log;
@@ -184,9 +185,7 @@ class WorldTest : public ::testing::Test {
     FakeCamera camera{log};
     FakeWindows windows{log};
     FakeProgress progress{log};
-    std::unique_ptr<engine::Runtime> runtime;
     WorldManager* world = nullptr;
-    std::filesystem::path folder;
     engine::PicturePtr fish = Picture("fish", 50, 40), bread = Picture("bread", 88, 20);
     std::vector<std::shared_ptr<engine::AudioClip>> music = {Clip("bgm_day"), Clip("bgm_rain"),
                                                              Clip("bgm_fixed_rain"), Clip("bgm_night")};
@@ -200,39 +199,15 @@ class WorldTest : public ::testing::Test {
         return std::make_shared<engine::AudioClip>(name, "", info);
     }
 
-    static engine::PicturePtr Picture(const std::string& name, int w, int h) {
-        engine::Image image{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 255)};
-        return engine::Picture::FromImage(name, image);
-    }
-
     void SetUp() override {
-        SecureStore::Reset();
-        ASSERT_EQ(SecureStore::Configure(std::string(ALLEYPAW_DATA_DIR) + "/cipher.json"), "");
-        ASSERT_EQ(SecureStore::Open(":memory:"), "");
-        runtime = std::make_unique<engine::Runtime>(engine::RuntimeDef{7});
+        TableFolderTest::SetUp();
+        if (HasFatalFailure()) return;
         LoadData();
     }
 
-    void TearDown() override {
-        runtime.reset();
-        SecureStore::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
-    void Write(const std::string& name, const nlohmann::json& doc) {
-        auto enciphered = SecureStore::Encrypt(std::string_view(doc.dump()));
-        ASSERT_TRUE(enciphered.ok());
-        std::ofstream(folder / name) << enciphered.value();
-    }
-
     void LoadData() {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("world_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder);
-        for (const char* table : {"achievement", "cutscene", "cutscenedialogue", "dialogue", "ending",
-                                  "hiddenstorynpc", "npc", "quest"})
-            Write(table, nlohmann::json::object());
+        NewFolder("world", {"achievement", "cutscene", "cutscenedialogue", "dialogue", "ending",
+                            "hiddenstorynpc", "npc", "quest"});
         Write("system", {{"systems", {tables.system}}});
         Write("savepointupgrade", {{"savePointUpgrade", tables.savePointUpgrades}});
         Write("item", {{"items", tables.items}});
