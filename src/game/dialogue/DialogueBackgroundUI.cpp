@@ -6,7 +6,7 @@
 #include "game/data/GameData.h"
 #include "game/data/UtilHelpers.h"
 #include "game/dialogue/DialogueAnimations.h"
-#include "game/dialogue/DialogueLink.h"
+#include "game/dialogue/DialogueNpcLink.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void DialogueBackgroundUI::SetUp() {
 void DialogueBackgroundUI::SetPortrait(const std::string& npcId, int /*likeLevel*/) {
     std::string spriteId;
     const SpritePtr* sprite = nullptr;
-    if (DialogueLink::instance && DialogueLink::instance->PortraitSpriteId(npcId, spriteId) &&
+    if (DialogueNpcLink::instance && DialogueNpcLink::instance->PortraitSpriteId(npcId, spriteId) &&
         GameData::instance)
         sprite = GameData::instance->SpriteFileDic().Find(spriteId);
     if (sprite && *sprite) portrait->SetPicture(*sprite);

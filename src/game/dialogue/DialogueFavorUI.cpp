@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/dialogue/DialogueAnimations.h"
 #include "game/dialogue/DialogueBackgroundUI.h"
-#include "game/dialogue/DialogueLink.h"
+#include "game/dialogue/DialogueNpcLink.h"
 #include "game/shell/CanvasManager.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void DialogueFavorUI::PlayWindowIdleAni() {
 
 void DialogueFavorUI::LinesEnded() {
     // A refused favour has already restarted both; a second start changes nothing.
-    DialogueLink::Resume();
+    DialogueNpcLink::Resume();
     if (CanvasManager* shell = CanvasManager::instance; shell && shell->dialogueBackgroundUI)
         shell->dialogueBackgroundUI->Hide();
     Hide();

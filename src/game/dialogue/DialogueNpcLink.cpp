@@ -1,35 +1,25 @@
 #include "game/dialogue/DialogueNpcLink.h"
 
-#include "game/npc/NpcLinks.h"
-#include "game/npc/NpcManager.h"
+#include "game/player/Player.h"
+#include "game/world/WorldManager.h"
 
 namespace game {
 
-DialogueNpcLink::~DialogueNpcLink() {
-    if (instance == this) instance = nullptr;
-}
+DialogueNpcLink* DialogueNpcLink::instance = nullptr;
 
-void DialogueNpcLink::ResumePlay() {
-    if (manager_.links) {
-        manager_.links->ResumePlay();
+void DialogueNpcLink::Resume() {
+    if (instance) {
+        instance->ResumePlay();
         return;
     }
-    DialogueLink::ResumeWorld();
+    ResumeWorld();
 }
 
-bool DialogueNpcLink::PortraitSpriteId(const std::string& npcId, std::string& spriteId) {
-    Npc* npc = manager_.Find(npcId);
-    if (!npc) return false;
-    spriteId = npc->GetPortraitSpriteId();
-    return true;
-}
-
-void DialogueNpcLink::FavorDialogue(const std::string& npcId) {
-    if (Npc* npc = manager_.Find(npcId)) npc->FavorDialogue();
-}
-
-void DialogueNpcLink::PresentDialogue(const std::string& npcId) {
-    if (Npc* npc = manager_.Find(npcId)) npc->PresentDialogue();
+void DialogueNpcLink::ResumeWorld() {
+    if (WorldManager* world = WorldManager::instance) {
+        world->StartTime();
+        if (game::Player* cat = world->Player()) cat->StartTime();
+    }
 }
 
 }  // namespace game

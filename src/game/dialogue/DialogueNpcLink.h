@@ -1,28 +1,30 @@
 #pragma once
-// DialogueLink over the character manager: portraits and the favour and present buttons reach the
-// characters in NpcManager::NpcPool, and the end of a conversation resumes play through the
-// manager's links (the world clock, then the cat). Outlives no manager: the owner of the manager's
-// object owns this too and installs it in DialogueLink::instance.
+// What the dialogue windows need from the characters and the play they pause, behind one interface so
+// the windows build and test without the character manager. The game scene installs the character
+// manager's link in `instance`; while none is installed the windows still resume the world clock and
+// the cat, show no portrait, and the favour and present buttons do nothing beyond closing.
 #include <string>
-
-#include "game/dialogue/DialogueLink.h"
 
 namespace game {
 
-class NpcManager;
-
-class DialogueNpcLink : public DialogueLink {
+class DialogueNpcLink {
   public:
-    explicit DialogueNpcLink(NpcManager& manager) : manager_(manager) {}
-    ~DialogueNpcLink() override;  // uninstalls itself from DialogueLink::instance
+    static DialogueNpcLink* instance;  // not owned; null until the game scene installs one
 
-    void ResumePlay() override;
-    bool PortraitSpriteId(const std::string& npcId, std::string& spriteId) override;
-    void FavorDialogue(const std::string& npcId) override;    // nothing for an id the pool lacks
-    void PresentDialogue(const std::string& npcId) override;  // nothing for an id the pool lacks
+    virtual ~DialogueNpcLink() = default;
 
-  private:
-    NpcManager& manager_;
+    // The end of a conversation: WorldManager::StartTime, then Player::StartTime.
+    virtual void ResumePlay() = 0;
+    // True when NpcPool holds `npcId`; `spriteId` is then its Npc::GetPortraitSpriteId().
+    virtual bool PortraitSpriteId(const std::string& npcId, std::string& spriteId) = 0;
+    // Npc::FavorDialogue / Npc::PresentDialogue on the character under `npcId` in NpcPool.
+    virtual void FavorDialogue(const std::string& npcId) = 0;
+    virtual void PresentDialogue(const std::string& npcId) = 0;
+
+    // Through `instance`, or ResumeWorld when none is installed.
+    static void Resume();
+    // WorldManager::StartTime, then its cat's Player::StartTime (either may be missing).
+    static void ResumeWorld();
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/dialogue/DialogueBackgroundUI.h"
 #include "game/dialogue/DialogueFavorUI.h"
-#include "game/dialogue/DialogueLink.h"
+#include "game/dialogue/DialogueNpcLink.h"
 #include "game/dialogue/DialoguePresentUI.h"
 #include "game/dialogue/DialogueUI.h"
 #include "game/shell/CanvasManager.h"
@@ -25,7 +25,7 @@ void HideWindow(ShellWindow* w) {
 
 // No character manager to answer: the play must not stay paused behind an empty backdrop.
 void LeaveWithoutCharacter() {
-    DialogueLink::Resume();
+    DialogueNpcLink::Resume();
     if (CanvasManager* shell = CanvasManager::instance) HideWindow(shell->dialogueBackgroundUI);
 }
 }  // namespace
@@ -80,7 +80,7 @@ void DialogueSelectUI::SetSelectDialogue(std::string id, int level) {
 
 void DialogueSelectUI::LeaveButtonEvent() {
     PlayButtonSound();
-    DialogueLink::Resume();
+    DialogueNpcLink::Resume();
     if (CanvasManager* shell = CanvasManager::instance) {
         HideWindow(shell->dialoguePresentUI);
         HideWindow(shell->dialogueFavorUI);
@@ -97,8 +97,8 @@ void DialogueSelectUI::LikeButtonEvent() {
         HideWindow(shell->dialogueUI);
     }
     Hide();
-    if (DialogueLink::instance)
-        DialogueLink::instance->FavorDialogue(npcId);
+    if (DialogueNpcLink::instance)
+        DialogueNpcLink::instance->FavorDialogue(npcId);
     else
         LeaveWithoutCharacter();
 }
@@ -110,8 +110,8 @@ void DialogueSelectUI::PresentButtonEvent() {
         HideWindow(shell->dialogueUI);
     }
     Hide();
-    if (DialogueLink::instance)
-        DialogueLink::instance->PresentDialogue(npcId);
+    if (DialogueNpcLink::instance)
+        DialogueNpcLink::instance->PresentDialogue(npcId);
     else
         LeaveWithoutCharacter();
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/dialogue/DialogueBackgroundUI.h"
-#include "game/dialogue/DialogueLink.h"
+#include "game/dialogue/DialogueNpcLink.h"
 #include "game/dialogue/DialogueSelectUI.h"
 #include "game/shell/CanvasManager.h"
 
@@ -34,7 +34,7 @@ void DialogueUI::LinesEnded() {
         }
         return;
     }
-    DialogueLink::Resume();
+    DialogueNpcLink::Resume();
     Hide();
     if (shell && shell->dialogueBackgroundUI) shell->dialogueBackgroundUI->Hide();
 }

@@ -8,15 +8,15 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/data/Util.h"
-#include "game/dialogue/DialogueNpcHookup.h"
-#include "game/loader/AStarManager.h"
+#include "game/links/NpcLinkSet.h"
+#include "game/world/AStarManager.h"
 #include "game/loader/EntryLoader.h"
 #include "game/loader/GameLoader.h"
-#include "game/loader/WorldManagerTemplate.h"
+#include "game/links/WorldManagerTemplate.h"
 #include "game/npc/NpcManager.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
-#include "game/ui/SoundManager.h"
+#include "game/sound/SoundManager.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/world/GameCamera.h"
 #include "game/world/WorldManager.h"
@@ -99,7 +99,7 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.worldManager = WorldManagerTemplate(dataFolder);
     // The characters drive the dialogue windows and the windows reach the characters, both ways.
     loader.npcManager =
-        TemplateOf<NpcManager>(NpcManager::Template([](NpcManager& m) { DialogueNpcHookup::Install(m); }));
+        TemplateOf<NpcManager>(NpcManager::Template([](NpcManager& m) { NpcLinkSet::Install(m); }));
     loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template());
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());

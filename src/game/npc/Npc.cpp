@@ -12,8 +12,8 @@
 #include "game/data/LevelKeyedChoice.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/PresentLikeType.h"
-#include "game/npc/NpcDialogueWindows.h"
-#include "game/npc/NpcLinks.h"
+#include "game/npc/NpcDialogueLink.h"
+#include "game/npc/NpcPlayLink.h"
 #include "game/npc/NpcManager.h"
 #include "game/world/WorldPictures.h"
 
@@ -203,7 +203,7 @@ std::string Npc::GetDialogue() const {
 
 void Npc::Collision() {
     IsSelectDialogue = true;
-    NpcLinks& links = *manager->links;
+    NpcPlayLink& links = *manager->links;
     if (DialogueMaxCount <= 0) {
         links.ResumePlay();
         return;
@@ -262,7 +262,7 @@ void Npc::Collision() {
 
 bool Npc::QuestComplete(const std::string& questId) {
     const QuestItem& quest = *GameData::instance->QuestDic().Find(questId);
-    NpcLinks& links = *manager->links;
+    NpcPlayLink& links = *manager->links;
     const std::optional<std::string> held = links.HeldItemId();
     bool done = false;
     if (held && !quest.recivedItemId.empty() && *held == quest.recivedItemId) {
@@ -311,7 +311,7 @@ void Npc::CheckLikeMaxLevel() {
     std::string contents = Text(POP_UP_MAX_LIKE_LEVEL);
     ReplaceAll(contents, manager->npcVariableName, Text(Id));
     const int endingLevel = system.npcEndingLikeLevel;
-    NpcLinks* links = manager->links;
+    NpcPlayLink* links = manager->links;
     links->ShowPopUp(
         UnescapeBraces(contents), Text(POP_UP_OK), [] {},
         [this, endingLevel, links] {
@@ -323,8 +323,8 @@ void Npc::CheckLikeMaxLevel() {
 void Npc::FavorDialogue() {
     const NpcItem& item = Item();
     const SystemItem& system = System();
-    NpcLinks& links = *manager->links;
-    NpcDialogueWindows* windows = manager->windows;
+    NpcPlayLink& links = *manager->links;
+    NpcDialogueLink* windows = manager->windows;
     const std::vector<std::string> lines = item.npcFavorDialogueDictionary.Find(LikeLevel)->dialogueIdList;
     RecordDialogue(LikeLevel, lines);
     if (item.isLikeDialogue) {
@@ -353,8 +353,8 @@ void Npc::FavorDialogue() {
 }
 
 void Npc::PresentDialogue() {
-    NpcLinks& links = *manager->links;
-    NpcDialogueWindows* windows = manager->windows;
+    NpcPlayLink& links = *manager->links;
+    NpcDialogueLink* windows = manager->windows;
     const auto show = [&](const std::vector<std::string>& lines, void (Npc::*end)()) {
         if (windows)
             windows->ShowPresent(lines, Id, LikeLevel, LikeExp, [this, end] { (this->*end)(); });

@@ -8,8 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
-#include "game/npc/NpcGameLinks.h"
-#include "game/npc/NpcLinks.h"
+#include "game/links/GameNpcPlayLink.h"
+#include "game/npc/NpcPlayLink.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void NpcManager::Awake() {
     instance = this;
     if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
     if (!links) {
-        ownedLinks_ = std::make_unique<NpcGameLinks>();
+        ownedLinks_ = std::make_unique<GameNpcPlayLink>();
         links = ownedLinks_.get();
     }
     Init();

@@ -20,8 +20,8 @@
 
 namespace game {
 
-class NpcDialogueWindows;
-class NpcLinks;
+class NpcDialogueLink;
+class NpcPlayLink;
 
 class NpcManager : public engine::Behaviour {
   public:
@@ -35,7 +35,7 @@ class NpcManager : public engine::Behaviour {
     };
 
     // The manager's object; `setUp` fills links and windows before Awake (null links: the running
-    // game's, made at Awake; null windows: none, see NpcDialogueWindows).
+    // game's, made at Awake; null windows: none, see NpcDialogueLink).
     static engine::Prefab Template(std::function<void(NpcManager&)> setUp = {});
 
     NpcManager();
@@ -44,8 +44,8 @@ class NpcManager : public engine::Behaviour {
     // --- set with the object ---
     engine::Prefab npcTemplate = Npc::Template();
     std::string npcVariableName = "%NAME%";  // replaced by a character's name in texts
-    NpcLinks* links = nullptr;               // not owned; null at Awake: the game's links
-    NpcDialogueWindows* windows = nullptr;   // not owned; may stay null
+    NpcPlayLink* links = nullptr;               // not owned; null at Awake: the game's links
+    NpcDialogueLink* windows = nullptr;   // not owned; may stay null
 
     // --- state (readable by all, set only here) ---
     Dictionary<std::string, Npc*> NpcPool;     // by record id, in table order; characters not owned
@@ -79,7 +79,7 @@ class NpcManager : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    std::unique_ptr<NpcLinks> ownedLinks_;
+    std::unique_ptr<NpcPlayLink> ownedLinks_;
     bool registeredAutomation_ = false;
 };
 

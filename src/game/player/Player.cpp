@@ -21,7 +21,7 @@
 #include "game/player/PlayerScreenLink.h"
 #include "game/player/PlayerStoryLink.h"
 #include "game/player/PlayerWorldLink.h"
-#include "game/ui/SoundManager.h"
+#include "game/sound/SoundManager.h"
 #include "game/world/ItemToolTip.h"
 
 namespace game {

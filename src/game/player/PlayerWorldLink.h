@@ -1,7 +1,7 @@
 #pragma once
 // What the cat asks of the world: the day clock and the town's objects it touches. The cat reaches
 // the world only through this, so its rules run against a recording double in tests and against
-// WorldManager and the world objects in the game (PlayerWorldManagerLink).
+// WorldManager and the world objects in the game (GamePlayerWorldLink).
 #include <optional>
 #include <string>
 

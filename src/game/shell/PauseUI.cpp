@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/WindowLook.h"
-#include "game/world/WorldCamera.h"
-#include "game/world/WorldCat.h"
+#include "game/world/WorldCameraLink.h"
+#include "game/world/WorldCatLink.h"
 #include "game/world/WorldManager.h"
 
 namespace game {

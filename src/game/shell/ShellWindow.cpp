@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/LocalizationManager.h"
 #include "game/shell/BackButtonManager.h"
-#include "game/ui/SoundManager.h"
+#include "game/sound/SoundManager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
-#include "game/ui/SoundManager.h"
+#include "game/sound/SoundManager.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
 #include "game/shell/ShellWindow.h"
-#include "game/upgrade/SavePointUpgradeGameLinks.h"
-#include "game/upgrade/SavePointUpgradeLinks.h"
+#include "game/links/GameSavePointUpgradePlayLink.h"
+#include "game/upgrade/SavePointUpgradePlayLink.h"
 #include "game/world/SavePoint.h"
 #include "game/world/WorldPictures.h"
 
@@ -86,7 +86,7 @@ void SavePointUpgradeManager::Awake() {
     instance = this;
     if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
     if (!links) {
-        ownedLinks_ = std::make_unique<SavePointUpgradeGameLinks>();
+        ownedLinks_ = std::make_unique<GameSavePointUpgradePlayLink>();
         links = ownedLinks_.get();
     }
     Init();

@@ -25,7 +25,7 @@ class GameObject;
 namespace game {
 
 class SavePoint;
-class SavePointUpgradeLinks;
+class SavePointUpgradePlayLink;
 
 struct SavePointUpgradeManagerDef {
     std::string itemVariable = "%ITEM%";                  // kept for the texts; the game applies none
@@ -77,7 +77,7 @@ class SavePointUpgradeManager : public engine::Behaviour {
     engine::GameObject* savePointUpgradeNpc = nullptr;  // child tagged TAG_SAVE_POINT_UPGRADE_NPC
     std::string itemVariable;
     std::string npcSound;
-    SavePointUpgradeLinks* links = nullptr;  // not owned; null at Awake: the game's links
+    SavePointUpgradePlayLink* links = nullptr;  // not owned; null at Awake: the game's links
 
     // --- state (saved) ---
     int upgradeLevel = 0;         // index into SystemItem.savePointUpgradeList, never past its last entry
@@ -130,7 +130,7 @@ class SavePointUpgradeManager : public engine::Behaviour {
     int TopLevel() const;  // last index of the list, -1 when empty
 
     SavePointUpgradeManagerDef def_;
-    std::unique_ptr<SavePointUpgradeLinks> ownedLinks_;
+    std::unique_ptr<SavePointUpgradePlayLink> ownedLinks_;
     bool registeredAutomation_ = false;
 };
 

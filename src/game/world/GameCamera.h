@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
-#include "game/world/WorldCamera.h"
+#include "game/world/WorldCameraLink.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,7 @@ class ParticleEmitter;
 
 namespace game {
 
-class GameCamera : public engine::Behaviour, public WorldCamera {
+class GameCamera : public engine::Behaviour, public WorldCameraLink {
   public:
     static GameCamera* instance;  // the first one created; null when there is none
     static constexpr const char* ROUTINE_SLIDE = "NightMove";

@@ -12,9 +12,9 @@
 #include "game/world/InteractionIcon.h"
 #include "game/world/WorldManager.h"
 #include "game/world/WorldPictures.h"
-#include "game/world/WorldProgress.h"
+#include "game/world/WorldProgressLink.h"
 #include "game/world/WorldSound.h"
-#include "game/world/WorldWindows.h"
+#include "game/world/WorldWindowsLink.h"
 
 namespace game {
 

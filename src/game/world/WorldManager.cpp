@@ -12,21 +12,21 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/data/Util.h"
-#include "game/loader/AStarManager.h"
+#include "game/world/AStarManager.h"
 #include "game/shell/AlertUI.h"
 #include "game/shell/CanvasManager.h"
 #include "game/world/Car.h"
 #include "game/world/GameCamera.h"
 #include "game/world/Item.h"
 #include "game/world/ItemSupplier.h"
-#include "game/world/PlayerWorldCat.h"
-#include "game/world/ShellWorldWindows.h"
+#include "game/links/GameWorldCatLink.h"
+#include "game/links/GameWorldWindowsLink.h"
 #include "game/world/SpecialItem.h"
-#include "game/world/WorldCamera.h"
-#include "game/world/WorldCat.h"
-#include "game/world/WorldProgress.h"
+#include "game/world/WorldCameraLink.h"
+#include "game/world/WorldCatLink.h"
+#include "game/world/WorldProgressLink.h"
 #include "game/world/WorldSound.h"
-#include "game/world/WorldWindows.h"
+#include "game/world/WorldWindowsLink.h"
 
 namespace game {
 
@@ -140,12 +140,12 @@ void WorldManager::Awake() {
     instance = this;
     if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
     if (!cat && player) {
-        ownedCat_ = std::make_unique<PlayerWorldCat>(*player);
+        ownedCat_ = std::make_unique<GameWorldCatLink>(*player);
         cat = ownedCat_.get();
     }
     if (!gameCamera) gameCamera = GameCamera::instance;
     if (!windows && CanvasManager::instance) {
-        ownedWindows_ = std::make_unique<ShellWorldWindows>();
+        ownedWindows_ = std::make_unique<GameWorldWindowsLink>();
         windows = ownedWindows_.get();
     }
     Init();

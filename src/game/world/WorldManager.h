@@ -35,10 +35,10 @@ class Item;
 class ItemSupplier;
 class Player;
 class SpecialItem;
-class WorldCamera;
-class WorldCat;
-class WorldProgress;
-class WorldWindows;
+class WorldCameraLink;
+class WorldCatLink;
+class WorldProgressLink;
+class WorldWindowsLink;
 
 // Moments of the day are stored as instants; "now" is the device clock.
 using WorldDateTime = std::chrono::system_clock::time_point;
@@ -103,10 +103,10 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     // Links to partners (not owned; null: that partner does not exist yet, its calls are skipped).
     // Left null at Awake: `cat` is made over `player` when a player is set, `gameCamera` is the game
     // camera when one exists, and `windows` is made over the window shell when one exists.
-    WorldCat* cat = nullptr;
-    WorldCamera* gameCamera = nullptr;
-    WorldWindows* windows = nullptr;
-    WorldProgress* progress = nullptr;
+    WorldCatLink* cat = nullptr;
+    WorldCameraLink* gameCamera = nullptr;
+    WorldWindowsLink* windows = nullptr;
+    WorldProgressLink* progress = nullptr;
 
     // --- run-time state ---
     int day = 0;  // 1-based during play, 0 before the first day of a run
@@ -208,8 +208,8 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     void RegisterAutomation();
 
     WorldManagerDef def_;
-    std::unique_ptr<WorldCat> ownedCat_;          // the link made over `player`
-    std::unique_ptr<WorldWindows> ownedWindows_;  // the link made over the window shell
+    std::unique_ptr<WorldCatLink> ownedCat_;          // the link made over `player`
+    std::unique_ptr<WorldWindowsLink> ownedWindows_;  // the link made over the window shell
     bool registeredAutomation_ = false;
 };
 

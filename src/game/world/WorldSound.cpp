@@ -1,7 +1,7 @@
 #include "game/world/WorldSound.h"
 
 #include "game/data/GameData.h"
-#include "game/ui/SoundManager.h"
+#include "game/sound/SoundManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shell with the dialogue windows over a tiny dialogue table ("SYSTEM" with 100 experience a
 // level), texts in English and Korean, portrait pictures for two characters, and a recording stand-in
-// for the character manager behind DialogueLink.
+// for the character manager behind DialogueNpcLink.
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -12,7 +12,7 @@
 #include "game/dialogue/DialogueBackgroundUI.h"
 #include "game/dialogue/DialogueEffectUI.h"
 #include "game/dialogue/DialogueFavorUI.h"
-#include "game/dialogue/DialogueLink.h"
+#include "game/dialogue/DialogueNpcLink.h"
 #include "game/dialogue/DialoguePresentUI.h"
 #include "game/dialogue/DialogueSelectUI.h"
 #include "game/dialogue/DialogueUI.h"
@@ -23,7 +23,7 @@ namespace dialoguetest {
 using namespace game;
 using Log = std::vector<std::string>;
 
-struct FakeCharacters : DialogueLink {
+struct FakeCharacters : DialogueNpcLink {
     Log log;
     std::map<std::string, std::string> portraits = {{"NPC_1", "npc_1_portrait"}, {"NPC_2", "npc_2_portrait"}};
     void ResumePlay() override { log.push_back("resume"); }
@@ -59,10 +59,10 @@ class DialogueFixture : public shelltest::ShellFixture {
                                {"DIALOGUE_SELECT_PRESENT", "선물"}});
         ReplaceGameData();
         SwitchLanguage(LocalizationManager::LANGUAGE_ENGLISH);
-        DialogueLink::instance = &characters;
+        DialogueNpcLink::instance = &characters;
     }
     void TearDown() override {
-        DialogueLink::instance = nullptr;
+        DialogueNpcLink::instance = nullptr;
         ShellFixture::TearDown();
     }
 

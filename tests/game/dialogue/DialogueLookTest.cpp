@@ -22,7 +22,7 @@
 #include "game/dialogue/DialogueBackgroundUI.h"
 #include "game/dialogue/DialogueEffectUI.h"
 #include "game/dialogue/DialogueFavorUI.h"
-#include "game/dialogue/DialogueLink.h"
+#include "game/dialogue/DialogueNpcLink.h"
 #include "game/dialogue/DialoguePresentUI.h"
 #include "game/dialogue/DialogueSelectUI.h"
 #include "game/dialogue/DialogueUI.h"
@@ -35,7 +35,7 @@ namespace {
 using namespace game;
 
 // Portraits by the shipped file names; play resumes nowhere.
-struct ShippedPortraits : DialogueLink {
+struct ShippedPortraits : DialogueNpcLink {
     void ResumePlay() override {}
     bool PortraitSpriteId(const std::string& npcId, std::string& spriteId) override {
         if (npcId.rfind("NPC_", 0) != 0) return false;
@@ -103,10 +103,10 @@ class DialogueLookTest : public WindowLookFixture {
             rt->Frame(1.0 / 60);
         ASSERT_TRUE(GameData::instance->IsReady()) << GameData::instance->loadError();
         ASSERT_NO_FATAL_FAILURE(BuildShell());
-        DialogueLink::instance = &portraits;
+        DialogueNpcLink::instance = &portraits;
     }
     void TearDown() override {
-        DialogueLink::instance = nullptr;
+        DialogueNpcLink::instance = nullptr;
         WindowLookFixture::TearDown();
     }
     void HideAll() {

@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/dialogue/DialogueNpcHookup.h"
-#include "game/dialogue/DialogueNpcLink.h"
-#include "game/dialogue/DialogueNpcWindows.h"
+#include "game/links/NpcLinkSet.h"
+#include "game/links/GameDialogueNpcLink.h"
+#include "game/links/GameNpcDialogueLink.h"
 #include "game/npc/NpcFixture.h"
 
 namespace dialoguetest {
@@ -33,8 +33,8 @@ class NpcDialogueFlowTest : public DialogueFixture {
         manager = NpcManager::instance;
         ASSERT_NE(manager, nullptr);
         manager->LoadSaveData();
-        link = std::make_unique<DialogueNpcLink>(*manager);
-        DialogueLink::instance = link.get();
+        link = std::make_unique<GameDialogueNpcLink>(*manager);
+        DialogueNpcLink::instance = link.get();
         links.day = 2;
         manager->ActiveNpcs(2, true, 2);
     }
@@ -54,8 +54,8 @@ class NpcDialogueFlowTest : public DialogueFixture {
     }
 
     npctest::FakeLinks links;
-    DialogueNpcWindows windows;
-    std::unique_ptr<DialogueNpcLink> link;
+    GameNpcDialogueLink windows;
+    std::unique_ptr<GameDialogueNpcLink> link;
     NpcManager* manager = nullptr;
 };
 
@@ -122,14 +122,14 @@ TEST_F(NpcDialogueFlowTest, ALovedPresentShowsTheHeartAndTheNewLikingThenTakesTh
 
 TEST_F(NpcDialogueFlowTest, TheHookupConnectsBothWaysAndLetsGoWithTheManager) {
     manager->windows = nullptr;
-    DialogueLink::instance = nullptr;
-    DialogueNpcHookup::Install(*manager);
+    DialogueNpcLink::instance = nullptr;
+    NpcLinkSet::Install(*manager);
     TalkUntilTheChoice("MINA");  // the character reached the conversation window
     Press("dialogueSelectUI/LikeButton");
     EXPECT_TRUE(shell->dialogueFavorUI->IsShown()) << "the button reached the character";
     rt->Destroy(manager->gameObject());
     Step();
-    EXPECT_EQ(DialogueLink::instance, nullptr);
+    EXPECT_EQ(DialogueNpcLink::instance, nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "game/hud/SleepUI.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerItemState.h"
-#include "game/player/PlayerLinkSet.h"
+#include "game/links/PlayerLinkSet.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
 #include "game/world/WorldFixture.h"

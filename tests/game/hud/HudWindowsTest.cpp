@@ -9,7 +9,7 @@
 #include "game/hud/JoystickUI.h"
 #include "game/hud/SleepUI.h"
 #include "game/hud/UnderAttackUI.h"
-#include "game/player/PlayerShellScreenLink.h"
+#include "game/links/GamePlayerScreenLink.h"
 #include "game/shell/FadeInFadeOutUI.h"
 
 namespace hudtest {
@@ -162,7 +162,7 @@ TEST_F(HudWindowsTest, JoystickFollowsTheStickAndDropsToZeroWhenHidden) {
 // The cat reaches every window through its screen link; the stick reads zero while its window is
 // hidden, even with a key held.
 TEST_F(HudWindowsTest, TheCatsScreenLinkDrivesTheWindows) {
-    PlayerShellScreenLink link(input);
+    GamePlayerScreenLink link(input);
     link.UpdateLifeSlider(57.9f, 100);
     EXPECT_EQ(shell->gameUI->lifeText->text(), "57/100");
     EXPECT_FALSE(link.IsGameUIShown());

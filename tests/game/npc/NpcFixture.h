@@ -30,15 +30,15 @@
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
 #include "game/npc/Npc.h"
-#include "game/npc/NpcDialogueWindows.h"
-#include "game/npc/NpcLinks.h"
+#include "game/npc/NpcDialogueLink.h"
+#include "game/npc/NpcPlayLink.h"
 #include "game/npc/NpcManager.h"
 
 namespace game::npctest {
 
 using Lines = std::vector<std::string>;
 
-struct FakeLinks : NpcLinks {
+struct FakeLinks : NpcPlayLink {
     int day = 1;
     bool playing = true;
     std::optional<std::string> held;
@@ -90,7 +90,7 @@ struct FakeLinks : NpcLinks {
 };
 
 // The window last opened, what it was handed, and the effects played.
-struct FakeWindows : NpcDialogueWindows {
+struct FakeWindows : NpcDialogueLink {
     std::string open;  // "dialogue", "favor", "present", "select" or ""
     Lines lines;
     std::string npcId;

@@ -5,8 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerLinkSet.h"
-#include "game/player/PlayerWorldManagerLink.h"
+#include "game/links/PlayerLinkSet.h"
+#include "game/links/GamePlayerWorldLink.h"
 #include "game/world/Car.h"
 #include "game/world/ItemToolTip.h"
 #include "game/world/WorldFixture.h"
@@ -81,7 +81,7 @@ TEST_F(PlayerInWorldTest, DayCycleWakesTheCatWhichPicksUpTheWorldsFood) {
 TEST_F(PlayerInWorldTest, WorldLinkReadsTheWorldsSuppliers) {
     MakeWorldWithCat();
     world->GameStart();
-    PlayerWorldManagerLink link(*world);
+    GamePlayerWorldLink link(*world);
     engine::GameObject& bin = *(*world->itemSupplierPool.Find("BIN"))->gameObject();
     engine::GameObject& stall = *(*world->itemSupplierPool.Find("STALL"))->gameObject();
     EXPECT_FALSE(link.IsSteal(bin));

@@ -22,7 +22,7 @@
 #include "game/data/SecureStore.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
-#include "game/ui/SoundManager.h"
+#include "game/sound/SoundManager.h"
 
 namespace shelltest {
 

@@ -1,4 +1,4 @@
-#include "game/ui/SoundManager.h"
+#include "game/sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
-#include "game/ui/AudioAnimationEvent.h"
+#include "game/sound/AudioAnimationEvent.h"
 
 namespace game {
 namespace {

@@ -17,12 +17,12 @@
 #include "game/TableFolderTest.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
-#include "game/upgrade/SavePointUpgradeLinks.h"
+#include "game/upgrade/SavePointUpgradePlayLink.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 
 namespace game::upgradetest {
 
-struct FakeLinks : SavePointUpgradeLinks {
+struct FakeLinks : SavePointUpgradePlayLink {
     std::optional<std::string> held;
     std::vector<std::string> log;  // calls in order
     // The window as last shown; `shown` false once hidden.

@@ -1,8 +1,8 @@
 // The stages inside the day cycle: the world's morning and sleep reach the manager, and the cat's link
 // reads the stage's bonuses.
 #include "UpgradeFixture.h"
-#include "game/upgrade/StoryPlayerLink.h"
-#include "game/upgrade/StoryWorldProgress.h"
+#include "game/links/GamePlayerStoryLink.h"
+#include "game/links/GameWorldProgressLink.h"
 #include "game/world/SavePoint.h"
 #include "game/world/WorldManager.h"
 
@@ -13,13 +13,13 @@ using Keys = SecureStore::Keys;
 
 class UpgradeDayTest : public UpgradeTest {
   protected:
-    StoryWorldProgress* progress = nullptr;
+    GameWorldProgressLink* progress = nullptr;
     WorldManager* world = nullptr;
 
     void MakeWorld() {
         MakeManager();
         runtime->Instantiate(WorldManager::Template({}, [this](WorldManager& w) {
-            w.progress = progress = w.gameObject()->AddComponent<StoryWorldProgress>();
+            w.progress = progress = w.gameObject()->AddComponent<GameWorldProgressLink>();
         }));
         world = WorldManager::instance;
     }
@@ -75,7 +75,7 @@ struct RestLink : PlayerStoryLink {
 TEST_F(UpgradeDayTest, TheCatsLinkReadsTheStageInEffect) {
     auto rest = std::make_unique<RestLink>();
     RestLink* restRaw = rest.get();
-    StoryPlayerLink link(std::move(rest));
+    GamePlayerStoryLink link(std::move(rest));
     EXPECT_EQ(link.GetSavePointUpgradeAbility().speed, 99.0f) << "no manager: the stand-in answers";
     link.CollisionSavePointUpgardeNpc();
     EXPECT_EQ(restRaw->upgradeTalks, 1);

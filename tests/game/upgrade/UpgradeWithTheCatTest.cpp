@@ -8,15 +8,15 @@
 #include "engine/ui/Button.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerContent.h"
-#include "game/player/PlayerPendingStoryLink.h"
-#include "game/player/PlayerShellScreenLink.h"
-#include "game/player/PlayerWorldManagerLink.h"
+#include "game/links/PlayerPendingStoryLink.h"
+#include "game/links/GamePlayerScreenLink.h"
+#include "game/links/GamePlayerWorldLink.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/upgrade/SavePointUpgradeUI.h"
-#include "game/upgrade/StoryPlayerLink.h"
-#include "game/upgrade/StoryWorldProgress.h"
+#include "game/links/GamePlayerStoryLink.h"
+#include "game/links/GameWorldProgressLink.h"
 #include "game/world/SavePoint.h"
 #include "game/world/WorldFixture.h"
 
@@ -57,10 +57,10 @@ class UpgradeWithTheCatTest : public WorldTest {
 
         runtime->Instantiate(WorldManager::Template(WorldManagerDef{}, [&](WorldManager& w) {
             w.gameCamera = &camera;
-            w.progress = w.gameObject()->AddComponent<StoryWorldProgress>();
-            worldLink = std::make_unique<PlayerWorldManagerLink>(w);
-            screenLink = std::make_unique<PlayerShellScreenLink>(&input);
-            storyLink = std::make_unique<StoryPlayerLink>(std::make_unique<PlayerPendingStoryLink>(
+            w.progress = w.gameObject()->AddComponent<GameWorldProgressLink>();
+            worldLink = std::make_unique<GamePlayerWorldLink>(w);
+            screenLink = std::make_unique<GamePlayerScreenLink>(&input);
+            storyLink = std::make_unique<GamePlayerStoryLink>(std::make_unique<PlayerPendingStoryLink>(
                 GameData::instance->GetSystem(), GameData::instance->SavePointUpgradeDic(), [] {}));
             engine::GameObject* cat =
                 runtime->Instantiate(Player::Template({}, PlayerContent::FromGameData(*GameData::instance),
@@ -104,9 +104,9 @@ class UpgradeWithTheCatTest : public WorldTest {
     }
 
     engine::Automation* automation = nullptr;
-    std::unique_ptr<PlayerWorldManagerLink> worldLink;
-    std::unique_ptr<PlayerShellScreenLink> screenLink;
-    std::unique_ptr<StoryPlayerLink> storyLink;
+    std::unique_ptr<GamePlayerWorldLink> worldLink;
+    std::unique_ptr<GamePlayerScreenLink> screenLink;
+    std::unique_ptr<GamePlayerStoryLink> storyLink;
     Player* player = nullptr;
     SavePointUpgradeManager* manager = nullptr;
 };

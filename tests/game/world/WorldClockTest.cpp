@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Automation.h"
-#include "game/ui/SoundManager.h"
+#include "game/sound/SoundManager.h"
 #include "game/world/GameCamera.h"
 
 namespace game::testing {

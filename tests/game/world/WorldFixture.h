@@ -23,11 +23,11 @@
 #include "game/world/Item.h"
 #include "game/world/ItemSupplier.h"
 #include "game/world/SpecialItem.h"
-#include "game/world/WorldCamera.h"
-#include "game/world/WorldCat.h"
+#include "game/world/WorldCameraLink.h"
+#include "game/world/WorldCatLink.h"
 #include "game/world/WorldManager.h"
-#include "game/world/WorldProgress.h"
-#include "game/world/WorldWindows.h"
+#include "game/world/WorldProgressLink.h"
+#include "game/world/WorldWindowsLink.h"
 
 namespace game::testing {
 
@@ -37,7 +37,7 @@ inline bool Has(const Log& log, const std::string& entry) {
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
 
-struct FakeCat : WorldCat {
+struct FakeCat : WorldCatLink {
     Log& log;
     explicit FakeCat(Log& l) : log(l) {}
     bool dies = false;  // what NightOverIsDead answers
@@ -67,7 +67,7 @@ struct FakeCat : WorldCat {
 };
 
 // Holds the transition's callbacks so a test decides when the slide arrives.
-struct FakeCamera : WorldCamera {
+struct FakeCamera : WorldCameraLink {
     Log& log;
     explicit FakeCamera(Log& l) : log(l) {}
     bool shown = false, night = false, rain = false;
@@ -90,7 +90,7 @@ struct FakeCamera : WorldCamera {
     }
 };
 
-struct FakeWindows : WorldWindows {
+struct FakeWindows : WorldWindowsLink {
     Log& log;
     explicit FakeWindows(Log& l) : log(l) {}
     std::string dayText;
@@ -113,7 +113,7 @@ struct FakeWindows : WorldWindows {
     void HideInterfaceUI() override {}
 };
 
-struct FakeProgress : WorldProgress {
+struct FakeProgress : WorldProgressLink {
     Log& log;
     explicit FakeProgress(Log& l) : log(l) {}
     void NpcLoadSaveData() override {}

@@ -1,0 +1,35 @@
+#include "game/links/GameDialogueNpcLink.h"
+
+#include "game/npc/NpcPlayLink.h"
+#include "game/npc/NpcManager.h"
+
+namespace game {
+
+GameDialogueNpcLink::~GameDialogueNpcLink() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameDialogueNpcLink::ResumePlay() {
+    if (manager_.links) {
+        manager_.links->ResumePlay();
+        return;
+    }
+    DialogueNpcLink::ResumeWorld();
+}
+
+bool GameDialogueNpcLink::PortraitSpriteId(const std::string& npcId, std::string& spriteId) {
+    Npc* npc = manager_.Find(npcId);
+    if (!npc) return false;
+    spriteId = npc->GetPortraitSpriteId();
+    return true;
+}
+
+void GameDialogueNpcLink::FavorDialogue(const std::string& npcId) {
+    if (Npc* npc = manager_.Find(npcId)) npc->FavorDialogue();
+}
+
+void GameDialogueNpcLink::PresentDialogue(const std::string& npcId) {
+    if (Npc* npc = manager_.Find(npcId)) npc->PresentDialogue();
+}
+
+}  // namespace game

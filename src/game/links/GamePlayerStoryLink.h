@@ -1,0 +1,25 @@
+#pragma once
+// The cat's story link over the characters and the save-point upgrades: a touched character starts its
+// conversation (Npc::Collision), the upgrade character its talk, and the stage in effect gives the
+// bonuses. Tutorial steps, and anything whose manager does not exist (instance null, or an object
+// without an Npc), go on to `rest`, the stand-in link that serves them until their managers land.
+#include <memory>
+
+#include "game/player/PlayerStoryLink.h"
+
+namespace game {
+
+class GamePlayerStoryLink : public PlayerStoryLink {
+  public:
+    explicit GamePlayerStoryLink(std::unique_ptr<PlayerStoryLink> rest);  // rest not null
+
+    void NpcCollision(engine::GameObject& npc) override;
+    void CollisionSavePointUpgardeNpc() override;
+    SavePointUpgradeAbility GetSavePointUpgradeAbility() const override;
+    void ClearActiveTutorial(std::string_view questIndex) override;
+
+  private:
+    std::unique_ptr<PlayerStoryLink> rest_;
+};
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/links/WorldManagerTemplate.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/nav/NavGrid.h"
+#include "game/data/GameData.h"
+#include "game/data/Util.h"
+#include "game/player/Player.h"
+#include "game/links/PlayerLinkSet.h"
+#include "game/links/GameWorldProgressLink.h"
+#include "game/world/TownBuilder.h"
+#include "game/world/TownMap.h"
+#include "game/world/WorldManager.h"
+
+namespace game {
+
+engine::Rect TownArea(const TownMapData& map) {
+    // The bounds of the diamond's four corners, as the map reader places them.
+    const float right = float(map.width * map.tileHeight), bottom = float(map.height * map.tileHeight);
+    float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
+    for (engine::Vec2 corner :
+         {engine::Vec2{0, 0}, engine::Vec2{right, 0}, engine::Vec2{0, bottom}, engine::Vec2{right, bottom}}) {
+        const engine::Vec2 p = TownMap::IsoToWorld(corner, map.tileWidth, map.tileHeight, map.height);
+        xMin = std::min(xMin, p.x);
+        xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y);
+        yMax = std::max(yMax, p.y);
+    }
+    return {xMin, yMin, xMax - xMin, yMax - yMin};
+}
+
+namespace {
+
+void ConfigureGrid(engine::Runtime& rt, const TownMapData& map) {
+    engine::NavGridDef def;
+    def.area = TownArea(map);
+    def.cellSize = TOWN_GRID_CELL;
+    def.clearance = TOWN_GRID_CLEARANCE;
+    if (auto* grid = rt.GetSystem<engine::NavGrid>())
+        grid->Configure(def);
+    else
+        rt.AddSystem<engine::NavGrid>(rt, def);
+}
+
+std::string BuildWorld(engine::Runtime& rt, const std::string& dataFolder) {
+    if (!GameData::instance || !GameData::instance->IsReady())
+        return "the world needs the content tables loaded";
+    std::string error;
+    const std::string mapPath = Util::JoinDataPath(dataFolder, TOWN_MAP_FILE);
+    std::optional<TownMapData> map = TownMap::Load(mapPath, error);
+    if (!map) return error;
+    std::optional<TownObjects> town = TownBuilder::Build(rt, *map, error);
+    if (!town) return mapPath + ": " + error;
+    rt.DontDestroyOnLoad(town->root);
+    ConfigureGrid(rt, *map);
+
+    game::Player* cat = nullptr;
+    rt.Instantiate(WorldManager::Template(WorldManagerDef::Town(), [&](WorldManager& w) {
+        town->InstallInto(w);
+        w.progress = w.gameObject()->AddComponent<GameWorldProgressLink>();
+        w.player = cat = PlayerLinkSet::Build(w, *GameData::instance);
+    }));
+    if (!cat) return "the cat could not be built";
+    // The cat's walk marker and bubble are its children and come along.
+    rt.DontDestroyOnLoad(cat->gameObject());
+    if (!cat->setupError().empty()) return "the cat: " + cat->setupError();
+    return {};
+}
+
+}  // namespace
+
+ManagerTemplate WorldManagerTemplate(std::string dataFolder) {
+    return CreatedBy<WorldManager>(
+        [dataFolder = std::move(dataFolder)](engine::Runtime& rt) { return BuildWorld(rt, dataFolder); });
+}
+
+}  // namespace game

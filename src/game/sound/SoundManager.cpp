@@ -1,0 +1,159 @@
+#include "game/sound/SoundManager.h"
+
+#include <utility>
+
+#include "engine/audio/AudioChannel.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Automation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/data/GameData.h"
+#include "game/data/SecureStore.h"
+
+namespace game {
+
+SoundManager* SoundManager::instance = nullptr;
+
+engine::Prefab SoundManager::Template(SoundManagerDef def) {
+    return [def = std::move(def)](engine::GameObject* parent) -> engine::GameObject* {
+        engine::Runtime& runtime = parent ? parent->runtime() : engine::Runtime::Current();
+        engine::GameObject* root = runtime.CreateObject("SoundManager", parent);
+        auto* bgm = root->CreateChild("BGM")->AddComponent<engine::AudioChannel>();
+        bgm->SetLoop(def.loopBackground);
+        std::vector<engine::AudioChannel*> sfx;
+        const int count = def.effectChannelCount > 0 ? def.effectChannelCount : 1;
+        for (int i = 0; i < count; ++i) {
+            sfx.push_back(root->CreateChild("SFX" + std::to_string(i))->AddComponent<engine::AudioChannel>());
+        }
+        root->AddComponent<SoundManager>(bgm, std::move(sfx), def.buttonSoundFileName);
+        return root;
+    };
+}
+
+SoundManager::SoundManager(engine::AudioChannel* bgmSource, std::vector<engine::AudioChannel*> sfxSources,
+                           std::string buttonSoundFileName_)
+    : SFXSources(std::move(sfxSources)),
+      BGMSource(bgmSource),
+      buttonSoundFileName(std::move(buttonSoundFileName_)) {}
+
+SoundManager::~SoundManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void SoundManager::Awake() {
+    if (instance && instance != this) {
+        runtime().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    runtime().DontDestroyOnLoad(gameObject());
+    if (auto* automation = runtime().GetSystem<engine::Automation>()) {
+        automation->SetStateMember(STATE_MEMBER, [this] { return AutomationState(); });
+    }
+    if (SecureStore::GetNonSecBool(SecureStore::Keys::IS_ENABLE_BGM, true)) {
+        EnableBGM();
+    } else {
+        DisableBGM();
+    }
+    if (SecureStore::GetNonSecBool(SecureStore::Keys::IS_ENABLE_SFX, true)) {
+        EnableSFX();
+    } else {
+        DisableSFX();
+    }
+}
+
+void SoundManager::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    if (auto* automation = runtime().GetSystem<engine::Automation>())
+        automation->RemoveStateMember(STATE_MEMBER);
+}
+
+nlohmann::json SoundManager::AutomationState() const {
+    const std::string bgm = PlayingBackgroundName();
+    return {{"bgm", bgm.empty() ? nlohmann::json(nullptr) : nlohmann::json(bgm)},
+            {"sfx", PlayingEffectNames()}};
+}
+
+void SoundManager::PlayBackground(const engine::AudioClip* clip) {
+    if (!clip || !BGMSource->enabled()) return;
+    if (clip->name() == lastPlayedBackgroundFileName) return;
+    lastPlayedBackgroundFileName = clip->name();
+    BGMSource->SetClip(clip);
+    BGMSource->Play();
+}
+
+void SoundManager::PlayBackground() {
+    if (BGMSource->enabled()) BGMSource->Play();
+}
+
+void SoundManager::StopBackground() {
+    BGMSource->Stop();
+    lastPlayedBackgroundFileName.clear();
+}
+
+void SoundManager::PlaySingle(const engine::AudioClip* clip) {
+    if (!clip || SFXSources.empty() || !SFXSources.front()->enabled()) return;
+    for (const engine::AudioChannel* source : SFXSources) {
+        if (source->isPlaying() && source->clip() && source->clip()->name() == clip->name()) return;
+    }
+    engine::AudioChannel* chosen = SFXSources.front();
+    for (engine::AudioChannel* source : SFXSources) {
+        if (!source->isPlaying()) {
+            chosen = source;
+            break;
+        }
+    }
+    chosen->SetClip(clip);
+    chosen->Play();
+}
+
+void SoundManager::PlayButton() {
+    if (!GameData::instance) return;
+    if (const AudioClipPtr* clip = GameData::instance->AudioClipFileDic().Find(buttonSoundFileName)) {
+        PlaySingle(clip->get());
+    }
+}
+
+void SoundManager::EnableBGM() {
+    BGMSource->SetEnabled(true);
+    BGMSource->SetVolume(1);
+    BGMSource->SetMute(false);
+}
+
+void SoundManager::DisableBGM() {
+    BGMSource->SetVolume(0);
+    BGMSource->SetMute(true);
+    BGMSource->SetEnabled(false);
+}
+
+void SoundManager::EnableSFX() {
+    for (engine::AudioChannel* source : SFXSources) {
+        source->SetEnabled(true);
+        source->SetVolume(1);
+        source->SetMute(false);
+    }
+}
+
+void SoundManager::DisableSFX() {
+    for (engine::AudioChannel* source : SFXSources) {
+        source->SetVolume(0);
+        source->SetMute(true);
+        source->SetEnabled(false);
+    }
+}
+
+std::string SoundManager::PlayingBackgroundName() const {
+    if (!BGMSource->isPlaying() || !BGMSource->clip()) return {};
+    return BGMSource->clip()->name();
+}
+
+std::vector<std::string> SoundManager::PlayingEffectNames() const {
+    std::vector<std::string> names;
+    for (const engine::AudioChannel* source : SFXSources) {
+        if (source->isPlaying() && source->clip()) names.push_back(source->clip()->name());
+    }
+    return names;
+}
+
+}  // namespace game
