@@ -44,7 +44,7 @@ void DialogueBackgroundUI::SetUp() {
 void DialogueBackgroundUI::SetPortrait(const std::string& npcId, int /*likeLevel*/) {
     std::string spriteId;
     const SpritePtr* sprite = nullptr;
-    if (DialogueNpcLink::instance && DialogueNpcLink::instance->PortraitSpriteId(npcId, spriteId) &&
+    if (links.npc && links.npc->PortraitSpriteId(npcId, spriteId) &&
         GameData::instance)
         sprite = GameData::instance->SpriteFileDic().Find(spriteId);
     if (sprite && *sprite) portrait->SetPicture(*sprite);

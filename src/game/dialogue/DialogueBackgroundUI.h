@@ -18,8 +18,16 @@ class Image;
 
 namespace game {
 
+class DialogueNpcLink;
+
 class DialogueBackgroundUI : public ShellWindow {
   public:
+    // Partners (not owned; may stay null): the characters behind the conversation.
+    struct Links {
+        DialogueNpcLink* npc = nullptr;
+    };
+    Links links;
+
     static constexpr const char* STATE_SHAKE = "dialoguebackground_shake";
     static constexpr const char* STATE_IDLE = "dialoguebackground_idle";
 

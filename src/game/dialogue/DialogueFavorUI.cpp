@@ -37,7 +37,7 @@ void DialogueFavorUI::PlayWindowIdleAni() {
 
 void DialogueFavorUI::LinesEnded() {
     // A refused favour has already restarted both; a second start changes nothing.
-    DialogueNpcLink::Resume();
+    DialogueNpcLink::Resume(links.npc);
     if (CanvasManager* shell = CanvasManager::instance; shell && shell->dialogueBackgroundUI)
         shell->dialogueBackgroundUI->Hide();
     Hide();

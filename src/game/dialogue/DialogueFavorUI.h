@@ -16,8 +16,16 @@ class AnimatorController;
 
 namespace game {
 
+class DialogueNpcLink;
+
 class DialogueFavorUI : public DialogueLinePlayer {
   public:
+    // Partners (not owned; may stay null): the characters behind the conversation.
+    struct Links {
+        DialogueNpcLink* npc = nullptr;
+    };
+    Links links;
+
     static constexpr const char* STATE_SHAKE = "favor_dialoguewindow_shake";
     static constexpr const char* STATE_IDLE = "favor_dialoguewindow_idle";
 

@@ -1,16 +1,15 @@
 #pragma once
 // What the dialogue windows need from the characters and the play they pause, behind one interface so
 // the windows build and test without the character manager. The game scene installs the character
-// manager's link in `instance`; while none is installed the windows still resume the world clock and
-// the cat, show no portrait, and the favour and present buttons do nothing beyond closing.
+// manager's link in each dialogue window's `links.npc`; while none is installed a window reaches
+// nobody: it closes without resuming play, shows no portrait, and its favour and present buttons do
+// nothing beyond closing.
 #include <string>
 
 namespace game {
 
 class DialogueNpcLink {
   public:
-    static DialogueNpcLink* instance;  // not owned; null until the game scene installs one
-
     virtual ~DialogueNpcLink() = default;
 
     // The end of a conversation: WorldManager::StartTime, then Player::StartTime.
@@ -21,10 +20,14 @@ class DialogueNpcLink {
     virtual void FavorDialogue(const std::string& npcId) = 0;
     virtual void PresentDialogue(const std::string& npcId) = 0;
 
-    // Through `instance`, or ResumeWorld when none is installed.
-    static void Resume();
-    // WorldManager::StartTime, then its cat's Player::StartTime (either may be missing).
-    static void ResumeWorld();
+    // Installs `link` (may be null: none) in every dialogue window of the window shell, or takes it
+    // back from those that still hold `link`; nothing while there is no shell.
+    static void InstallInShell(DialogueNpcLink* link);
+    static void UninstallFromShell(const DialogueNpcLink* link);
+    // `link`'s ResumePlay; nothing when it is null.
+    static void Resume(DialogueNpcLink* link) {
+        if (link) link->ResumePlay();
+    }
 };
 
 }  // namespace game

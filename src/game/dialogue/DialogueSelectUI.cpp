@@ -23,9 +23,8 @@ void HideWindow(ShellWindow* w) {
     if (w) w->Hide();
 }
 
-// No character manager to answer: the play must not stay paused behind an empty backdrop.
+// No character to answer: nothing stays behind an empty backdrop.
 void LeaveWithoutCharacter() {
-    DialogueNpcLink::Resume();
     if (CanvasManager* shell = CanvasManager::instance) HideWindow(shell->dialogueBackgroundUI);
 }
 }  // namespace
@@ -80,7 +79,7 @@ void DialogueSelectUI::SetSelectDialogue(std::string id, int level) {
 
 void DialogueSelectUI::LeaveButtonEvent() {
     PlayButtonSound();
-    DialogueNpcLink::Resume();
+    DialogueNpcLink::Resume(links.npc);
     if (CanvasManager* shell = CanvasManager::instance) {
         HideWindow(shell->dialoguePresentUI);
         HideWindow(shell->dialogueFavorUI);
@@ -97,8 +96,8 @@ void DialogueSelectUI::LikeButtonEvent() {
         HideWindow(shell->dialogueUI);
     }
     Hide();
-    if (DialogueNpcLink::instance)
-        DialogueNpcLink::instance->FavorDialogue(npcId);
+    if (links.npc)
+        links.npc->FavorDialogue(npcId);
     else
         LeaveWithoutCharacter();
 }
@@ -110,8 +109,8 @@ void DialogueSelectUI::PresentButtonEvent() {
         HideWindow(shell->dialogueUI);
     }
     Hide();
-    if (DialogueNpcLink::instance)
-        DialogueNpcLink::instance->PresentDialogue(npcId);
+    if (links.npc)
+        links.npc->PresentDialogue(npcId);
     else
         LeaveWithoutCharacter();
 }

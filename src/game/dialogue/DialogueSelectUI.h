@@ -13,8 +13,16 @@
 
 namespace game {
 
+class DialogueNpcLink;
+
 class DialogueSelectUI : public ShellWindow {
   public:
+    // Partners (not owned; may stay null): the characters behind the conversation.
+    struct Links {
+        DialogueNpcLink* npc = nullptr;
+    };
+    Links links;
+
     // Builds the hidden window "dialogueSelectUI" filling `container`.
     static engine::GameObject* Build(const engine::ui::UiBuilder& container, const DialogueArt& art);
 

@@ -34,7 +34,7 @@ void DialogueUI::LinesEnded() {
         }
         return;
     }
-    DialogueNpcLink::Resume();
+    DialogueNpcLink::Resume(links.npc);
     Hide();
     if (shell && shell->dialogueBackgroundUI) shell->dialogueBackgroundUI->Hide();
 }

@@ -9,8 +9,16 @@
 
 namespace game {
 
+class DialogueNpcLink;
+
 class DialogueUI : public DialogueLinePlayer {
   public:
+    // Partners (not owned; may stay null): the characters behind the conversation.
+    struct Links {
+        DialogueNpcLink* npc = nullptr;
+    };
+    Links links;
+
     // Builds the hidden window "dialogueUI" filling `container`.
     static engine::GameObject* Build(const engine::ui::UiBuilder& container, const DialogueArt& art);
 

@@ -5,16 +5,8 @@
 
 namespace game {
 
-GameDialogueNpcLink::~GameDialogueNpcLink() {
-    if (instance == this) instance = nullptr;
-}
-
 void GameDialogueNpcLink::ResumePlay() {
-    if (manager_.links) {
-        manager_.links->ResumePlay();
-        return;
-    }
-    DialogueNpcLink::ResumeWorld();
+    if (manager_.links.play) manager_.links.play->ResumePlay();
 }
 
 bool GameDialogueNpcLink::PortraitSpriteId(const std::string& npcId, std::string& spriteId) {

@@ -1,8 +1,7 @@
 #pragma once
 // DialogueNpcLink over the character manager: portraits and the favour and present buttons reach the
 // characters in NpcManager::NpcPool, and the end of a conversation resumes play through the
-// manager's links (the world clock, then the cat). Outlives no manager: the owner of the manager's
-// object owns this too and installs it in DialogueNpcLink::instance.
+// manager's play link (the world clock, then the cat). Owned by NpcLinkSet on the manager's object.
 #include <string>
 
 #include "game/dialogue/DialogueNpcLink.h"
@@ -14,7 +13,6 @@ class NpcManager;
 class GameDialogueNpcLink : public DialogueNpcLink {
   public:
     explicit GameDialogueNpcLink(NpcManager& manager) : manager_(manager) {}
-    ~GameDialogueNpcLink() override;  // uninstalls itself from DialogueNpcLink::instance
 
     void ResumePlay() override;
     bool PortraitSpriteId(const std::string& npcId, std::string& spriteId) override;

@@ -18,13 +18,11 @@ game::Player* Cat() {
 }  // namespace
 
 void GameNpcPlayLink::StopPlay() {
-    if (WorldManager::instance) WorldManager::instance->StopTime();
-    if (game::Player* cat = Cat()) cat->StopTime();
+    if (WorldManager::instance) WorldManager::instance->StopPlay();
 }
 
 void GameNpcPlayLink::ResumePlay() {
-    if (WorldManager::instance) WorldManager::instance->StartTime();
-    if (game::Player* cat = Cat()) cat->StartTime();
+    if (WorldManager::instance) WorldManager::instance->ResumePlay();
 }
 
 int GameNpcPlayLink::Day() const {

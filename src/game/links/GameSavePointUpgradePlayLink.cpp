@@ -30,9 +30,7 @@ void GameSavePointUpgradePlayLink::TakeHeldItem() {
 }
 
 void GameSavePointUpgradePlayLink::ResumePlay() {
-    if (!WorldManager::instance) return;
-    WorldManager::instance->StartTime();
-    if (game::Player* cat = Cat()) cat->StartTime();
+    if (WorldManager::instance) WorldManager::instance->ResumePlay();
 }
 
 void GameSavePointUpgradePlayLink::ShowWindow(std::vector<std::string> lines, bool isSelect, Callback exit,

@@ -1,8 +1,12 @@
 #pragma once
-// Connects the dialogue windows and the character manager both ways for as long as the manager's
-// object lives: the characters drive the windows (NpcManager::windows) and the windows' buttons and
-// portraits reach the characters (DialogueNpcLink::instance). The game-scene loader installs it once,
-// right after the manager is created.
+// The character manager's partners in the running game, owned by the manager's own object so they
+// live exactly as long as the characters: the play link over the world, the cat and the shell; the
+// dialogue windows as the characters drive them; and, the other way, the characters as the dialogue
+// windows reach them (installed in each dialogue window's `links.npc` and taken back when this goes).
+// Installed from the manager's template set-up, before its Awake; a link the builder already filled
+// is kept as it is.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "game/links/GameDialogueNpcLink.h"
 #include "game/links/GameNpcDialogueLink.h"
@@ -10,19 +14,21 @@
 namespace game {
 
 class NpcManager;
+class NpcPlayLink;
 
 class NpcLinkSet : public engine::Component {
   public:
-    // Adds the hookup to the manager's object and installs both directions.
+    // Adds the set to the manager's object and installs every direction; the dialogue windows are
+    // found in the window shell (skipped while there is none).
     static NpcLinkSet* Install(NpcManager& manager);
 
     explicit NpcLinkSet(NpcManager& manager);
-    // DialogueNpcLink::instance is cleared with the link; the manager's pointer goes with its object.
-    ~NpcLinkSet() override = default;
+    ~NpcLinkSet() override;
 
   private:
+    std::unique_ptr<NpcPlayLink> play_;
     GameNpcDialogueLink windows_;
-    GameDialogueNpcLink link_;
+    GameDialogueNpcLink npcs_;
 };
 
 }  // namespace game

@@ -20,21 +20,15 @@ Player* PlayerLinkSet::Build(WorldManager& world, const GameData& data, engine::
     engine::Runtime& rt = parent ? parent->runtime() : engine::Runtime::Current();
     auto worldLink = std::make_unique<GamePlayerWorldLink>(world);
     auto screenLink = std::make_unique<GamePlayerScreenLink>(rt.GetSystem<engine::Input>());
-    // The story link resumes play through the cat, which exists only once the template has run.
-    auto cat = std::make_shared<Player*>(nullptr);
-    PlayerWorldLink* worldRaw = worldLink.get();
+    // Play resumes through the world, which reaches the cat once its own links are installed.
     auto pendingLink = std::make_unique<PlayerPendingStoryLink>(data.GetSystem(), data.SavePointUpgradeDic(),
-                                                                [cat, worldRaw] {
-                                                                    worldRaw->StartTime();
-                                                                    if (*cat) (*cat)->StartTime();
-                                                                });
+                                                                [&world] { world.ResumePlay(); });
     // Characters and upgrades answer through their managers; the stand-in keeps the tutorial steps.
     auto storyLink = std::make_unique<GamePlayerStoryLink>(std::move(pendingLink));
     PlayerLinks links{worldLink.get(), screenLink.get(), storyLink.get()};
     engine::GameObject* root =
         rt.Instantiate(Player::Template(std::move(def), PlayerContent::FromGameData(data), links), parent);
     Player* player = root->GetComponent<Player>();
-    *cat = player;
     auto* set = root->AddComponent<PlayerLinkSet>();
     set->world = std::move(worldLink);
     set->screen = std::move(screenLink);

@@ -8,18 +8,11 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/data/Util.h"
-#include "game/links/NpcLinkSet.h"
-#include "game/world/AStarManager.h"
 #include "game/loader/EntryLoader.h"
-#include "game/loader/GameLoader.h"
-#include "game/links/WorldManagerTemplate.h"
-#include "game/npc/NpcManager.h"
-#include "game/shell/BackButtonManager.h"
+#include "game/loader/GameScene.h"
 #include "game/shell/CanvasManager.h"
 #include "game/sound/SoundManager.h"
-#include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/world/GameCamera.h"
-#include "game/world/WorldManager.h"
 
 namespace game {
 
@@ -89,27 +82,6 @@ bool BuildEntryScene(engine::Runtime& runtime, const StartupDef& def) {
 
     runtime.CreateObject("EntryLoader")->AddComponent<EntryLoader>(std::move(loader));
     return true;
-}
-
-void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
-                    std::function<void(const std::string&)> onFailure) {
-    GameLoaderDef loader;
-    loader.onFailure = std::move(onFailure);
-    // Each manager of the game fills its template here as it joins; GameLoader keeps the order.
-    loader.worldManager = WorldManagerTemplate(dataFolder);
-    // The characters drive the dialogue windows and the windows reach the characters, both ways.
-    loader.npcManager =
-        TemplateOf<NpcManager>(NpcManager::Template([](NpcManager& m) { NpcLinkSet::Install(m); }));
-    loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template());
-    loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
-    loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
-    // No title window yet: the run's day starts once every manager stands, continuing a stored run
-    // from its last sleep as the title's continue would. A day under way (the scene loaded again) goes on.
-    loader.showTitle = [] {
-        if (WorldManager::instance && !WorldManager::instance->isLoadedData)
-            WorldManager::instance->GameStart();
-    };
-    runtime.CreateObject("GameLoader")->AddComponent<GameLoader>(std::move(loader));
 }
 
 }  // namespace game

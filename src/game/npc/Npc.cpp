@@ -202,8 +202,9 @@ std::string Npc::GetDialogue() const {
 // --- conversation ---------------------------------------------------------------------------------
 
 void Npc::Collision() {
+    if (!manager->links.play) return;  // nobody to pause play for: not a conversation
     IsSelectDialogue = true;
-    NpcPlayLink& links = *manager->links;
+    NpcPlayLink& links = *manager->links.play;
     if (DialogueMaxCount <= 0) {
         links.ResumePlay();
         return;
@@ -262,7 +263,7 @@ void Npc::Collision() {
 
 bool Npc::QuestComplete(const std::string& questId) {
     const QuestItem& quest = *GameData::instance->QuestDic().Find(questId);
-    NpcPlayLink& links = *manager->links;
+    NpcPlayLink& links = *manager->links.play;
     const std::optional<std::string> held = links.HeldItemId();
     bool done = false;
     if (held && !quest.recivedItemId.empty() && *held == quest.recivedItemId) {
@@ -285,22 +286,22 @@ bool Npc::QuestComplete(const std::string& questId) {
 
 void Npc::QuestReword(const std::string& questId) {
     const QuestItem& quest = *GameData::instance->QuestDic().Find(questId);
-    if (!quest.rewordItemId.empty()) manager->links->AppearItem(quest.rewordItemId, {quest.x, quest.y});
+    if (!quest.rewordItemId.empty()) manager->links.play->AppearItem(quest.rewordItemId, {quest.x, quest.y});
 }
 
 void Npc::Dialogue(bool isSelectDialogue, const std::vector<std::string>& dialogueList) {
     DialogueMaxCount -= 1;
     if (DialogueMaxCount <= 0) SetMarkersActive(false);
     manager->DialogueNpcAdd(Id);
-    if (manager->windows)
-        manager->windows->ShowDialogue(dialogueList, Id, LikeLevel, LikeExp, isSelectDialogue);
+    if (manager->links.dialogue)
+        manager->links.dialogue->ShowDialogue(dialogueList, Id, LikeLevel, LikeExp, isSelectDialogue);
     else
-        manager->links->ResumePlay();
+        manager->links.play->ResumePlay();
     SetNpcAnimator();
     const NpcLikeGiveItem& give = Item().npcLikeGiveItem;
     if (!give.itemId.empty() && SupplyCount > 0) {
         SupplyCount -= 1;
-        manager->links->AppearItem(give.itemId, {give.x, give.y});
+        manager->links.play->AppearItem(give.itemId, {give.x, give.y});
     }
 }
 
@@ -311,7 +312,7 @@ void Npc::CheckLikeMaxLevel() {
     std::string contents = Text(POP_UP_MAX_LIKE_LEVEL);
     ReplaceAll(contents, manager->npcVariableName, Text(Id));
     const int endingLevel = system.npcEndingLikeLevel;
-    NpcPlayLink* links = manager->links;
+    NpcPlayLink* links = manager->links.play;
     links->ShowPopUp(
         UnescapeBraces(contents), Text(POP_UP_OK), [] {},
         [this, endingLevel, links] {
@@ -323,8 +324,8 @@ void Npc::CheckLikeMaxLevel() {
 void Npc::FavorDialogue() {
     const NpcItem& item = Item();
     const SystemItem& system = System();
-    NpcPlayLink& links = *manager->links;
-    NpcDialogueLink* windows = manager->windows;
+    NpcPlayLink& links = *manager->links.play;
+    NpcDialogueLink* windows = manager->links.dialogue;
     const std::vector<std::string> lines = item.npcFavorDialogueDictionary.Find(LikeLevel)->dialogueIdList;
     RecordDialogue(LikeLevel, lines);
     if (item.isLikeDialogue) {
@@ -353,8 +354,8 @@ void Npc::FavorDialogue() {
 }
 
 void Npc::PresentDialogue() {
-    NpcPlayLink& links = *manager->links;
-    NpcDialogueLink* windows = manager->windows;
+    NpcPlayLink& links = *manager->links.play;
+    NpcDialogueLink* windows = manager->links.dialogue;
     const auto show = [&](const std::vector<std::string>& lines, void (Npc::*end)()) {
         if (windows)
             windows->ShowPresent(lines, Id, LikeLevel, LikeExp, [this, end] { (this->*end)(); });
@@ -421,53 +422,53 @@ void Npc::PresentDialogue() {
 }
 
 void Npc::PresentDialogueEndAction() {
-    manager->links->TakeHeldItem();
-    if (manager->windows) manager->windows->ClosePresent();
-    manager->links->ResumePlay();
+    manager->links.play->TakeHeldItem();
+    if (manager->links.dialogue) manager->links.dialogue->ClosePresent();
+    manager->links.play->ResumePlay();
 }
 
 void Npc::NonePresentDialogueEndAction() {
-    if (manager->windows) manager->windows->ClosePresent();
-    manager->links->ResumePlay();
+    if (manager->links.dialogue) manager->links.dialogue->ClosePresent();
+    manager->links.play->ResumePlay();
 }
 
 void Npc::NoItemPresentDialogueEndAction() {
-    if (manager->windows)
-        manager->windows->ReturnToSelect(Id, LikeLevel);
+    if (manager->links.dialogue)
+        manager->links.dialogue->ReturnToSelect(Id, LikeLevel);
     else
-        manager->links->ResumePlay();
+        manager->links.play->ResumePlay();
 }
 
 // --- effect routines ------------------------------------------------------------------------------
 
 engine::Routine Npc::HeartIdle() {
     co_await engine::RealSeconds(EFFECT_SECONDS);
-    if (manager->windows) manager->windows->HideHeart();
+    if (manager->links.dialogue) manager->links.dialogue->HideHeart();
 }
 
 engine::Routine Npc::BadIdle() {
     co_await engine::RealSeconds(EFFECT_SECONDS);
-    if (manager->windows) manager->windows->HideBad();
+    if (manager->links.dialogue) manager->links.dialogue->HideBad();
 }
 
 engine::Routine Npc::PresentFistIdle() {
     co_await engine::RealSeconds(EFFECT_SECONDS);
-    if (manager->windows) {
-        manager->windows->PlayPortraitIdleAni();
-        manager->windows->PlayPresentWindowIdleAni();
+    if (manager->links.dialogue) {
+        manager->links.dialogue->PlayPortraitIdleAni();
+        manager->links.dialogue->PlayPresentWindowIdleAni();
     }
-    manager->links->PlayUnderAttackIdleAni();
-    if (manager->windows) manager->windows->HideFist();
+    manager->links.play->PlayUnderAttackIdleAni();
+    if (manager->links.dialogue) manager->links.dialogue->HideFist();
 }
 
 engine::Routine Npc::FavorFistIdle() {
     co_await engine::RealSeconds(EFFECT_SECONDS);
-    if (manager->windows) {
-        manager->windows->PlayPortraitIdleAni();
-        manager->windows->PlayFavorWindowIdleAni();
+    if (manager->links.dialogue) {
+        manager->links.dialogue->PlayPortraitIdleAni();
+        manager->links.dialogue->PlayFavorWindowIdleAni();
     }
-    manager->links->PlayUnderAttackIdleAni();
-    if (manager->windows) manager->windows->HideFist();
+    manager->links.play->PlayUnderAttackIdleAni();
+    if (manager->links.dialogue) manager->links.dialogue->HideFist();
 }
 
 nlohmann::json Npc::AutomationState() const {

@@ -8,7 +8,6 @@
 #include "engine/core/Runtime.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
-#include "game/links/GameNpcPlayLink.h"
 #include "game/npc/NpcPlayLink.h"
 
 namespace game {
@@ -38,10 +37,6 @@ void NpcManager::Awake() {
     }
     instance = this;
     if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
-    if (!links) {
-        ownedLinks_ = std::make_unique<GameNpcPlayLink>();
-        links = ownedLinks_.get();
-    }
     Init();
     if (auto* automation = runtime().GetSystem<engine::Automation>()) {
         automation->SetStateMember(STATE_MEMBER, [this] { return AutomationState(); });
@@ -106,9 +101,9 @@ void NpcManager::ActiveNpcs(int today, bool isMorning, int dialogueMaxCount) {
 
 void NpcManager::DialogueNpcAdd(const std::string& npcId) {
     const Npc* npc = Find(npcId);
-    if (!npc || !links) return;
+    if (!npc || !links.play) return;
     const auto& days = npc->Item().activeDay;
-    if (std::find(days.begin(), days.end(), links->Day()) == days.end()) return;
+    if (std::find(days.begin(), days.end(), links.play->Day()) == days.end()) return;
     if (std::find(DialogueNpcList.begin(), DialogueNpcList.end(), npcId) == DialogueNpcList.end())
         DialogueNpcList.push_back(npcId);
 }

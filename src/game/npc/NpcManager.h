@@ -34,8 +34,7 @@ class NpcManager : public engine::Behaviour {
         std::vector<std::string> dialogueNpcList;
     };
 
-    // The manager's object; `setUp` fills links and windows before Awake (null links: the running
-    // game's, made at Awake; null windows: none, see NpcDialogueLink).
+    // The manager's object; `setUp` fills `links` before Awake (in the game: NpcLinkSet::Install).
     static engine::Prefab Template(std::function<void(NpcManager&)> setUp = {});
 
     NpcManager();
@@ -44,8 +43,13 @@ class NpcManager : public engine::Behaviour {
     // --- set with the object ---
     engine::Prefab npcTemplate = Npc::Template();
     std::string npcVariableName = "%NAME%";  // replaced by a character's name in texts
-    NpcPlayLink* links = nullptr;               // not owned; null at Awake: the game's links
-    NpcDialogueLink* windows = nullptr;   // not owned; may stay null
+    // Partners (not owned). `play` is needed for any conversation (without it a character is not
+    // talked to); `dialogue` may stay null, see NpcDialogueLink.
+    struct Links {
+        NpcPlayLink* play = nullptr;
+        NpcDialogueLink* dialogue = nullptr;
+    };
+    Links links;
 
     // --- state (readable by all, set only here) ---
     Dictionary<std::string, Npc*> NpcPool;     // by record id, in table order; characters not owned
@@ -79,7 +83,6 @@ class NpcManager : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    std::unique_ptr<NpcPlayLink> ownedLinks_;
     bool registeredAutomation_ = false;
 };
 

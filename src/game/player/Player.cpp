@@ -182,6 +182,16 @@ void Player::StartTime() {
     Resume();
 }
 
+void Player::PausePlay() {
+    links_.world->StopTime();
+    Suspend();
+}
+
+void Player::ResumePlay() {
+    links_.world->StartTime();
+    Resume();
+}
+
 void Player::StopTime() {
     Suspend();
 }
@@ -646,14 +656,9 @@ void Player::OnTriggerExit(engine::Collider& other) {
 // interactions
 
 void Player::InteractSavePoint() {
-    Suspend();
-    links_.world->StopTime();
-    links_.screen->ShowPopUp(
-        "POP_UP_SAVE_CONTENTS", "POP_UP_OK", [this] { links_.world->Sleep(false); },
-        [this] {
-            Resume();
-            links_.world->StartTime();
-        });
+    PausePlay();
+    links_.screen->ShowPopUp("POP_UP_SAVE_CONTENTS", "POP_UP_OK", [this] { links_.world->Sleep(false); },
+                             [this] { ResumePlay(); });
 }
 
 void Player::InteractNpc(GameObject& npc) {
@@ -663,20 +668,15 @@ void Player::InteractNpc(GameObject& npc) {
 }
 
 void Player::InteractSavePointUpgradeNpc() {
-    links_.world->StopTime();
-    Suspend();
+    PausePlay();
     links_.story->CollisionSavePointUpgardeNpc();
 }
 
 void Player::InteractItemBubble() {
     // The bubble is hidden while the mouth is empty; a tap that still lands on it opens nothing.
     if (!itemId) return;
-    links_.world->StopTime();
-    Suspend();
-    playerItemState->ItemClick(*this, [this] {
-        links_.world->StartTime();
-        Resume();
-    });
+    PausePlay();
+    playerItemState->ItemClick(*this, [this] { ResumePlay(); });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -752,20 +752,15 @@ void Player::OnHitItemSpplier(GameObject& itemSupplier) {
         return;
     }
     // Play stops before the window opens, so a window that answers at once still resumes it.
-    links_.world->StopTime();
-    Suspend();
+    PausePlay();
     GameObject* supplier = &itemSupplier;
     links_.screen->ShowConfirmPopUp(
         "CONFIRM_POP_UP_STEAL", "CONFIRM_POP_UP_YES", "CONFIRM_POP_UP_NO",
         [this, supplier] {
-            links_.world->StartTime();
-            StartTime();
+            ResumePlay();
             TakeFromSupplier(*supplier);
         },
-        [this] {
-            links_.world->StartTime();
-            StartTime();
-        });
+        [this] { ResumePlay(); });
 }
 
 // ---------------------------------------------------------------------------------------------------

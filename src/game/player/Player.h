@@ -172,6 +172,9 @@ class Player : public engine::Behaviour, public PlayerTags {
   private:
     void Suspend();
     void Resume();
+    // A window of the cat's own opens or closes over play: the world clock and the cat together.
+    void PausePlay();
+    void ResumePlay();
     void RefreshLifeBar();
     void RefreshHungryBar();
     void Drain();

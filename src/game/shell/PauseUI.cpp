@@ -56,13 +56,13 @@ void PauseUI::OnTitleButton() {
     if (WorldManager* world = WorldManager::instance) {
         world->IsLoadedData(false);  // the next start reloads the stored run: today's gains are dropped
         world->StopTime();
-        if (world->cat) world->cat->StopTime();  // the cat switched off
+        if (world->links.cat) world->links.cat->StopTime();  // the cat switched off
         world->PlayerMoveStartPosition();
         world->HideInterfaceUI();
         // Joins here when the hidden story is built: its manager's object hidden.
         world->gameObject()->SetActive(true);
         // Joins here when the characters are built: the character manager's object shown.
-        if (world->gameCamera) world->gameCamera->SetActive(false);
+        if (world->links.gameCamera) world->links.gameCamera->SetActive(false);
     }
     Hide();  // gives the back key back, like every dismissible window
     // Joins here when the title screen is built: CanvasManager::instance->homeTitleUI shown (it sets

@@ -12,7 +12,6 @@
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
 #include "game/shell/ShellWindow.h"
-#include "game/links/GameSavePointUpgradePlayLink.h"
 #include "game/upgrade/SavePointUpgradePlayLink.h"
 #include "game/world/SavePoint.h"
 #include "game/world/WorldPictures.h"
@@ -85,10 +84,6 @@ void SavePointUpgradeManager::Awake() {
     }
     instance = this;
     if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
-    if (!links) {
-        ownedLinks_ = std::make_unique<GameSavePointUpgradePlayLink>();
-        links = ownedLinks_.get();
-    }
     Init();
     LoadSaveData();
     if (auto* automation = runtime().GetSystem<engine::Automation>()) {
@@ -178,9 +173,9 @@ void SavePointUpgradeManager::UpdateLevel() {
         isLevelUp = false;
         isShowToast = false;
         upgradeLevel = std::min(upgradeLevel + 1, std::max(TopLevel(), 0));
-        links->CheckAchievementSavePoint();
+        if (links.play) links.play->CheckAchievementSavePoint();
     }
-    links->CheckAchievementAllSavePoint();
+    if (links.play) links.play->CheckAchievementAllSavePoint();
 }
 
 void SavePointUpgradeManager::UpdateToast() {
@@ -188,8 +183,8 @@ void SavePointUpgradeManager::UpdateToast() {
     isShowToast = true;
     const SavePointUpgradeItem* stage = CurrentStage();
     // A stage without a notice (the first one) shows no empty toast.
-    if (stage && !stage->toastLocalizationId.empty())
-        links->ShowToast(ShellWindow::Localized(stage->toastLocalizationId));
+    if (stage && !stage->toastLocalizationId.empty() && links.play)
+        links.play->ShowToast(ShellWindow::Localized(stage->toastLocalizationId));
 }
 
 void SavePointUpgradeManager::UpdateSavePoint() {
@@ -216,13 +211,14 @@ std::string SavePointUpgradeManager::OwedItemsText() const {
 }
 
 void SavePointUpgradeManager::ShowSingleLine(const char* localizationId) {
-    links->ShowWindow({ShellWindow::Localized(localizationId)}, false,
+    links.play->ShowWindow({ShellWindow::Localized(localizationId)}, false,
                       [this] { SavePointUpgradeExitAction(); }, {});
 }
 
 void SavePointUpgradeManager::CollisionSavePointUpgardeNpc() {
-    links->ClearActiveTutorial(TUTORIAL_ACTIVE_GUIDE_3);
-    links->PlaySound(npcSound);
+    if (!links.play) return;  // nobody to hand items over or to resume play: not a conversation
+    links.play->ClearActiveTutorial(TUTORIAL_ACTIVE_GUIDE_3);
+    links.play->PlaySound(npcSound);
     if (upgradeLevel >= TopLevel()) {
         ShowSingleLine(MAX_LEVEL_TEXT);
         return;
@@ -248,12 +244,12 @@ void SavePointUpgradeManager::CollisionSavePointUpgardeNpc() {
     std::vector<std::string> lines;
     for (const std::string& id : ids) lines.push_back(ShellWindow::Localized(id));
     lines.push_back(OwedItemsText());
-    links->ShowWindow(
+    links.play->ShowWindow(
         std::move(lines), true, [this] { SavePointUpgradeExitAction(); }, [this] { GiveAction(); });
 }
 
 void SavePointUpgradeManager::GiveAction() {
-    const std::optional<std::string> id = links->HeldItemId();
+    const std::optional<std::string> id = links.play->HeldItemId();
     auto owed = id ? std::find_if(upgradeItemDic.begin(), upgradeItemDic.end(),
                                   [&](const UpgradeItemCount& e) { return e.itemId == *id; })
                    : upgradeItemDic.end();
@@ -262,7 +258,7 @@ void SavePointUpgradeManager::GiveAction() {
         return;
     }
     owed->count -= 1;
-    links->TakeHeldItem();
+    links.play->TakeHeldItem();
     const bool stillOwed = std::any_of(upgradeItemDic.begin(), upgradeItemDic.end(),
                                        [](const UpgradeItemCount& e) { return e.count > 0; });
     if (stillOwed) {
@@ -276,7 +272,7 @@ void SavePointUpgradeManager::GiveAction() {
     if (stage)
         for (const std::string& line : stage->completeLocalizaitonIds)
             lines.push_back(ShellWindow::Localized(line));
-    links->ShowWindow(std::move(lines), false, [this] { SavePointUpgradeExitAction(); }, {});
+    links.play->ShowWindow(std::move(lines), false, [this] { SavePointUpgradeExitAction(); }, {});
 }
 
 void SavePointUpgradeManager::NoItemAction() {
@@ -284,8 +280,8 @@ void SavePointUpgradeManager::NoItemAction() {
 }
 
 void SavePointUpgradeManager::SavePointUpgradeExitAction() {
-    links->HideWindow();
-    links->ResumePlay();
+    links.play->HideWindow();
+    links.play->ResumePlay();
 }
 
 // --- driver ---------------------------------------------------------------------------------------

@@ -64,8 +64,8 @@ class SavePointUpgradeManager : public engine::Behaviour {
         bool isLevelUp = false;
     };
 
-    // The manager's object with its save point and upgrade character as children; `setUp` fills links
-    // before Awake (null links: the running game's, made at Awake).
+    // The manager's object with its save point and upgrade character as children; `setUp` fills
+    // `links` before Awake (in the game: SavePointUpgradeLinkSet::Install).
     static engine::Prefab Template(SavePointUpgradeManagerDef def = {},
                                    std::function<void(SavePointUpgradeManager&)> setUp = {});
 
@@ -77,7 +77,11 @@ class SavePointUpgradeManager : public engine::Behaviour {
     engine::GameObject* savePointUpgradeNpc = nullptr;  // child tagged TAG_SAVE_POINT_UPGRADE_NPC
     std::string itemVariable;
     std::string npcSound;
-    SavePointUpgradePlayLink* links = nullptr;  // not owned; null at Awake: the game's links
+    // Partners (not owned). Without `play` the upgrade character cannot be talked to.
+    struct Links {
+        SavePointUpgradePlayLink* play = nullptr;
+    };
+    Links links;
 
     // --- state (saved) ---
     int upgradeLevel = 0;         // index into SystemItem.savePointUpgradeList, never past its last entry
@@ -130,7 +134,6 @@ class SavePointUpgradeManager : public engine::Behaviour {
     int TopLevel() const;  // last index of the list, -1 when empty
 
     SavePointUpgradeManagerDef def_;
-    std::unique_ptr<SavePointUpgradePlayLink> ownedLinks_;
     bool registeredAutomation_ = false;
 };
 

@@ -107,9 +107,9 @@ std::string ItemSupplier::SupplyItem() {
     if (!record) return {};
     if (record->isSteal) {
         if (WorldManager* world = WorldManager::instance) {
-            if (world->progress && GameData::instance && GameData::instance->IsReady())
-                world->progress->NpcLikeExpDec(GameData::instance->GetSystem().stealDecLikeExp);
-            if (world->windows) world->windows->ShowToast("TOAST_POP_UI_STEAL");
+            if (world->links.progress && GameData::instance && GameData::instance->IsReady())
+                world->links.progress->NpcLikeExpDec(GameData::instance->GetSystem().stealDecLikeExp);
+            if (world->links.windows) world->links.windows->ShowToast("TOAST_POP_UI_STEAL");
         }
     }
     std::vector<int> weights;

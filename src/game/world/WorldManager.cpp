@@ -16,11 +16,8 @@
 #include "game/shell/AlertUI.h"
 #include "game/shell/CanvasManager.h"
 #include "game/world/Car.h"
-#include "game/world/GameCamera.h"
 #include "game/world/Item.h"
 #include "game/world/ItemSupplier.h"
-#include "game/links/GameWorldCatLink.h"
-#include "game/links/GameWorldWindowsLink.h"
 #include "game/world/SpecialItem.h"
 #include "game/world/WorldCameraLink.h"
 #include "game/world/WorldCatLink.h"
@@ -139,20 +136,11 @@ void WorldManager::Awake() {
     }
     instance = this;
     if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
-    if (!cat && player) {
-        ownedCat_ = std::make_unique<GameWorldCatLink>(*player);
-        cat = ownedCat_.get();
-    }
-    if (!gameCamera) gameCamera = GameCamera::instance;
-    if (!windows && CanvasManager::instance) {
-        ownedWindows_ = std::make_unique<GameWorldWindowsLink>();
-        windows = ownedWindows_.get();
-    }
     Init();
     InitItemSupplier();
     InitSpecialItem();
     InitItem();
-    if (gameCamera && cat) gameCamera->SetParent(cat->CatObject());
+    if (links.gameCamera && links.cat) links.gameCamera->SetParent(links.cat->CatObject());
     LoadSaveData();
     if (LocalizationManager::instance) LocalizationManager::instance->registerObserver(this);
     Notify();
@@ -195,19 +183,15 @@ void WorldManager::InitItem() {
 }
 
 void WorldManager::Start() {
-    if (windows) {
-        windows->InitGameUI(
+    if (links.windows) {
+        links.windows->InitGameUI(
             [this] {
-                if (cat) cat->TargetPositionToCurrentPosition();
-                StopTime();
-                if (cat) cat->StopTime();
+                if (links.cat) links.cat->TargetPositionToCurrentPosition();
+                StopPlay();
             },
-            [this] {
-                StartTime();
-                if (cat) cat->StartTime();
-            });
+            [this] { ResumePlay(); });
     }
-    if (progress) progress->UpdateSavePoint();
+    if (links.progress) links.progress->UpdateSavePoint();
     PlayerMoveStartPosition();
 }
 
@@ -233,7 +217,7 @@ void WorldManager::DecTime() {
     if (!isDecTime) return;
     if (time < totalTime) {
         time += engine::Time::deltaTime();
-        if (windows) windows->UpdateTimeSlider(totalTime > 0 ? time / totalTime : 1.0f);
+        if (links.windows) links.windows->UpdateTimeSlider(totalTime > 0 ? time / totalTime : 1.0f);
     } else {
         isDecTime = false;
         NightOver();
@@ -250,6 +234,16 @@ void WorldManager::StopTime() {
     SetActiveAnimatorCars(false);
 }
 
+void WorldManager::StopPlay() {
+    StopTime();
+    if (links.cat) links.cat->StopTime();
+}
+
+void WorldManager::ResumePlay() {
+    StartTime();
+    if (links.cat) links.cat->StartTime();
+}
+
 void WorldManager::SetActiveAnimatorCars(bool active) {
     for (Car* car : cars)
         if (car) car->SetActiveAniamtor(active);
@@ -264,13 +258,13 @@ void WorldManager::GameStart() {
     Load();
     // 2. Play view, morning.
     if (BackgroundCamera) BackgroundCamera->SetActive(false);
-    if (gameCamera) gameCamera->SetActive(true);
+    if (links.gameCamera) links.gameCamera->SetActive(true);
     SetActiveAll(lightObjects, false);
-    if (gameCamera) gameCamera->ToMorning();
+    if (links.gameCamera) links.gameCamera->ToMorning();
     // 3. The day and its weather.
     ++day;
     const bool rainy = IsRainyDay();
-    if (gameCamera) gameCamera->SetActiveRain(rainy);
+    if (links.gameCamera) links.gameCamera->SetActiveRain(rainy);
     // 4. Music.
     if (rainy)
         PlayBackgroundMusic(Contains(System().rainyDayList, day) ? catRainBackgroundFileName
@@ -280,15 +274,15 @@ void WorldManager::GameStart() {
     // 5. Suppliers restocked, special items as listed, yesterday's dropped food gone.
     ResetWorldObjects();
     // 6. Save point.
-    if (progress) {
-        progress->UpdateLevel();
-        progress->UpdateToast();
-        progress->UpdateSavePoint();
+    if (links.progress) {
+        links.progress->UpdateLevel();
+        links.progress->UpdateToast();
+        links.progress->UpdateSavePoint();
     }
     // 7. The cat wakes beside it, with the camera on it.
     const engine::Vec2 start = StartPosition();
-    if (cat) cat->GameStart(start, rainy);
-    if (gameCamera) gameCamera->InitPosition(start.x, start.y);
+    if (links.cat) links.cat->GameStart(start, rainy);
+    if (links.gameCamera) links.gameCamera->InitPosition(start.x, start.y);
     // 8. The clock.
     isDecTime = true;
     time = 0;
@@ -299,24 +293,24 @@ void WorldManager::GameStart() {
     StartRoutine(ROUTINE_SWITCH_NIGHT, SwitchNight());
     StartRoutine(ROUTINE_SLEEP_WARNING, ShowSleepWarningToast());
     // 10. Morning characters; 11. the grid they changed.
-    if (progress) progress->ActiveNpcs(day, true, DialogueMaxCount());
+    if (links.progress) links.progress->ActiveNpcs(day, true, DialogueMaxCount());
     if (AStarManager::instance) AStarManager::instance->AStarScan();
     // 12. Day counter; 13. the display and the tutorial guide.
-    if (windows) {
-        windows->UpdateDay(RemainingDayText());
-        windows->ShowGameUI();
+    if (links.windows) {
+        links.windows->UpdateDay(RemainingDayText());
+        links.windows->ShowGameUI();
     }
-    if (progress) progress->ShowTutorial();
+    if (links.progress) links.progress->ShowTutorial();
 }
 
 engine::Routine WorldManager::SwitchNight() {
     while (time < halfOfDay) co_await engine::NextFrame{};
-    if (cat) cat->SetControl(false);
+    if (links.cat) links.cat->SetControl(false);
     isDecTime = false;
     SetActiveAnimatorCars(false);
-    if (cat) cat->StopTime();
-    if (gameCamera) {
-        gameCamera->ToNight([this] { BlindAction(); }, [this] { NightAction(); });
+    if (links.cat) links.cat->StopTime();
+    if (links.gameCamera) {
+        links.gameCamera->ToNight([this] { BlindAction(); }, [this] { NightAction(); });
     } else {
         BlindAction();
         NightAction();
@@ -325,24 +319,24 @@ engine::Routine WorldManager::SwitchNight() {
 
 engine::Routine WorldManager::ShowSleepWarningToast() {
     while (time < halfOfNight) co_await engine::NextFrame{};
-    if (windows) windows->ShowToast("TOAST_POP_UI_SLEEP_WARNING");
+    if (links.windows) links.windows->ShowToast("TOAST_POP_UI_SLEEP_WARNING");
 }
 
 void WorldManager::BlindAction() {
-    if (progress) progress->ActiveNpcs(day, false, DialogueMaxCount());
+    if (links.progress) links.progress->ActiveNpcs(day, false, DialogueMaxCount());
     SetActiveAll(lightObjects, true);
     if (AStarManager::instance) AStarManager::instance->AStarScan();
 }
 
 void WorldManager::NightAction() {
-    if (cat) cat->SetControl(true);
+    if (links.cat) links.cat->SetControl(true);
     isDecTime = true;
     SetActiveAnimatorCars(true);
-    if (cat) cat->StartTime();
+    if (links.cat) links.cat->StartTime();
 }
 
 void WorldManager::NightOver() {
-    const bool dead = cat && cat->NightOverIsDead();
+    const bool dead = links.cat && links.cat->NightOverIsDead();
     if (dead)
         Ending();
     else
@@ -356,25 +350,25 @@ void WorldManager::Sleep(bool isNightOver) {
     }
     waitTime = std::chrono::system_clock::now();
     Save();
-    if (progress) {
-        progress->NpcSave();
-        progress->SavePointSave();
+    if (links.progress) {
+        links.progress->NpcSave();
+        links.progress->SavePointSave();
     }
     isDecTime = false;
     SetActiveAnimatorCars(false);
-    if (cat) cat->Sleep(isNightOver);
+    if (links.cat) links.cat->Sleep(isNightOver);
     SecureStore::Save();
     auto atCover = [this, isNightOver] {
-        if (!isNightOver && progress) progress->ClearSleepGuide();
+        if (!isNightOver && links.progress) links.progress->ClearSleepGuide();
         PlayerMoveStartPosition();
         PlayBackgroundMusic(nightSoundFileName);
         HideInterfaceUI();
-        if (windows) windows->ShowSleepUI(System().totalDay - day - 1, waitTime);
+        if (links.windows) links.windows->ShowSleepUI(System().totalDay - day - 1, waitTime);
         if (BackgroundCamera) BackgroundCamera->SetActive(true);
-        if (gameCamera) gameCamera->SetActive(false);
+        if (links.gameCamera) links.gameCamera->SetActive(false);
     };
-    if (windows)
-        windows->FadeOut(atCover);
+    if (links.windows)
+        links.windows->FadeOut(atCover);
     else
         atCover();
 }
@@ -383,13 +377,13 @@ void WorldManager::Ending() {
     isDecTime = false;
     isLoadedData = false;
     SetActiveAnimatorCars(false);
-    if (cat) {
-        cat->StopTime();
-        cat->SetControl(false);
+    if (links.cat) {
+        links.cat->StopTime();
+        links.cat->SetControl(false);
     }
     HideInterfaceUI();
-    if (progress)
-        progress->Ending(cat ? cat->Life() : 0.0f, day == System().totalDay);
+    if (links.progress)
+        links.progress->Ending(links.cat ? links.cat->Life() : 0.0f, day == System().totalDay);
     else
         ShowRunEndNotice();
 }
@@ -406,13 +400,13 @@ void WorldManager::ShowRunEndNotice() {
 }
 
 void WorldManager::PlayerMoveStartPosition() {
-    if (!cat) return;
-    cat->SetPosition(StartPosition());
-    cat->TargetPositionToCurrentPosition();
+    if (!links.cat) return;
+    links.cat->SetPosition(StartPosition());
+    links.cat->TargetPositionToCurrentPosition();
 }
 
 void WorldManager::HideInterfaceUI() {
-    if (windows) windows->HideInterfaceUI();
+    if (links.windows) links.windows->HideInterfaceUI();
 }
 
 engine::Vec2 WorldManager::StartPosition() const {
@@ -421,8 +415,8 @@ engine::Vec2 WorldManager::StartPosition() const {
 
 engine::Vec2 WorldManager::SavePointPosition() const {
     engine::Vec2 savePoint;
-    if (progress) {
-        savePoint = progress->SavePointPosition();
+    if (links.progress) {
+        savePoint = links.progress->SavePointPosition();
     } else if (GameData::instance && !System().savePointUpgradeList.empty()) {
         // Without upgrades the save point stands where the first stage puts it.
         if (const auto* stage =
@@ -433,7 +427,7 @@ engine::Vec2 WorldManager::SavePointPosition() const {
 }
 
 int WorldManager::DialogueMaxCount() const {
-    return System().npcDialogueMaxCount + (progress ? progress->DialogueCount() : 0);
+    return System().npcDialogueMaxCount + (links.progress ? links.progress->DialogueCount() : 0);
 }
 
 void WorldManager::PlayBackgroundMusic(const std::string& fileName) {
@@ -476,10 +470,10 @@ void WorldManager::Load() {
     if (isLoadedData) return;
     isLoadedData = true;
     LoadSaveData();
-    if (cat) cat->LoadSaveData();
-    if (progress) {
-        progress->NpcLoadSaveData();
-        progress->SavePointLoadSaveData();
+    if (links.cat) links.cat->LoadSaveData();
+    if (links.progress) {
+        links.progress->NpcLoadSaveData();
+        links.progress->SavePointLoadSaveData();
     }
 }
 
@@ -588,7 +582,7 @@ nlohmann::json WorldManager::WorldState() const {
                           {"isDecTime", isDecTime},
                           {"rainyDays", rainyDays},
                           {"rainy", day > 0 && IsRainyDay()},
-                          {"night", gameCamera ? gameCamera->IsNight() : false},
+                          {"night", links.gameCamera ? links.gameCamera->IsNight() : false},
                           {"specialItemList", specialItemList}};
 }
 

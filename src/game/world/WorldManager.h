@@ -100,13 +100,15 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     std::vector<engine::GameObject*> localizedjpObjects;  // signs for Japanese
     int itemPoolSize = 10;
 
-    // Links to partners (not owned; null: that partner does not exist yet, its calls are skipped).
-    // Left null at Awake: `cat` is made over `player` when a player is set, `gameCamera` is the game
-    // camera when one exists, and `windows` is made over the window shell when one exists.
-    WorldCatLink* cat = nullptr;
-    WorldCameraLink* gameCamera = nullptr;
-    WorldWindowsLink* windows = nullptr;
-    WorldProgressLink* progress = nullptr;
+    // Partners the day reaches (not owned; filled before Awake by whoever builds the manager, in the
+    // game by the world's link set; a null one is a partner that does not exist, see its header).
+    struct Links {
+        WorldCatLink* cat = nullptr;
+        WorldCameraLink* gameCamera = nullptr;
+        WorldWindowsLink* windows = nullptr;
+        WorldProgressLink* progress = nullptr;
+    };
+    Links links;
 
     // --- run-time state ---
     int day = 0;  // 1-based during play, 0 before the first day of a run
@@ -145,6 +147,9 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     void ShowRunEndNotice();
     void StartTime();  // runs the clock, the cars and the traffic lights
     void StopTime();   // stops them
+    // Play as a window pauses it: the clock, then the cat (may be unlinked); and back the same way.
+    void StopPlay();
+    void ResumePlay();
     // Night transition callbacks: halfway (screen covered) and at arrival.
     void BlindAction();
     void NightAction();
@@ -208,8 +213,6 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     void RegisterAutomation();
 
     WorldManagerDef def_;
-    std::unique_ptr<WorldCatLink> ownedCat_;          // the link made over `player`
-    std::unique_ptr<WorldWindowsLink> ownedWindows_;  // the link made over the window shell
     bool registeredAutomation_ = false;
 };
 

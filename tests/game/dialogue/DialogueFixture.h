@@ -59,10 +59,10 @@ class DialogueFixture : public shelltest::ShellFixture {
                                {"DIALOGUE_SELECT_PRESENT", "선물"}});
         ReplaceGameData();
         SwitchLanguage(LocalizationManager::LANGUAGE_ENGLISH);
-        DialogueNpcLink::instance = &characters;
+        DialogueNpcLink::InstallInShell(&characters);
     }
     void TearDown() override {
-        DialogueNpcLink::instance = nullptr;
+        DialogueNpcLink::InstallInShell(nullptr);
         ShellFixture::TearDown();
     }
 

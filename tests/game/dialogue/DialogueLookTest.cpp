@@ -103,10 +103,10 @@ class DialogueLookTest : public WindowLookFixture {
             rt->Frame(1.0 / 60);
         ASSERT_TRUE(GameData::instance->IsReady()) << GameData::instance->loadError();
         ASSERT_NO_FATAL_FAILURE(BuildShell());
-        DialogueNpcLink::instance = &portraits;
+        DialogueNpcLink::InstallInShell(&portraits);
     }
     void TearDown() override {
-        DialogueNpcLink::instance = nullptr;
+        DialogueNpcLink::InstallInShell(nullptr);
         WindowLookFixture::TearDown();
     }
     void HideAll() {

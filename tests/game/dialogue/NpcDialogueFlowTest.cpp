@@ -27,14 +27,14 @@ class NpcDialogueFlowTest : public DialogueFixture {
         extraSprites = {"MINA_shy", "MINA_warm", "GIL_shy", "GIL_warm"};
         DialogueFixture::SetUp();
         rt->Instantiate(NpcManager::Template([this](NpcManager& m) {
-            m.links = &links;
-            m.windows = &windows;
+            m.links.play = &links;
+            m.links.dialogue = &windows;
         }));
         manager = NpcManager::instance;
         ASSERT_NE(manager, nullptr);
         manager->LoadSaveData();
         link = std::make_unique<GameDialogueNpcLink>(*manager);
-        DialogueNpcLink::instance = link.get();
+        DialogueNpcLink::InstallInShell(link.get());
         links.day = 2;
         manager->ActiveNpcs(2, true, 2);
     }
@@ -121,15 +121,16 @@ TEST_F(NpcDialogueFlowTest, ALovedPresentShowsTheHeartAndTheNewLikingThenTakesTh
 }
 
 TEST_F(NpcDialogueFlowTest, TheHookupConnectsBothWaysAndLetsGoWithTheManager) {
-    manager->windows = nullptr;
-    DialogueNpcLink::instance = nullptr;
+    manager->links.dialogue = nullptr;
+    DialogueNpcLink::InstallInShell(nullptr);
     NpcLinkSet::Install(*manager);
     TalkUntilTheChoice("MINA");  // the character reached the conversation window
     Press("dialogueSelectUI/LikeButton");
     EXPECT_TRUE(shell->dialogueFavorUI->IsShown()) << "the button reached the character";
     rt->Destroy(manager->gameObject());
     Step();
-    EXPECT_EQ(DialogueNpcLink::instance, nullptr);
+    EXPECT_EQ(shell->dialogueSelectUI->links.npc, nullptr);
+    EXPECT_EQ(shell->dialogueBackgroundUI->links.npc, nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Text.h"
+#include "game/links/WorldLinkSet.h"
 #include "game/data/LocalizationManager.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/ItemUsePopUpUI.h"
@@ -61,9 +62,10 @@ class HudInWorldTest : public WorldTest {
         def.specialItemTemplate = SpecialItem::Template();
         def.itemTemplate = Item::Template();
         runtime->Instantiate(WorldManager::Template(def, [&](WorldManager& w) {
-            w.gameCamera = &camera;
-            w.progress = &progress;  // the windows are the shell's own
+            w.links.gameCamera = &camera;
+            w.links.progress = &progress;  // the windows are the shell's own
             w.player = PlayerLinkSet::Build(w, *GameData::instance);
+            WorldLinkSet::Install(w);
         }));
         world = WorldManager::instance;
         player = world->Player();

@@ -27,7 +27,7 @@ TEST(NpcContentTest, EveryCharacterOfTheFirstMorningCanBeTouched) {
         runtime->Frame(1.0 / 60);
     ASSERT_TRUE(GameData::instance->IsReady()) << GameData::instance->loadError();
     FakeLinks links;
-    runtime->Instantiate(NpcManager::Template([&](NpcManager& m) { m.links = &links; }));
+    runtime->Instantiate(NpcManager::Template([&](NpcManager& m) { m.links.play = &links; }));
     NpcManager* manager = NpcManager::instance;
     ASSERT_NE(manager, nullptr);
     manager->LoadSaveData();

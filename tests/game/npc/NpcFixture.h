@@ -277,8 +277,8 @@ class NpcTest : public game_test::TableFolderTest {
             runtime->Frame(1.0 / 60);
         EXPECT_TRUE(GameData::instance->IsReady()) << GameData::instance->loadError();
         runtime->Instantiate(NpcManager::Template([this, withWindows](NpcManager& m) {
-            m.links = &links;
-            m.windows = withWindows ? &windows : nullptr;
+            m.links.play = &links;
+            m.links.dialogue = withWindows ? &windows : nullptr;
         }));
         manager = NpcManager::instance;
         if (manager) manager->LoadSaveData();

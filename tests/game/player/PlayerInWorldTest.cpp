@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/links/WorldLinkSet.h"
 #include "game/player/Player.h"
 #include "game/links/PlayerLinkSet.h"
 #include "game/links/GamePlayerWorldLink.h"
@@ -38,9 +39,10 @@ class PlayerInWorldTest : public WorldTest {
         def.specialItemTemplate = SpecialItem::Template();
         def.itemTemplate = Item::Template();
         runtime->Instantiate(WorldManager::Template(def, [&](WorldManager& w) {
-            w.windows = &windows;
-            w.progress = &progress;
+            w.links.windows = &windows;
+            w.links.progress = &progress;
             w.player = PlayerLinkSet::Build(w, *GameData::instance);
+            WorldLinkSet::Install(w);
         }));
         world = WorldManager::instance;
         player = world->Player();

@@ -106,7 +106,7 @@ class UpgradeTest : public game_test::TableFolderTest {
             runtime->Frame(1.0 / 60);
         EXPECT_TRUE(GameData::instance->IsReady()) << GameData::instance->loadError();
         runtime->Instantiate(
-            SavePointUpgradeManager::Template({}, [this](SavePointUpgradeManager& m) { m.links = &links; }));
+            SavePointUpgradeManager::Template({}, [this](SavePointUpgradeManager& m) { m.links.play = &links; }));
         manager = SavePointUpgradeManager::instance;
         return manager;
     }

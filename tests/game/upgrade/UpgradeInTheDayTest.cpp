@@ -19,7 +19,7 @@ class UpgradeDayTest : public UpgradeTest {
     void MakeWorld() {
         MakeManager();
         runtime->Instantiate(WorldManager::Template({}, [this](WorldManager& w) {
-            w.progress = progress = w.gameObject()->AddComponent<GameWorldProgressLink>();
+            w.links.progress = progress = w.gameObject()->AddComponent<GameWorldProgressLink>();
         }));
         world = WorldManager::instance;
     }

@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
+#include "game/links/WorldLinkSet.h"
+#include "game/links/SavePointUpgradeLinkSet.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerContent.h"
 #include "game/links/PlayerPendingStoryLink.h"
@@ -56,8 +58,8 @@ class UpgradeWithTheCatTest : public WorldTest {
         ASSERT_NE(CanvasManager::Create(*runtime, CanvasManagerDef{}, &error), nullptr) << error;
 
         runtime->Instantiate(WorldManager::Template(WorldManagerDef{}, [&](WorldManager& w) {
-            w.gameCamera = &camera;
-            w.progress = w.gameObject()->AddComponent<GameWorldProgressLink>();
+            w.links.gameCamera = &camera;
+            w.links.progress = w.gameObject()->AddComponent<GameWorldProgressLink>();
             worldLink = std::make_unique<GamePlayerWorldLink>(w);
             screenLink = std::make_unique<GamePlayerScreenLink>(&input);
             storyLink = std::make_unique<GamePlayerStoryLink>(std::make_unique<PlayerPendingStoryLink>(
@@ -66,10 +68,12 @@ class UpgradeWithTheCatTest : public WorldTest {
                 runtime->Instantiate(Player::Template({}, PlayerContent::FromGameData(*GameData::instance),
                                                       {worldLink.get(), screenLink.get(), storyLink.get()}));
             w.player = player = cat->GetComponent<Player>();
+            WorldLinkSet::Install(w);
         }));
         world = WorldManager::instance;
         ASSERT_EQ(player->setupError(), "");
-        runtime->Instantiate(SavePointUpgradeManager::Template());
+        runtime->Instantiate(SavePointUpgradeManager::Template(
+            {}, [](SavePointUpgradeManager& m) { SavePointUpgradeLinkSet::Install(m); }));
         manager = SavePointUpgradeManager::instance;
         Frames(2);
     }

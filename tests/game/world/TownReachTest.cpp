@@ -16,7 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
-#include "game/links/WorldManagerTemplate.h"
+#include "game/loader/GameScene.h"
 #include "game/player/PlayerDef.h"
 #include "game/world/TownBuilder.h"
 #include "game/world/TownMap.h"

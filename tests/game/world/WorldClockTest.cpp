@@ -46,7 +46,7 @@ TEST_F(WorldTest, NightFallsAtHalfDayAndTheWarningShowsHalfwayThroughTheNight) {
 TEST_F(WorldTest, TheRealCameraSlidesTheNightInAndTheClockGoesOnWhenItArrives) {
     runtime->Instantiate(GameCamera::Template());
     MakeWorld();
-    world->gameCamera = GameCamera::instance;
+    world->links.gameCamera = GameCamera::instance;
     engine::GameObject* light = runtime->CreateObject("light");
     world->lightObjects = {light};
     world->GameStart();
@@ -162,7 +162,7 @@ TEST_F(WorldTest, WithoutUpgradesTheCatStartsBesideTheFirstStagesPlace) {
     TearDown();
     SetUp();
     MakeWorld();
-    world->progress = nullptr;
+    world->links.progress = nullptr;
     EXPECT_EQ(world->SavePointPosition(), (engine::Vec2{5, 6}));
     world->GameStart();
     EXPECT_EQ(cat.position, (engine::Vec2{6, 5}));  // plus the offset (1, -1)

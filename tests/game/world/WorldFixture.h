@@ -238,10 +238,10 @@ class WorldTest : public game_test::TableFolderTest {
         WorldManagerDef def = WorldManagerDef::Town();
         runtime->Instantiate(WorldManager::Template(def, [&](WorldManager& w) {
             if (!linked) return;
-            w.cat = &cat;
-            w.gameCamera = &camera;
-            w.windows = &windows;
-            w.progress = &progress;
+            w.links.cat = &cat;
+            w.links.gameCamera = &camera;
+            w.links.windows = &windows;
+            w.links.progress = &progress;
         }));
         world = WorldManager::instance;
         return world;

@@ -1,4 +1,4 @@
-#include "game/links/WorldManagerTemplate.h"
+#include "game/loader/GameScene.h"
 
 #include <algorithm>
 
@@ -7,9 +7,16 @@
 #include "engine/nav/NavGrid.h"
 #include "game/data/GameData.h"
 #include "game/data/Util.h"
-#include "game/player/Player.h"
+#include "game/links/NpcLinkSet.h"
 #include "game/links/PlayerLinkSet.h"
-#include "game/links/GameWorldProgressLink.h"
+#include "game/links/SavePointUpgradeLinkSet.h"
+#include "game/links/WorldLinkSet.h"
+#include "game/loader/GameLoader.h"
+#include "game/npc/NpcManager.h"
+#include "game/player/Player.h"
+#include "game/shell/BackButtonManager.h"
+#include "game/upgrade/SavePointUpgradeManager.h"
+#include "game/world/AStarManager.h"
 #include "game/world/TownBuilder.h"
 #include "game/world/TownMap.h"
 #include "game/world/WorldManager.h"
@@ -59,8 +66,8 @@ std::string BuildWorld(engine::Runtime& rt, const std::string& dataFolder) {
     game::Player* cat = nullptr;
     rt.Instantiate(WorldManager::Template(WorldManagerDef::Town(), [&](WorldManager& w) {
         town->InstallInto(w);
-        w.progress = w.gameObject()->AddComponent<GameWorldProgressLink>();
         w.player = cat = PlayerLinkSet::Build(w, *GameData::instance);
+        WorldLinkSet::Install(w);
     }));
     if (!cat) return "the cat could not be built";
     // The cat's walk marker and bubble are its children and come along.
@@ -75,5 +82,27 @@ ManagerTemplate WorldManagerTemplate(std::string dataFolder) {
     return CreatedBy<WorldManager>(
         [dataFolder = std::move(dataFolder)](engine::Runtime& rt) { return BuildWorld(rt, dataFolder); });
 }
+
+void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
+                    std::function<void(const std::string&)> onFailure) {
+    GameLoaderDef loader;
+    loader.onFailure = std::move(onFailure);
+    // Every manager is built and linked here and nowhere else; GameLoader keeps their order.
+    loader.worldManager = WorldManagerTemplate(dataFolder);
+    loader.npcManager =
+        TemplateOf<NpcManager>(NpcManager::Template([](NpcManager& m) { NpcLinkSet::Install(m); }));
+    loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template(
+        {}, [](SavePointUpgradeManager& m) { SavePointUpgradeLinkSet::Install(m); }));
+    loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
+    loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
+    // No title window yet: the run's day starts once every manager stands, continuing a stored run
+    // from its last sleep as the title's continue would. A day under way (the scene loaded again) goes on.
+    loader.showTitle = [] {
+        if (WorldManager::instance && !WorldManager::instance->isLoadedData)
+            WorldManager::instance->GameStart();
+    };
+    runtime.CreateObject("GameLoader")->AddComponent<GameLoader>(std::move(loader));
+}
+
 
 }  // namespace game
