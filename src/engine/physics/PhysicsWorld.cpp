@@ -4,14 +4,15 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
-#include <numbers>
 #include <tuple>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PieceBoxes.h"
+#include "engine/physics/PieceVerdict.h"
+#include "engine/physics/Pose.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -30,48 +31,32 @@
 
 namespace engine {
 
+using namespace physics;
+
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float kMinExtent = 1e-4f;  // below this a piece is degenerate and left out
-
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-
-struct Pose {
-    Vec2 position;
-    float degrees = 0;
-    Vec2 scale{1, 1};
-    bool operator==(const Pose&) const = default;
-};
-
-// Every collider is posed twice a step, so position, rotation and scale come from one walk up the
-// parent chain; the arithmetic is the object's own (position(), rotation(), lossyScale()), in the
-// same order, so a pose equals what those return.
-Pose PoseOf(const GameObject& g) {
-    Vec2 pos = g.localPosition().xy(), s = g.localScale();
-    float degrees = g.localRotation();
-    for (const GameObject* a = g.parent(); a; a = a->parent()) {
-        const Vec2 as = a->localScale();
-        Vec2 v{pos.x * as.x, pos.y * as.y};
-        if (const float r = a->localRotation(); r != 0) {
-            const float c = std::cos(r * kDegToRad), sn = std::sin(r * kDegToRad);
-            v = {v.x * c - v.y * sn, v.x * sn + v.y * c};
-        }
-        pos = v + a->localPosition().xy();
-        s = {s.x * as.x, s.y * as.y};
-        degrees += a->localRotation();
-    }
-    return {pos, degrees, {std::fabs(s.x), std::fabs(s.y)}};
-}
+// A piece thinner than this (a hundredth of an art pixel at 100 pixels a unit) is a collider scaled
+// to nothing: it is left out rather than handed to Box2D as a degenerate shape.
+constexpr float kMinExtent = 1e-4f;
+// Pieces of dynamic bodies weigh one per square unit: only how bodies push each other matters, and
+// the cat is the only dynamic body the game makes.
+constexpr float kDynamicDensity = 1.0f;
+// What b2TestOverlap itself counts as overlapping, so the distance routine's answer stays Box2D's.
+constexpr float kTouchingDistance = 10.0f * b2_epsilon;
+// Box2D's recommended iteration counts; one dynamic body among still walls needs no more.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Half the side of the box asked for around a queried point: any small box will do, since every
+// piece that covers the point has bounds that meet it, and TestPoint decides.
+constexpr float kProbe = 1e-3f;
+// A rectangle is shrunk by the solver's skin around every polygon and a hair more, so that a wall
+// edge lying on a cell edge stays outside the cell.
+constexpr float kRectSkin = b2_polygonRadius + 1e-4f;
 
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    // The tight bounds of each piece of a collider as its body holds it now.
-    struct Boxes {
-        b2AABB box[Collider::MAX_SHAPES];
-    };
+    using Boxes = PieceBoxes;
     // What a moving collider learnt of a candidate at its last exact test. When they were apart,
     // neither can reach the other before their moves since add up to that distance (a turn or new
     // shapes void it); either way the distance routine starts from where it ended (the same shapes only).
@@ -131,7 +116,7 @@ struct PhysicsWorld::Impl {
         }
     };
 
-    b2World world{b2Vec2(0, 0)};
+    b2World world{b2Vec2(0, 0)};  // no gravity: the town is seen from above
     SolidFilter filter;
     // Colliders that have not moved since they joined share this static body, their pieces placed
     // where they stand: Box2D walks every body several times a step, and a town is mostly walls that
@@ -217,8 +202,8 @@ struct PhysicsWorld::Impl {
             }
             fd.isSensor = c.isTrigger();
             fd.friction = 0;  // bodies slide along walls instead of sticking to them
-            fd.restitution = 0;
-            fd.density = dynamic ? 1.0f : 0.0f;
+            fd.restitution = 0;  // and stop at them instead of bouncing off
+            fd.density = dynamic ? kDynamicDensity : 0.0f;
             fd.userData.pointer = static_cast<uintptr_t>(slot);
             s.fixtures[s.fixtureCount++] = body->CreateFixture(&fd);
         }
@@ -228,19 +213,6 @@ struct PhysicsWorld::Impl {
         if (placed) NoteOnGround(slot);
     }
 
-    static bool Meet(const b2AABB& a, const b2AABB& b) {
-        return a.lowerBound.x <= b.upperBound.x && b.lowerBound.x <= a.upperBound.x &&
-               a.lowerBound.y <= b.upperBound.y && b.lowerBound.y <= a.upperBound.y;
-    }
-    static bool Inside(const b2AABB& inner, const b2AABB& outer) {
-        return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
-               inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
-    }
-    static b2AABB Grown(b2AABB box, float by) {
-        box.lowerBound -= b2Vec2(by, by);
-        box.upperBound += b2Vec2(by, by);
-        return box;
-    }
     bool Mobile(const ColliderSlot& s) const { return s.bodySlot >= 0 || s.ownBody; }
     void MarkDirty(int slot) {
         ColliderSlot& s = colliders[slot];
@@ -260,18 +232,9 @@ struct PhysicsWorld::Impl {
         for (int c : MobileSlots()) {
             const ColliderSlot& o = colliders[c];
             if (o.fixtureCount == 0) continue;
-            const Boxes b = BoxesOf(o);
-            b2AABB box = b.box[0];
-            for (int j = 1; j < o.fixtureCount; ++j) box.Combine(b.box[j]);
-            moving.push_back({c, box});
+            moving.push_back({c, physics::Around(BoxesOf(o), o.fixtureCount)});
         }
     }
-    static bool MeetsAnyOf(const b2AABB& box, const b2AABB* near, int n) {
-        for (int i = 0; i < n; ++i)
-            if (Meet(near[i], box)) return true;
-        return false;
-    }
-
     const std::vector<int>& MobileSlots() {
         if (mobileStale) {
             mobile.clear();
@@ -285,11 +248,7 @@ struct PhysicsWorld::Impl {
         return s.bodySlot >= 0 && bodies[s.bodySlot].rb->bodyType() != BodyType::Static;
     }
 
-    static b2AABB Around(const ColliderSlot& s) {
-        b2AABB box = s.tight.box[0];
-        for (int i = 1; i < s.fixtureCount; ++i) box.Combine(s.tight.box[i]);
-        return box;
-    }
+    static b2AABB Around(const ColliderSlot& s) { return physics::Around(s.tight, s.fixtureCount); }
 
     // A collider placed on the ground joins the neighbourhoods it reaches.
     void NoteOnGround(int slot) {
@@ -310,7 +269,8 @@ struct PhysicsWorld::Impl {
     }
 
     // Around a moving collider, a box this much wider than its pieces: it is gathered again only
-    // once the collider leaves it.
+    // once the collider leaves it. The cat (2 units a second) walks half a second or more before it
+    // gathers again, and the box still holds only the few walls and items around it.
     static constexpr float kReach = 1.0f;
     void GatherReach(int slot, const b2AABB& bounds) {
         ColliderSlot& s = colliders[slot];
@@ -489,95 +449,9 @@ struct PhysicsWorld::Impl {
     // Kept for colliders without a Rigidbody (they move only in SyncColliders); worked out for the rest.
     Boxes BoxesOf(const ColliderSlot& s) const { return s.bodySlot < 0 ? s.tight : ComputeBoxes(s); }
 
-    // Most pairs the broad phase offers lie within its margin of each other without touching; the
-    // pieces' bounds, a little wider than Box2D's own tolerance, rule those out before the exact test.
-    static constexpr float kSlack = 1e-4f;
-    // How far apart two bounds are along the axis that separates them most (<= 0 when they meet).
-    static float BoxGap(const b2AABB& a, const b2AABB& b) {
-        return std::max(std::max(b.lowerBound.x - a.upperBound.x, a.lowerBound.x - b.upperBound.x),
-                        std::max(b.lowerBound.y - a.upperBound.y, a.lowerBound.y - b.upperBound.y));
-    }
-
     // No more than the distance between the two colliders' pieces; 0 when they overlap. The overlap
     // answer is b2TestOverlap's.
     // `simplex` warm-starts the first pieces' test (count 0: cold).
-    // How far b's vertices lie at least beyond the face of a that separates them most (the polygons'
-    // cores, without their skin). Above 0 they are apart by no less than that; below 0 no face
-    // separates them, and they go on overlapping while they move less than its size.
-    static float FaceSeparation(const b2PolygonShape& a, const b2Transform& xa, const b2PolygonShape& b,
-                                const b2Transform& xb) {
-        const b2Transform x = b2MulT(xb, xa);  // a in b's frame
-        float best = -std::numeric_limits<float>::max();
-        for (int i = 0; i < a.m_count; ++i) {
-            const b2Vec2 n = b2Mul(x.q, a.m_normals[i]);
-            const b2Vec2 v = b2Mul(x, a.m_vertices[i]);
-            float least = std::numeric_limits<float>::max();
-            for (int j = 0; j < b.m_count; ++j) least = std::min(least, b2Dot(n, b.m_vertices[j] - v));
-            best = std::max(best, least);
-        }
-        return best;
-    }
-
-    // Circles and boxes measured directly, with their skins (Box2D's polygon radius) counted in.
-    // Apart: `gap` is no more than the distance between them. Touching: moves adding up to less
-    // than `gap` keep them so. Unsure: within a hair of touching, where only the distance routine
-    // may decide, as it alone did before.
-    enum class Verdict { Apart, Touching, Unsure };
-    static Verdict Judge(float gap, Verdict touching, float& out) {
-        if (gap > kSlack) {
-            out = gap;
-            return Verdict::Apart;
-        }
-        if (gap < -kSlack) {
-            out = -gap;
-            return touching;
-        }
-        return Verdict::Unsure;
-    }
-    static Verdict CirclePolygon(const b2CircleShape& c, const b2Transform& xc, const b2PolygonShape& p,
-                                 const b2Transform& xp, float& out) {
-        const b2Vec2 centre = b2MulT(xp, b2Mul(xc, c.m_p));
-        const float r = c.m_radius + p.m_radius;
-        float face = -std::numeric_limits<float>::max();
-        for (int i = 0; i < p.m_count; ++i)
-            face = std::max(face, b2Dot(p.m_normals[i], centre - p.m_vertices[i]));
-        if (face <= 0) return Judge(face - r, Verdict::Touching, out);  // the centre lies inside the core
-        float nearest = std::numeric_limits<float>::max();
-        for (int i = 0; i < p.m_count; ++i) {
-            const b2Vec2 v = p.m_vertices[i], e = p.m_vertices[(i + 1) % p.m_count] - v;
-            const float t = std::clamp(b2Dot(centre - v, e) / std::max(b2Dot(e, e), b2_epsilon), 0.0f, 1.0f);
-            nearest = std::min(nearest, (centre - (v + t * e)).Length());
-        }
-        return Judge(nearest - r, Verdict::Touching, out);
-    }
-    static Verdict Direct(const b2Shape* sa, const b2Transform& xa, const b2Shape* sb, const b2Transform& xb,
-                          float& out) {
-        const bool circleA = sa->GetType() == b2Shape::e_circle, circleB = sb->GetType() == b2Shape::e_circle;
-        const bool polyA = sa->GetType() == b2Shape::e_polygon, polyB = sb->GetType() == b2Shape::e_polygon;
-        if (circleA && circleB) {
-            const auto& ca = static_cast<const b2CircleShape&>(*sa);
-            const auto& cb = static_cast<const b2CircleShape&>(*sb);
-            const float d = (b2Mul(xa, ca.m_p) - b2Mul(xb, cb.m_p)).Length();
-            return Judge(d - ca.m_radius - cb.m_radius, Verdict::Touching, out);
-        }
-        if (circleA && polyB)
-            return CirclePolygon(static_cast<const b2CircleShape&>(*sa), xa,
-                                 static_cast<const b2PolygonShape&>(*sb), xb, out);
-        if (polyA && circleB)
-            return CirclePolygon(static_cast<const b2CircleShape&>(*sb), xb,
-                                 static_cast<const b2PolygonShape&>(*sa), xa, out);
-        if (polyA && polyB) {
-            // The face that separates the cores most: a lower bound of their distance when they are
-            // apart, and when it separates nothing they overlap at least that deep.
-            const auto& pa = static_cast<const b2PolygonShape&>(*sa);
-            const auto& pb = static_cast<const b2PolygonShape&>(*sb);
-            const float sep = std::max(FaceSeparation(pa, xa, pb, xb), FaceSeparation(pb, xb, pa, xa));
-            if (sep < 0) return Judge(sep, Verdict::Touching, out);
-            return Judge(sep - pa.m_radius - pb.m_radius, Verdict::Unsure, out);  // apart, or unsure
-        }
-        return Verdict::Unsure;
-    }
-
     // `depth` gets how much they overlap at least when they do (0 when that is not known).
     float Separation(const ColliderSlot& a, const Boxes& aBoxes, const ColliderSlot& b,
                      b2SimplexCache& simplex, float& depth) const {
@@ -588,6 +462,8 @@ struct PhysicsWorld::Impl {
         depth = 0;
         for (int i = 0; i < a.fixtureCount; ++i)
             for (int j = 0; j < b.fixtureCount; ++j) {
+                // Most pairs the broad phase offers lie within its margin of each other without
+                // touching; the pieces' bounds rule those out before any exact test.
                 if (const float g = BoxGap(aBoxes.box[i], bBoxes.box[j]); g > kSlack) {
                     best = std::min(best, g);
                     continue;
@@ -595,12 +471,12 @@ struct PhysicsWorld::Impl {
                 const b2Shape* sa = a.fixtures[i]->GetShape();
                 const b2Shape* sb = b.fixtures[j]->GetShape();
                 float measured = 0;
-                const Verdict v = Direct(sa, xa, sb, xb, measured);
-                if (v == Verdict::Touching) {
+                const PieceVerdict v = JudgePieces(sa, xa, sb, xb, measured);
+                if (v == PieceVerdict::Touching) {
                     depth = measured;
                     return 0;
                 }
-                if (v == Verdict::Apart) {
+                if (v == PieceVerdict::Apart) {
                     best = std::min(best, measured);
                     continue;
                 }
@@ -614,7 +490,7 @@ struct PhysicsWorld::Impl {
                 b2SimplexCache cold;
                 cold.count = 0;
                 b2Distance(&out, i == 0 && j == 0 ? &simplex : &cold, &in);
-                if (out.distance < 10.0f * b2_epsilon) return 0;
+                if (out.distance < kTouchingDistance) return 0;
                 best = std::min(best, out.distance);
             }
         return best;
@@ -633,15 +509,17 @@ struct PhysicsWorld::Impl {
         return g.serial == b.serial && g.shapeSelf == a.shapeVersion && g.shapeOther == b.shapeVersion;
     }
     // How far the two have moved since the gap was measured, together; negative when either turned.
+    static constexpr float kTurned = -1;  // no distance kept across a turn holds
     float MovedSince(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) const {
         const b2Transform& xa = BodyOf(a)->GetTransform();
         const b2Transform& xb = BodyOf(b)->GetTransform();
         if (xa.q.s != g.self.q.s || xa.q.c != g.self.q.c || xb.q.s != g.otherXf.q.s ||
             xb.q.c != g.otherXf.q.c)
-            return -1;
+            return kTurned;
         return (xa.p - g.self.p).Length() + (xb.p - g.otherXf.p).Length();
     }
-    static constexpr float kGapSlack = 1e-3f;  // well above the distance routine's rounding
+    // A kept gap must beat the moves since by this much: well above the distance routine's rounding.
+    static constexpr float kGapSlack = 1e-3f;
     bool StillApart(const ColliderSlot& a, const ColliderSlot& b, const Gap& g) const {
         if (g.distance <= 0 || !SameShapes(a, b, g)) return false;
         const float moved = MovedSince(a, b, g);
@@ -867,7 +745,7 @@ void PhysicsWorld::FixedStep(double dt) {
         if (b.rb->fixedRotation()) b.body->SetAngularVelocity(0);
     }
 
-    m.world.Step(fdt, 8, 3);
+    m.world.Step(fdt, kVelocityIterations, kPositionIterations);
 
     for (auto& b : m.bodies) {
         if (!b.rb || b.rb->bodyType() == BodyType::Static) continue;
@@ -913,12 +791,12 @@ std::vector<Collider*> PhysicsWorld::OverlapPointAll(Vec2 world, const PointQuer
     Impl::Gather g;
     g.out = &hits;
     b2AABB box;
-    box.lowerBound = {world.x - 1e-3f, world.y - 1e-3f};
-    box.upperBound = {world.x + 1e-3f, world.y + 1e-3f};
+    box.lowerBound = {world.x - kProbe, world.y - kProbe};
+    box.upperBound = {world.x + kProbe, world.y + kProbe};
     m.world.QueryAABB(&g, box);
     m.GatherMoving();
     for (const Impl::Moving& mv : m.moving)
-        if (Impl::MeetsAnyOf(mv.box, &box, 1) && !m.InTree(m.colliders[mv.slot])) hits.push_back(mv.slot);
+        if (MeetsAnyOf(mv.box, &box, 1) && !m.InTree(m.colliders[mv.slot])) hits.push_back(mv.slot);
     std::vector<Collider*> out;
     for (int slot : hits) {
         Impl::ColliderSlot& s = m.colliders[slot];
@@ -950,8 +828,7 @@ bool PhysicsWorld::OverlapsRect(const Collider& c, Rect r) const {
     const Impl& m = *impl_;
     if (c.world_ != this || c.slot_ < 0) return false;
     const Impl::ColliderSlot& s = m.colliders[c.slot_];
-    const float skin = b2_polygonRadius + 1e-4f;
-    float hx = r.w * 0.5f - skin, hy = r.h * 0.5f - skin;
+    float hx = r.w * 0.5f - kRectSkin, hy = r.h * 0.5f - kRectSkin;
     if (hx <= 0 || hy <= 0) return false;
     b2PolygonShape box;
     box.SetAsBox(hx, hy, ToB2(r.center()), 0);
