@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -203,7 +204,7 @@ void Player::SetActiveRainyDay(bool active) {
 void Player::GameStart(Vec2 startPosition, bool isActiveRain) {
     if (!setupError_.empty()) return;
     links_.screen->SetActiveJoystick(isJoystick);
-    links_.screen->SetJoystickInteraction([this] { InteractionJoystickButton(); });
+    links_.screen->SetJoystickInteraction(engine::Guarded(this, [this] { InteractionJoystickButton(); }));
     onTriggerList.Clear();
     isActiveInjruyMask = false;
     links_.screen->SetActiveInjuryMask(false);
@@ -579,7 +580,7 @@ void Player::PlaceItemToolTip() {
 
 void Player::InteractionJoystickButton() {
     if (!setupError_.empty() || onTriggerList.empty()) return;
-    if (physics_) onTriggerList.DropLeftWorld(*physics_);
+    if (physics_) onTriggerList.DropLeftWorld();
     engine::Collider* chosen = onTriggerList.ChooseForInteraction();
     if (!chosen) return;
     GameObject& obj = *chosen->gameObject();
@@ -648,12 +649,14 @@ void Player::OnTriggerExit(engine::Collider& other) {
 void Player::InteractSavePoint() {
     Suspend();
     links_.world->StopTime();
-    links_.screen->ShowPopUp(
-        "POP_UP_SAVE_CONTENTS", "POP_UP_OK", [this] { links_.world->Sleep(false); },
-        [this] {
-            Resume();
-            links_.world->StartTime();
-        });
+    // The window keeps its answers past the frame: they reach the cat only while it lives.
+    auto sleep = [this] { links_.world->Sleep(false); };
+    auto stay = [this] {
+        Resume();
+        links_.world->StartTime();
+    };
+    links_.screen->ShowPopUp("POP_UP_SAVE_CONTENTS", "POP_UP_OK", engine::Guarded(this, sleep),
+                             engine::Guarded(this, stay));
 }
 
 void Player::InteractNpc(GameObject& npc) {
@@ -673,10 +676,10 @@ void Player::InteractItemBubble() {
     if (!itemId) return;
     links_.world->StopTime();
     Suspend();
-    playerItemState->ItemClick(*this, [this] {
+    playerItemState->ItemClick(*this, engine::Guarded(this, [this] {
         links_.world->StartTime();
         Resume();
-    });
+    }));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -754,18 +757,20 @@ void Player::OnHitItemSpplier(GameObject& itemSupplier) {
     // Play stops before the window opens, so a window that answers at once still resumes it.
     links_.world->StopTime();
     Suspend();
-    GameObject* supplier = &itemSupplier;
-    links_.screen->ShowConfirmPopUp(
-        "CONFIRM_POP_UP_STEAL", "CONFIRM_POP_UP_YES", "CONFIRM_POP_UP_NO",
-        [this, supplier] {
-            links_.world->StartTime();
-            StartTime();
-            TakeFromSupplier(*supplier);
-        },
-        [this] {
-            links_.world->StartTime();
-            StartTime();
-        });
+    // The window keeps its answers past the frame: they reach the cat, and the supplier, only while
+    // those live.
+    engine::Handle<GameObject> supplier(&itemSupplier);
+    auto steal = [this, supplier] {
+        links_.world->StartTime();
+        StartTime();
+        if (supplier) TakeFromSupplier(*supplier.Get());
+    };
+    auto leave = [this] {
+        links_.world->StartTime();
+        StartTime();
+    };
+    links_.screen->ShowConfirmPopUp("CONFIRM_POP_UP_STEAL", "CONFIRM_POP_UP_YES", "CONFIRM_POP_UP_NO",
+                                    engine::Guarded(this, steal), engine::Guarded(this, leave));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -801,7 +806,7 @@ nlohmann::json Player::State() const {
     Vec3 p = gameObject()->position();
     nlohmann::json touched = nlohmann::json::array();
     TouchedObjects live = onTriggerList;  // the driver must never read a collider destroyed since
-    if (physics_) live.DropLeftWorld(*physics_);
+    if (physics_) live.DropLeftWorld();
     for (const engine::Collider* c : live.list()) touched.push_back(c->gameObject()->name());
     return nlohmann::json{{"x", p.x},
                           {"y", p.y},
