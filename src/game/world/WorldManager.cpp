@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/data/GameData.h"
@@ -196,16 +197,16 @@ void WorldManager::InitItem() {
 
 void WorldManager::Start() {
     if (windows) {
-        windows->InitGameUI(
-            [this] {
-                if (cat) cat->TargetPositionToCurrentPosition();
-                StopTime();
-                if (cat) cat->StopTime();
-            },
-            [this] {
-                StartTime();
-                if (cat) cat->StartTime();
-            });
+        windows->InitGameUI(engine::Guarded(this,
+                                            [this] {
+                                                if (cat) cat->TargetPositionToCurrentPosition();
+                                                StopTime();
+                                                if (cat) cat->StopTime();
+                                            }),
+                            engine::Guarded(this, [this] {
+                                StartTime();
+                                if (cat) cat->StartTime();
+                            }));
     }
     if (progress) progress->UpdateSavePoint();
     PlayerMoveStartPosition();
@@ -316,7 +317,8 @@ engine::Routine WorldManager::SwitchNight() {
     SetActiveAnimatorCars(false);
     if (cat) cat->StopTime();
     if (gameCamera) {
-        gameCamera->ToNight([this] { BlindAction(); }, [this] { NightAction(); });
+        gameCamera->ToNight(engine::Guarded(this, [this] { BlindAction(); }),
+                            engine::Guarded(this, [this] { NightAction(); }));
     } else {
         BlindAction();
         NightAction();
@@ -364,7 +366,7 @@ void WorldManager::Sleep(bool isNightOver) {
     SetActiveAnimatorCars(false);
     if (cat) cat->Sleep(isNightOver);
     SecureStore::Save();
-    auto atCover = [this, isNightOver] {
+    auto atCover = engine::Guarded(this, [this, isNightOver] {
         if (!isNightOver && progress) progress->ClearSleepGuide();
         PlayerMoveStartPosition();
         PlayBackgroundMusic(nightSoundFileName);
@@ -372,7 +374,7 @@ void WorldManager::Sleep(bool isNightOver) {
         if (windows) windows->ShowSleepUI(System().totalDay - day - 1, waitTime);
         if (BackgroundCamera) BackgroundCamera->SetActive(true);
         if (gameCamera) gameCamera->SetActive(false);
-    };
+    });
     if (windows)
         windows->FadeOut(atCover);
     else
