@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/HandleSlots.h"
+
 namespace engine {
 
 class GameObject;
@@ -11,7 +13,7 @@ class Runtime;
 
 class Component {
 public:
-    virtual ~Component() = default;
+    virtual ~Component() { HandleSlots::Release(handleId_); }
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -47,14 +49,18 @@ public:
     // that class; 0 until the component is attached.
     int typeIndex() const { return typeIndex_; }
 
+    // What a Handle to this component is made from; the empty id once the runtime has destroyed it.
+    HandleId handleId() const { return handleId_; }
+
   protected:
-    Component() = default;
+    Component() : handleId_(HandleSlots::Take()) {}
 
 private:
     friend class GameObject;
     friend class Runtime;
     void SetLive(bool live);  // runs OnEnable/OnDisable when the live state changes
     GameObject* gameObject_ = nullptr;
+    HandleId handleId_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // the OnEnable state last reported

@@ -57,9 +57,15 @@ void GameObject::TransformChanged() {
 }
 
 GameObject::GameObject(Runtime& rt, Scene* scene, std::string name)
-    : runtime_(&rt), scene_(scene), name_(std::move(name)), id_(rt.NextObjectId()) {}
+    : runtime_(&rt),
+      scene_(scene),
+      name_(std::move(name)),
+      id_(rt.NextObjectId()),
+      handleId_(HandleSlots::Take()) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    HandleSlots::Release(handleId_);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HandleSlots.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     uint64_t id() const { return id_; }
+    // What a Handle to this object is made from; the empty id once the runtime has destroyed it.
+    HandleId handleId() const { return handleId_; }
 
     // Showing and hiding. Hiding stops the routines of the object's behaviours and of its children's.
     void SetActive(bool active);
@@ -128,6 +131,7 @@ private:
     std::string name_;
     std::string tag_;
     uint64_t id_;
+    HandleId handleId_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -104,8 +104,15 @@ void Runtime::DontDestroyOnLoad(GameObject* obj) {
     obj->SetScene(persistent_.get());
 }
 
+void Runtime::ReleaseHandles(GameObject& obj) {
+    HandleSlots::Release(obj.handleId_);
+    for (auto& c : obj.components_) HandleSlots::Release(c->handleId_);
+    for (auto& ch : obj.children_) ReleaseHandles(*ch);
+}
+
 void Runtime::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
+    HandleSlots::Release(c->handleId_);  // its handles are null before its own OnDisable and OnDestroy
     if (c->awoken_) c->SetLive(false);
     if (auto* b = ComponentCast<Behaviour>(c)) {
         routines_.ForgetOwner(b);
@@ -118,6 +125,9 @@ void Runtime::DestroyComponentNow(Component* c) {
 }
 
 void Runtime::DestroyNow(GameObject* obj) {
+    // The whole subtree's handles go null at once, before any callback below, so none of those
+    // callbacks reaches a part of it through a handle while it comes down.
+    ReleaseHandles(*obj);
     // Leave the active state first so OnDisable runs, as when the object is hidden.
     if (obj->activeInHierarchy_) {
         obj->activeSelf_ = false;

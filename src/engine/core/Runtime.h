@@ -50,7 +50,8 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Builds a template under `parent`; Awake/OnEnable of everything it made run when it returns.
     GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
-    // Deferred to the end of the frame; the object keeps working until then.
+    // Deferred to the end of the frame; the object keeps working until then, and so do its handles
+    // (they go null when the destroy runs: Handle.h).
     void Destroy(GameObject* obj);
     void Destroy(Component* c);
     // Moves a root (or re-roots an object) into the persistent root that survives scene loads.
@@ -116,6 +117,7 @@ private:
     void ActivateComponent(Component* c);
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
+    static void ReleaseHandles(GameObject& obj);  // the object's, its components' and its subtree's
     void RunDestroys();
     void TearDownScene(Scene& s);
     uint64_t NextObjectId() { return ++lastObjectId_; }

@@ -1,6 +1,7 @@
 #pragma once
 // Anything that shows text: it registers once with LocalizationManager when it is created and is told
-// to re-read every text (and, for windows, the font) whenever a language file has been loaded.
+// to re-read every text (and, for windows, the font) whenever a language file has been loaded. One
+// that is destroyed before the manager leaves first (LocalizationManager::RemoveObserver).
 namespace game {
 
 class ILocalizationObsever {

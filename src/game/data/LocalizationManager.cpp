@@ -1,5 +1,6 @@
 #include "game/data/LocalizationManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -107,9 +108,22 @@ void LocalizationManager::registerObserver(ILocalizationObsever* observer) {
     localizationObsevers.push_back(observer);
 }
 
+void LocalizationManager::RemoveObserver(ILocalizationObsever* observer) {
+    // While a notify walks the list the entry is only blanked: erasing it would shift the ones after it
+    // under the walk's index, skipping one.
+    if (notifying_ > 0)
+        std::replace(localizationObsevers.begin(), localizationObsevers.end(), observer,
+                     static_cast<ILocalizationObsever*>(nullptr));
+    else
+        std::erase(localizationObsevers, observer);
+}
+
 void LocalizationManager::NotifyObservers() {
     // By index: an observer may register another one while it refreshes, and that one is told too.
-    for (size_t i = 0; i < localizationObsevers.size(); ++i) localizationObsevers[i]->Notify();
+    ++notifying_;
+    for (size_t i = 0; i < localizationObsevers.size(); ++i)
+        if (ILocalizationObsever* o = localizationObsevers[i]) o->Notify();
+    if (--notifying_ == 0) std::erase(localizationObsevers, nullptr);
 }
 
 int LocalizationManager::LanguageCodeFor(std::string_view iso639) {

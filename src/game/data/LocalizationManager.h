@@ -61,8 +61,11 @@ class LocalizationManager : public engine::Behaviour {
     // The font for the stored language code (10 when none is stored; English's for a code we lack).
     engine::ui::FontId GetLocallizedFont() const;
 
-    // Appends `observer` (not owned; it must live as long as this manager: there is no removal).
+    // Appends `observer` (not owned; it stays registered until RemoveObserver or this manager's end).
     void registerObserver(ILocalizationObsever* observer);
+    // Forgets `observer`; an observer must leave before it is destroyed. Safe from inside a Notify:
+    // the one removed is not told again, and the others are told once each.
+    void RemoveObserver(ILocalizationObsever* observer);
     // Notify() on every observer, in registration order.
     void NotifyObservers();
     // Loads the file of the stored code again, dropping a load still under way.
@@ -88,7 +91,8 @@ class LocalizationManager : public engine::Behaviour {
     bool isReady = false;
     bool loadingStarted_ = false;  // set by the loading routine when it first runs
     std::string loadError_;
-    std::vector<ILocalizationObsever*> localizationObsevers;
+    std::vector<ILocalizationObsever*> localizationObsevers;  // null where one left during a notify
+    int notifying_ = 0;                                       // NotifyObservers calls under way
     Dictionary<int, engine::ui::FontId> fontDictionary;
     engine::ui::FontId KoJpEnFont = engine::ui::kInvalidFont;
     engine::ui::FontId RuFont = engine::ui::kInvalidFont;

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -133,10 +134,11 @@ void SleepUI::Init(int day, std::chrono::system_clock::time_point /*waitTime*/) 
 
 void SleepUI::OnStartButton() {
     PlayButtonSound();
-    auto nextMorning = [this] {
+    // The fade window keeps it until the screen is covered.
+    auto nextMorning = engine::Guarded(this, [this] {
         if (WorldManager::instance) WorldManager::instance->GameStart();
         Hide();
-    };
+    });
     FadeInFadeOutUI* fade = CanvasManager::instance ? CanvasManager::instance->fadeInFadeOutUI : nullptr;
     if (!fade) {
         nextMorning();

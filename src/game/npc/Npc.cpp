@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Picture.h"
@@ -314,11 +315,10 @@ void Npc::CheckLikeMaxLevel() {
     const int endingLevel = system.npcEndingLikeLevel;
     NpcPlayLink* links = manager->links.play;
     links->ShowPopUp(
-        UnescapeBraces(contents), Text(POP_UP_OK), [] {},
-        [this, endingLevel, links] {
+        UnescapeBraces(contents), Text(POP_UP_OK), [] {}, engine::Guarded(this, [this, endingLevel, links] {
             LikeLevel = endingLevel;
             links->CheckPassiveTutorial(endingLevel);
-        });
+        }));
 }
 
 void Npc::FavorDialogue() {
@@ -358,7 +358,8 @@ void Npc::PresentDialogue() {
     NpcDialogueLink* windows = manager->links.dialogue;
     const auto show = [&](const std::vector<std::string>& lines, void (Npc::*end)()) {
         if (windows)
-            windows->ShowPresent(lines, Id, LikeLevel, LikeExp, [this, end] { (this->*end)(); });
+            windows->ShowPresent(lines, Id, LikeLevel, LikeExp,
+                                 engine::Guarded(this, [this, end] { (this->*end)(); }));
         else
             (this->*end)();
     };

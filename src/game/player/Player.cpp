@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -213,7 +214,7 @@ void Player::SetActiveRainyDay(bool active) {
 void Player::GameStart(Vec2 startPosition, bool isActiveRain) {
     if (!setupError_.empty()) return;
     links_.screen->SetActiveJoystick(isJoystick);
-    links_.screen->SetJoystickInteraction([this] { InteractionJoystickButton(); });
+    links_.screen->SetJoystickInteraction(engine::Guarded(this, [this] { InteractionJoystickButton(); }));
     onTriggerList.Clear();
     isActiveInjruyMask = false;
     links_.screen->SetActiveInjuryMask(false);
@@ -589,7 +590,7 @@ void Player::PlaceItemToolTip() {
 
 void Player::InteractionJoystickButton() {
     if (!setupError_.empty() || onTriggerList.empty()) return;
-    if (physics_) onTriggerList.DropLeftWorld(*physics_);
+    if (physics_) onTriggerList.DropLeftWorld();
     engine::Collider* chosen = onTriggerList.ChooseForInteraction();
     if (!chosen) return;
     GameObject& obj = *chosen->gameObject();
@@ -657,8 +658,10 @@ void Player::OnTriggerExit(engine::Collider& other) {
 
 void Player::InteractSavePoint() {
     PausePlay();
-    links_.screen->ShowPopUp("POP_UP_SAVE_CONTENTS", "POP_UP_OK", [this] { links_.world->Sleep(false); },
-                             [this] { ResumePlay(); });
+    // The window keeps its answers past the frame: they reach the cat only while it lives.
+    links_.screen->ShowPopUp("POP_UP_SAVE_CONTENTS", "POP_UP_OK",
+                             engine::Guarded(this, [this] { links_.world->Sleep(false); }),
+                             engine::Guarded(this, [this] { ResumePlay(); }));
 }
 
 void Player::InteractNpc(GameObject& npc) {
@@ -676,7 +679,7 @@ void Player::InteractItemBubble() {
     // The bubble is hidden while the mouth is empty; a tap that still lands on it opens nothing.
     if (!itemId) return;
     PausePlay();
-    playerItemState->ItemClick(*this, [this] { ResumePlay(); });
+    playerItemState->ItemClick(*this, engine::Guarded(this, [this] { ResumePlay(); }));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -753,14 +756,15 @@ void Player::OnHitItemSpplier(GameObject& itemSupplier) {
     }
     // Play stops before the window opens, so a window that answers at once still resumes it.
     PausePlay();
-    GameObject* supplier = &itemSupplier;
-    links_.screen->ShowConfirmPopUp(
-        "CONFIRM_POP_UP_STEAL", "CONFIRM_POP_UP_YES", "CONFIRM_POP_UP_NO",
-        [this, supplier] {
-            ResumePlay();
-            TakeFromSupplier(*supplier);
-        },
-        [this] { ResumePlay(); });
+    // The window keeps its answers past the frame: they reach the cat, and the supplier, only while
+    // those live.
+    engine::Handle<GameObject> supplier(&itemSupplier);
+    auto steal = [this, supplier] {
+        ResumePlay();
+        if (supplier) TakeFromSupplier(*supplier.Get());
+    };
+    links_.screen->ShowConfirmPopUp("CONFIRM_POP_UP_STEAL", "CONFIRM_POP_UP_YES", "CONFIRM_POP_UP_NO",
+                                    engine::Guarded(this, steal), engine::Guarded(this, [this] { ResumePlay(); }));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -796,7 +800,7 @@ nlohmann::json Player::State() const {
     Vec3 p = gameObject()->position();
     nlohmann::json touched = nlohmann::json::array();
     TouchedObjects live = onTriggerList;  // the driver must never read a collider destroyed since
-    if (physics_) live.DropLeftWorld(*physics_);
+    if (physics_) live.DropLeftWorld();
     for (const engine::Collider* c : live.list()) touched.push_back(c->gameObject()->name());
     return nlohmann::json{{"x", p.x},
                           {"y", p.y},

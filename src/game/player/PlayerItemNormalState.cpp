@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Handle.h"
 #include "game/player/OnceCallback.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerScreenLink.h"
@@ -23,23 +24,24 @@ void PlayerItemNormalState::ItemClick(Player& player, Callback endAction) {
     Player* cat = &player;
     Callback eat, drop;
     if (item->hungry != 0 || item->life != 0) {
-        eat = [end, cat] {
+        // The window keeps these past the frame: they reach the cat only while it lives.
+        eat = engine::Guarded(cat, [end, cat] {
             end();
             cat->UseItem();
-        };
-        drop = [end, cat] {
+        });
+        drop = engine::Guarded(cat, [end, cat] {
             end();
             cat->SetItemId(std::nullopt);
-        };
+        });
     } else {
         eat = [end, screen] {
             end();
             screen->ShowToast("TOAST_POP_UI_CANT_EAT");
         };
-        drop = [end, cat] {
+        drop = engine::Guarded(cat, [end, cat] {
             cat->SetItemId(std::nullopt);
             end();
-        };
+        });
     }
     screen->ShowItemUsePopUp(player.Content().Text(item->nameLocalizationId), std::move(eat), std::move(drop),
                              end);

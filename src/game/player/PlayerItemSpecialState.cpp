@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "game/player/OnceCallback.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerScreenLink.h"
@@ -25,11 +26,12 @@ void PlayerItemSpecialState::ItemClick(Player& player, Callback endAction) {
         end();
         screen->ShowToast("TOAST_POP_UI_CANT_EAT");
     };
-    Callback drop = [end, world, cat, itemId] {
+    // The window keeps it past the frame: it reaches the cat only while it lives.
+    Callback drop = engine::Guarded(cat, [end, world, cat, itemId] {
         end();
         world->AppearSpecialItem(itemId);
         cat->SetItemId(std::nullopt);
-    };
+    });
     const SpecialItemItem* record = player.Content().FindSpecialItem(itemId);
     std::string name = record ? player.Content().Text(record->nameLocalizationId) : itemId;
     screen->ShowItemUsePopUp(name, std::move(eat), std::move(drop), end);

@@ -1,14 +1,14 @@
 #include "game/player/TouchedObjects.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/player/PlayerTags.h"
 
 namespace game {
+
+using ColliderHandle = engine::Handle<engine::Collider>;
 
 bool TouchedObjects::IsInteractiveTag(std::string_view tag) {
     return tag == PlayerTags::TAG_SPECIAL_ITEM || tag == PlayerTags::TAG_ITEM ||
@@ -16,34 +16,50 @@ bool TouchedObjects::IsInteractiveTag(std::string_view tag) {
            tag == PlayerTags::TAG_ITEM_SUPPLIER || tag == PlayerTags::TAG_SAVE_POINT_UPGRADE_NPC;
 }
 
+void TouchedObjects::DropDead() {
+    std::erase_if(list_, [](const ColliderHandle& h) { return !h; });
+}
+
 void TouchedObjects::Add(engine::Collider* c) {
-    if (!Contains(c)) list_.push_back(c);
+    DropDead();
+    ColliderHandle h(c);
+    if (h && !Contains(c)) list_.push_back(h);
 }
 
 void TouchedObjects::Remove(engine::Collider* c) {
-    std::erase(list_, c);
+    DropDead();
+    std::erase(list_, ColliderHandle(c));
 }
 
 bool TouchedObjects::Contains(const engine::Collider* c) const {
-    return std::find(list_.begin(), list_.end(), c) != list_.end();
+    const engine::Handle<const engine::Collider> h(c);
+    return h && std::find(list_.begin(), list_.end(), h) != list_.end();
 }
 
-void TouchedObjects::DropLeftWorld(const engine::PhysicsWorld& physics) {
-    if (list_.empty()) return;
-    // Only addresses are compared: an entry may point at a collider that no longer exists.
-    std::unordered_set<const engine::Collider*> live;
-    physics.ForEachCollider([&live](engine::Collider& c) { live.insert(&c); });
-    std::erase_if(list_, [&live](engine::Collider* c) { return live.count(c) == 0; });
+bool TouchedObjects::empty() const {
+    return std::none_of(list_.begin(), list_.end(), [](const ColliderHandle& h) { return bool(h); });
+}
+
+std::vector<engine::Collider*> TouchedObjects::list() const {
+    std::vector<engine::Collider*> live;
+    live.reserve(list_.size());
+    for (const ColliderHandle& h : list_)
+        if (engine::Collider* c = h.Get()) live.push_back(c);
+    return live;
+}
+
+void TouchedObjects::DropLeftWorld() {
+    std::erase_if(list_, [](const ColliderHandle& h) { return !h || !h->inWorld(); });
 }
 
 engine::Collider* TouchedObjects::ChooseForInteraction() {
-    std::erase_if(list_, [](engine::Collider* c) { return !c->gameObject()->activeInHierarchy(); });
+    std::erase_if(list_, [](const ColliderHandle& h) { return !h || !h->gameObject()->activeInHierarchy(); });
     if (list_.empty()) return nullptr;
     if (list_.size() > 1) {
-        for (engine::Collider* c : list_)
-            if (c->gameObject()->CompareTag(PlayerTags::TAG_ITEM)) return c;
+        for (const ColliderHandle& h : list_)
+            if (h->gameObject()->CompareTag(PlayerTags::TAG_ITEM)) return h.Get();
     }
-    return list_.front();
+    return list_.front().Get();
 }
 
 }  // namespace game

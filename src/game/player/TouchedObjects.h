@@ -1,12 +1,14 @@
 #pragma once
 // The interactive objects the cat's contact area touches now, in the order the contacts began.
-// Colliders are not owned; one that is destroyed must be removed first (its contact ends with it).
+// Entries are handles: a collider destroyed without an exit (an item eaten, a character sent home)
+// drops out by itself and is never mistaken for a newer collider made at its address.
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Handle.h"
+
 namespace engine {
 class Collider;
-class PhysicsWorld;
 }  // namespace engine
 
 namespace game {
@@ -20,18 +22,22 @@ class TouchedObjects {
     void Remove(engine::Collider* c);
     bool Contains(const engine::Collider* c) const;
     void Clear() { list_.clear(); }
-    bool empty() const { return list_.empty(); }
-    const std::vector<engine::Collider*>& list() const { return list_; }
+    // No touched collider is still alive.
+    bool empty() const;
+    // The touched colliders still alive, in contact order.
+    std::vector<engine::Collider*> list() const;
 
-    // Drops every collider that no longer takes part in `physics` (hidden, disabled or destroyed):
-    // such contacts end without an exit, and a destroyed one must not be touched again.
-    void DropLeftWorld(const engine::PhysicsWorld& physics);
+    // Drops every collider that no longer takes part in the physics world (hidden, disabled or
+    // destroyed): such contacts end without an exit.
+    void DropLeftWorld();
     // For the interaction button: drops every collider whose object is hidden, then picks the first
     // food item when several remain, or else the first; null when none remains.
     engine::Collider* ChooseForInteraction();
 
   private:
-    std::vector<engine::Collider*> list_;
+    // Dead entries are dropped on every change; readers skip the ones that died since.
+    void DropDead();
+    std::vector<engine::Handle<engine::Collider>> list_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/shell/ShellWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/LocalizationManager.h"
@@ -31,7 +32,10 @@ void ShellWindow::Awake() {
 void ShellWindow::OnEnable() {
     BackButtonManager* back = BackButtonManager::instance;
     if (back && (backKeyRule_ == BackKeyRule::Dismiss || backKeyRule_ == BackKeyRule::Screen)) {
-        back->BackButtonAction(BackKeyAction());
+        // The manager keeps the action while other windows stack above this one, and a screen's past
+        // its hiding: it must not reach this window once it is destroyed.
+        Callback action = BackKeyAction();
+        back->BackButtonAction(action ? Callback(engine::Guarded(this, std::move(action))) : action);
         // A window shown before the manager existed has nothing of its own to take back when hidden.
         boundBackKey_ = backKeyRule_ == BackKeyRule::Dismiss;
     }
@@ -44,6 +48,10 @@ void ShellWindow::OnDisable() {
         if (BackButtonManager::instance) BackButtonManager::instance->SetPreviousAction();
     }
     OnHidden();
+}
+
+void ShellWindow::OnDestroy() {
+    if (LocalizationManager::instance) LocalizationManager::instance->RemoveObserver(this);
 }
 
 void ShellWindow::Notify() {

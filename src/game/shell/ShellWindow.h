@@ -5,8 +5,9 @@
 //     Show;
 //   - before the window is first shown (Awake, also when built hidden) it hooks its buttons (SetUp),
 //     registers with LocalizationManager and applies its texts and fonts once (Notify); Notify runs
-//     again on every language change, shown or not;
-//   - the back key follows the window's BackKeyRule on every show and hide, whatever hid it;
+//     again on every language change, shown or not, until the window is destroyed (OnDestroy);
+//   - the back key follows the window's BackKeyRule on every show and hide, whatever hid it; the
+//     action it hands the back-key manager does nothing once the window is gone;
 //   - close handlers play the button click first (PlayButtonSound), hide, and run the callback in the
 //     order the window documents.
 // The window's widgets live on children of its object, named after the window's fields, so the
@@ -38,6 +39,8 @@ class ShellWindow : public engine::Behaviour, public ILocalizationObsever {
     void Awake() final;
     void OnEnable() final;
     void OnDisable() final;
+    // Leaves LocalizationManager, so a destroyed window is never told of a language change.
+    void OnDestroy() final;
     // Fonts of every text of the window (the current language's), then the fixed labels.
     void Notify() final;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Picture.h"
@@ -212,7 +213,7 @@ std::string SavePointUpgradeManager::OwedItemsText() const {
 
 void SavePointUpgradeManager::ShowSingleLine(const char* localizationId) {
     links.play->ShowWindow({ShellWindow::Localized(localizationId)}, false,
-                      [this] { SavePointUpgradeExitAction(); }, {});
+                           engine::Guarded(this, [this] { SavePointUpgradeExitAction(); }), {});
 }
 
 void SavePointUpgradeManager::CollisionSavePointUpgardeNpc() {
@@ -244,8 +245,9 @@ void SavePointUpgradeManager::CollisionSavePointUpgardeNpc() {
     std::vector<std::string> lines;
     for (const std::string& id : ids) lines.push_back(ShellWindow::Localized(id));
     lines.push_back(OwedItemsText());
-    links.play->ShowWindow(
-        std::move(lines), true, [this] { SavePointUpgradeExitAction(); }, [this] { GiveAction(); });
+    links.play->ShowWindow(std::move(lines), true,
+                           engine::Guarded(this, [this] { SavePointUpgradeExitAction(); }),
+                           engine::Guarded(this, [this] { GiveAction(); }));
 }
 
 void SavePointUpgradeManager::GiveAction() {
@@ -272,7 +274,8 @@ void SavePointUpgradeManager::GiveAction() {
     if (stage)
         for (const std::string& line : stage->completeLocalizaitonIds)
             lines.push_back(ShellWindow::Localized(line));
-    links.play->ShowWindow(std::move(lines), false, [this] { SavePointUpgradeExitAction(); }, {});
+    links.play->ShowWindow(std::move(lines), false,
+                           engine::Guarded(this, [this] { SavePointUpgradeExitAction(); }), {});
 }
 
 void SavePointUpgradeManager::NoItemAction() {

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/data/GameData.h"
@@ -184,18 +185,19 @@ void WorldManager::InitItem() {
 
 void WorldManager::Start() {
     if (links.windows) {
-        links.windows->InitGameUI(
-            [this] {
-                if (links.cat) links.cat->TargetPositionToCurrentPosition();
-                StopPlay();
-            },
-            [this] { ResumePlay(); });
+        links.windows->InitGameUI(engine::Guarded(this,
+                                                  [this] {
+                                                      if (links.cat) links.cat->TargetPositionToCurrentPosition();
+                                                      StopPlay();
+                                                  }),
+                                  engine::Guarded(this, [this] { ResumePlay(); }));
     }
     if (links.progress) links.progress->UpdateSavePoint();
     PlayerMoveStartPosition();
 }
 
 void WorldManager::OnDestroy() {
+    if (LocalizationManager::instance) LocalizationManager::instance->RemoveObserver(this);
     if (registeredAutomation_) {
         if (auto* automation = runtime().GetSystem<engine::Automation>()) {
             automation->RemoveStateMember("world");
@@ -310,7 +312,8 @@ engine::Routine WorldManager::SwitchNight() {
     SetActiveAnimatorCars(false);
     if (links.cat) links.cat->StopTime();
     if (links.gameCamera) {
-        links.gameCamera->ToNight([this] { BlindAction(); }, [this] { NightAction(); });
+        links.gameCamera->ToNight(engine::Guarded(this, [this] { BlindAction(); }),
+                                  engine::Guarded(this, [this] { NightAction(); }));
     } else {
         BlindAction();
         NightAction();
@@ -358,7 +361,7 @@ void WorldManager::Sleep(bool isNightOver) {
     SetActiveAnimatorCars(false);
     if (links.cat) links.cat->Sleep(isNightOver);
     SecureStore::Save();
-    auto atCover = [this, isNightOver] {
+    auto atCover = engine::Guarded(this, [this, isNightOver] {
         if (!isNightOver && links.progress) links.progress->ClearSleepGuide();
         PlayerMoveStartPosition();
         PlayBackgroundMusic(nightSoundFileName);
@@ -366,7 +369,7 @@ void WorldManager::Sleep(bool isNightOver) {
         if (links.windows) links.windows->ShowSleepUI(System().totalDay - day - 1, waitTime);
         if (BackgroundCamera) BackgroundCamera->SetActive(true);
         if (links.gameCamera) links.gameCamera->SetActive(false);
-    };
+    });
     if (links.windows)
         links.windows->FadeOut(atCover);
     else

@@ -171,6 +171,39 @@ TEST_F(LocalizationTest, LanguageChangeNotifiesEveryObserverOnceInOrderBeforeRea
     EXPECT_EQ(log, expected);
 }
 
+// An observer that leaves is not told again; one that leaves from inside a notice (its own or another's)
+// neither shifts the others nor makes any of them heard twice or skipped.
+TEST_F(LocalizationTest, RemovedObserversAreNotToldEvenWhenTheyLeaveDuringANotice) {
+    LocalizationManager* manager = Launch("en");
+    std::vector<std::string> log;
+    struct Leaver : RecordingObserver {
+        using RecordingObserver::RecordingObserver;
+        std::vector<ILocalizationObsever*> toRemove;
+        void Notify() override {
+            RecordingObserver::Notify();
+            for (ILocalizationObsever* o : toRemove) LocalizationManager::instance->RemoveObserver(o);
+            toRemove.clear();
+        }
+    };
+    RecordingObserver a("a", log), c("c", log), d("d", log), gone("gone", log);
+    Leaver b("b", log);
+    for (ILocalizationObsever* o : std::vector<ILocalizationObsever*>{&a, &b, &c, &gone, &d})
+        manager->registerObserver(o);
+    manager->RemoveObserver(&gone);
+    b.toRemove = {&a, &b, &c};  // one already told, itself and the next in line
+
+    auto switchTo = [&](int code) {
+        log.clear();
+        SecureStore::SetNonSecInt(Keys::INT_LANGUAGE, code);
+        manager->ReloadLocalizedFile();
+        FramesUntilReady(manager);
+    };
+    switchTo(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"a loading ru.json", "b loading ru.json", "d loading ru.json"}));
+    switchTo(10);
+    EXPECT_EQ(log, std::vector<std::string>{"d loading en.json"});
+}
+
 // A manager built on an inactive object cannot run its loading routine in Awake; it loads once it is
 // switched on, and only once.
 TEST_F(LocalizationTest, ManagerBuiltInactiveLoadsWhenSwitchedOn) {
