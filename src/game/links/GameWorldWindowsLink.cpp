@@ -72,22 +72,13 @@ void GameWorldWindowsLink::ShowSleepUI(int day, WorldDateTime waitTime) {
 void GameWorldWindowsLink::HideInterfaceUI() {
     CanvasManager* shell = CanvasManager::instance;
     if (!shell) return;
-    // The full order is savePointUpgradeUI, the six dialogue windows, itemUsePopUpUI, toastPopUpUI,
-    // settingUI, underAttackUI, npcLikeListUI, popUpUI, gameUI, joystickUI, the two achievement
-    // windows, the two tutorial windows and hiddenStoryGameUI; these are the ones built so far.
-    if (shell->savePointUpgradeUI) shell->savePointUpgradeUI->Hide();
-    if (shell->dialogueUI) shell->dialogueUI->Hide();
-    if (shell->dialogueFavorUI) shell->dialogueFavorUI->Hide();
-    if (shell->dialogueEffectUI) shell->dialogueEffectUI->Hide();
-    if (shell->dialogueSelectUI) shell->dialogueSelectUI->Hide();
-    if (shell->dialoguePresentUI) shell->dialoguePresentUI->Hide();
-    if (shell->dialogueBackgroundUI) shell->dialogueBackgroundUI->Hide();
-    if (shell->itemUsePopUpUI) shell->itemUsePopUpUI->Hide();
-    if (shell->toastPopUpUI) shell->toastPopUpUI->Hide();
-    if (shell->underAttackUI) shell->underAttackUI->Hide();
-    if (shell->popUpUI) shell->popUpUI->Hide();
-    if (shell->gameUI) shell->gameUI->Hide();
-    if (shell->joystickUI) shell->joystickUI->Hide();
+    // The windows registered with a hide position (ShellWindowCatalog), lowest first. The full order:
+    // savePointUpgradeUI 100, dialogueUI 200, dialogueFavorUI 300, dialogueEffectUI 400,
+    // dialogueSelectUI 500, dialoguePresentUI 600, dialogueBackgroundUI 700, itemUsePopUpUI 800,
+    // toastPopUpUI 900, settingUI 1000, underAttackUI 1100, npcLikeListUI 1200, popUpUI 1300, gameUI
+    // 1400, joystickUI 1500, the two achievement windows 1600 and 1700, the two tutorial windows 1800
+    // and 1900, hiddenStoryGameUI 2000.
+    shell->HideInterfaceWindows();
 }
 
 }  // namespace game

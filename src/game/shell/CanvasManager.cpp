@@ -1,32 +1,17 @@
 #include "game/shell/CanvasManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/dialogue/DialogueBackgroundUI.h"
-#include "game/dialogue/DialogueEffectUI.h"
-#include "game/dialogue/DialogueFavorUI.h"
-#include "game/dialogue/DialoguePresentUI.h"
-#include "game/dialogue/DialogueSelectUI.h"
-#include "game/dialogue/DialogueUI.h"
-#include "game/hud/GameUI.h"
-#include "game/hud/ItemUsePopUpUI.h"
-#include "game/hud/JoystickUI.h"
-#include "game/hud/SleepUI.h"
-#include "game/hud/UnderAttackUI.h"
-#include "game/shell/AlertUI.h"
-#include "game/shell/ApplicaitonQuitUI.h"
-#include "game/shell/ConfirmPopUpUI.h"
-#include "game/shell/PauseUI.h"
-#include "game/shell/PopUpUI.h"
 #include "game/shell/PortraitFit.h"
-#include "game/shell/SaveWarning.h"
-#include "game/shell/TouchEffectUI.h"
-#include "game/shell/XboxAlertUI.h"
-#include "game/upgrade/SavePointUpgradeUI.h"
+#include "game/shell/ShellWindow.h"
+#include "game/shell/ShellWindowCatalog.h"
 
 namespace game {
 
@@ -41,14 +26,11 @@ std::string CanvasManagerDef::LoadArt(const std::string& dataFolder, CanvasManag
     if (!engine::ui::Theme::Load(dataFolder, theme, &error)) return error;
     ShellArt art;
     if (std::string e = ShellArt::Load(dataFolder, art); !e.empty()) return e;
-    HudArt hud;
-    if (std::string e = HudArt::Load(dataFolder, hud); !e.empty()) return e;
-    DialogueArt dialogue;
-    if (std::string e = DialogueArt::Load(dataFolder, dialogue); !e.empty()) return e;
+    ShellLooks looks;
+    if (std::string e = ShellWindowCatalog::LoadArt(dataFolder, looks); !e.empty()) return e;
     out.theme = std::move(theme);
     out.art = std::move(art);
-    out.hud = std::move(hud);
-    out.dialogue = std::move(dialogue);
+    out.looks = std::move(looks);
     return {};
 }
 
@@ -57,22 +39,21 @@ std::string CanvasManagerDef::Validate() const {
     return toast.Validate();
 }
 
-// Builds the shell's template: containers bottom to top, the windows into them in drawing order, the
-// margin bars, then what lies over everything.
+// Builds the shell's template: containers bottom to top, the registered windows into them in drawing
+// order, the margin bars, then what lies over everything.
 struct ShellBuilder {
     CanvasManager* shell;
     const CanvasManagerDef& def;
+    std::vector<std::pair<int, ShellWindow*>> hides{};
 
-    // Fills the registry field, lets the driver reach the window by that name and, unless `fit` is
-    // false, grows the window on a portrait screen.
-    template <class T>
-    void Bind(T*& field, engine::GameObject* root, bool fit = true) {
-        field = root->GetComponent<T>();
+    // Builds the window, fills its registry field, lets the driver reach it by its root's name and,
+    // unless the window opts out, grows it on a portrait screen.
+    void Add(const UiBuilder& container, const ShellWindowEntry& entry) {
+        engine::GameObject* root = entry.build(container, def);
+        if (entry.bind) entry.bind(*shell, root);
         shell->canvas_->RegisterWindow(root->name(), root);
-        if (fit) root->AddComponent<PortraitFit>();
-    }
-    UiBuilder In(const UiBuilder& root, ShellLayer layer) const {
-        return UiBuilder(shell->Container(layer)->gameObject(), root.theme());
+        if (entry.place.portraitFit) root->AddComponent<PortraitFit>();
+        if (entry.place.hideAt) hides.emplace_back(*entry.place.hideAt, root->GetComponent<ShellWindow>());
     }
 
     void Build(const UiBuilder& root) {
@@ -85,41 +66,13 @@ struct ShellBuilder {
             shell->containerRectList.push_back(c.rect());
         }
 
-        // The hit flash under the display; the joystick and the eat-or-drop window over it. The
-        // joystick moves its knob itself, so it is not grown on a portrait screen.
-        UiBuilder play = In(root, ShellLayer::Play);
-        Bind(shell->underAttackUI, UnderAttackUI::Build(play, def.hud));
-        Bind(shell->gameUI, GameUI::Build(play, def.hud));
-        Bind(shell->joystickUI, JoystickUI::Build(play, def.hud), false);
-        Bind(shell->itemUsePopUpUI, ItemUsePopUpUI::Build(play, def.art));
-
-        UiBuilder screens = In(root, ShellLayer::Dialogue);
-        Bind(shell->sleepUI, SleepUI::Build(screens, def.hud));
-
-        // The backdrop under the line players, the choice over them, the reactions on top.
-        Bind(shell->dialogueBackgroundUI, DialogueBackgroundUI::Build(screens, def.dialogue));
-        Bind(shell->dialogueUI, DialogueUI::Build(screens, def.dialogue));
-        Bind(shell->dialogueFavorUI, DialogueFavorUI::Build(screens, def.dialogue));
-        Bind(shell->dialoguePresentUI, DialoguePresentUI::Build(screens, def.dialogue));
-        Bind(shell->dialogueSelectUI, DialogueSelectUI::Build(screens, def.dialogue));
-        Bind(shell->dialogueEffectUI, DialogueEffectUI::Build(screens, def.dialogue));
-
-        // Directory windows join here as their issues build them.
-        UiBuilder directories = In(root, ShellLayer::Directories);
-        Bind(shell->savePointUpgradeUI,
-             SavePointUpgradeUI::Build(directories, def.art, def.dialogue.continueIcon));
-
-        UiBuilder messages = In(root, ShellLayer::Messages);
-        Bind(shell->popUpUI, PopUpUI::Build(messages, def.art));
-        Bind(shell->confirmPopUpUI, ConfirmPopUpUI::Build(messages, def.art));
-        Bind(shell->alertUI, AlertUI::Build(messages, def.art));
-        Bind(shell->xboxAlertUI, XboxAlertUI::Build(messages, def.art));
-        Bind(shell->saveWarning_, SaveWarning::Build(messages, def.art));
-        Bind(shell->pauseUI, PauseUI::Build(messages, def.art));
-        Bind(shell->applicaitonQuitUI, ApplicaitonQuitUI::Build(messages, def.art));
-
-        UiBuilder toasts = In(root, ShellLayer::Toasts);
-        Bind(shell->toastPopUpUI, ToastPopUpUI::Build(toasts, def.art, def.toast));
+        const std::vector<const ShellWindowEntry*> windows = ShellWindowCatalog::InDrawingOrder();
+        auto next = windows.begin();
+        for (size_t i = 0; i < static_cast<size_t>(ShellLayer::Count); ++i) {
+            const ShellLayer layer = static_cast<ShellLayer>(i);
+            UiBuilder container(shell->Container(layer)->gameObject(), root.theme());
+            for (; next != windows.end() && (*next)->place.layer == layer; ++next) Add(container, **next);
+        }
 
         // Bars over the unsafe bands, in ink so they read as the device's own edge.
         struct Bar {
@@ -138,7 +91,8 @@ struct ShellBuilder {
             *b.field = bar.rect();
         }
 
-        Bind(shell->fadeInFadeOutUI, FadeInFadeOutUI::Build(root, def.fade));
+        for (; next != windows.end() && (*next)->place.order < ShellWindowCatalog::LOADING_ORDER; ++next)
+            Add(root, **next);
 
         UiBuilder loading = root.Image("loading", def.art.loading);
         loading.Anchor(anchor::BottomRight).Size(128, 128).Pos(-64, 64);
@@ -146,15 +100,22 @@ struct ShellBuilder {
         loading.Get<engine::ui::Image>()->raycastTarget = false;
         shell->loading = loading.object();
 
-        Bind(shell->touchEffectUI, TouchEffectUI::Build(root, def.art), false);
+        for (; next != windows.end(); ++next) Add(root, **next);
+
+        std::stable_sort(hides.begin(), hides.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [at, window] : hides)
+            if (window) shell->interfaceWindows_.push_back(window);
     }
 };
 
 CanvasManager* CanvasManager::Create(engine::Runtime& runtime, const CanvasManagerDef& def,
                                      std::string* error) {
     if (instance) return instance;
-    if (std::string e = def.Validate(); !e.empty()) {
-        if (error) *error = std::move(e);
+    std::string invalid = def.Validate();
+    if (invalid.empty()) invalid = ShellWindowCatalog::Validate();
+    if (!invalid.empty()) {
+        if (error) *error = std::move(invalid);
         return nullptr;
     }
     CanvasManager* made = nullptr;
@@ -204,6 +165,10 @@ void CanvasManager::UpdateSafeArea() {
     }
     if (bottomMarginRect) bottomMarginRect->SetSizeDelta({bottomMarginRect->sizeDelta().x, bottom});
     if (topMarginRect) topMarginRect->SetSizeDelta({topMarginRect->sizeDelta().x, screenHeight - top});
+}
+
+void CanvasManager::HideInterfaceWindows() {
+    for (ShellWindow* window : interfaceWindows_) window->Hide();
 }
 
 void CanvasManager::AddChild(ICanvasOrder* /*canvasOrder*/, engine::GameObject* /*child*/) {}

@@ -4,9 +4,9 @@
 // and margin bars fitted to the screen's safe area, and a loading indicator that starts hidden.
 //
 // Created once, by the entry-scene loader, with CanvasManager::Create; it builds every window at once,
-// hidden (the touch effect stays shown), and survives scene loads. A window issue adds its window to
-// the build list in CanvasManager.cpp and binds its registry field there. Each window is registered
-// with the canvas under its field name, so the automation driver reaches "popUpUI/okButton".
+// hidden (the touch effect stays shown), and survives scene loads. The windows are the ones their
+// subsystems registered (ShellWindowCatalog), each bound to its registry field and registered with the
+// canvas under its field name, so the automation driver reaches "popUpUI/okButton".
 //
 // The safe-area fit runs once after the shell is built and again in any frame in which the output size
 // or the safe area has changed. Its figures are canvas units: the safe area in output pixels is divided
@@ -21,12 +21,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Theme.h"
-#include "game/dialogue/DialogueArt.h"
-#include "game/hud/HudArt.h"
 #include "game/shell/FadeInFadeOutUI.h"
 #include "game/shell/ICanvasOrder.h"
 #include "game/shell/ShellArt.h"
 #include "game/shell/ShellLayer.h"
+#include "game/shell/ShellLooks.h"
+#include "game/shell/ShellWindowCatalog.h"
 #include "game/shell/ToastPopUpUI.h"
 
 namespace engine::ui {
@@ -66,6 +66,7 @@ class SaveWarning;
 class SavePointUpgradeUI;
 class SelectControlUI;
 class SettingUI;
+class ShellWindow;
 class SleepUI;
 class TouchEffectUI;
 class TutorialGuideUI;
@@ -76,15 +77,15 @@ class XboxAlertUI;
 
 struct CanvasManagerDef {
     engine::ui::Theme theme = engine::ui::Theme::Plain();
-    ShellArt art;  // all null: plain shapes
-    HudArt hud;    // the play display and sleep screen; all null: plain shapes
-    DialogueArt dialogue;  // the dialogue windows; all null: plain shapes
+    ShellArt art;      // all null: plain shapes
+    ShellLooks looks;  // the other window subsystems' art, by type; a missing one: plain shapes
     FadeInFadeOutUIDef fade;
     ToastPopUpUIDef toast;
 
-    // The theme (art/ui/theme_*.svg), the shell's pictures (art/ui/window_*.svg) and the display's
-    // (art/hud, art/icons) and the dialogue windows' (art/dialogue) of a data folder.
-    // Empty on success, else the file and what is wrong; `out` keeps its durations either way.
+    // The theme (art/ui/theme_*.svg) and the shell's pictures (art/ui/window_*.svg) of a data folder,
+    // then the art every window subsystem registered (ShellWindowCatalog), in its order. Empty on
+    // success, else the file and what is wrong; `out` keeps its durations either way, and its art
+    // unless everything loaded.
     static std::string LoadArt(const std::string& dataFolder, CanvasManagerDef& out);
     // Empty when every value can be used, else the first wrong one, by window and field.
     std::string Validate() const;
@@ -95,7 +96,8 @@ class CanvasManager : public engine::Behaviour {
     static CanvasManager* instance;  // the shell; null until created
 
     // Builds the shell as a root of the active scene (moved to the persistent root on Awake) unless one
-    // exists, which is returned as it is. Null with `error` naming the field when `def` is invalid.
+    // exists, which is returned as it is. Null with `error` naming the field when `def` is invalid, or
+    // the key when two registered windows claim the same one.
     static CanvasManager* Create(engine::Runtime& runtime, const CanvasManagerDef& def,
                                  std::string* error = nullptr);
 
@@ -147,6 +149,8 @@ class CanvasManager : public engine::Behaviour {
 
     // Fits the containers and the top and bottom bars to the canvas's safe area.
     void UpdateSafeArea();
+    // Hides the windows registered with a hide position, lowest first (HideInterfaceUI).
+    void HideInterfaceWindows();
 
     // Clones a window template under the shell, hidden, keeping its local layout; fills `field` with
     // its T component and hands it to AddChild. No flow of the game creates windows this way.
@@ -175,8 +179,10 @@ class CanvasManager : public engine::Behaviour {
 
   private:
     friend struct ShellBuilder;
+    friend struct ShellWindows;  // registers the save warning, whose field only the driver reads
     engine::ui::Canvas* canvas_ = nullptr;
     SaveWarning* saveWarning_ = nullptr;
+    std::vector<ShellWindow*> interfaceWindows_;  // in hide order
     engine::IntSize fittedSize_{};
     engine::Rect fittedSafeArea_{};
 };
