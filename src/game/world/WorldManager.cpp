@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -29,8 +28,6 @@
 #include "game/world/WorldWindows.h"
 
 namespace game {
-
-WorldManager* WorldManager::instance = nullptr;
 
 namespace {
 
@@ -126,19 +123,11 @@ WorldManager::WorldManager(WorldManagerDef def)
       itemPoolSize(std::max(0, def.itemPoolSize)),
       def_(std::move(def)) {}
 
-WorldManager::~WorldManager() {
-    if (instance == this) instance = nullptr;
-}
+WorldManager::~WorldManager() = default;
 
 // --- creation -----------------------------------------------------------------------------------
 
-void WorldManager::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
+void WorldManager::AwakeInstance() {
     if (!cat && player) {
         ownedCat_ = std::make_unique<PlayerWorldCat>(*player);
         cat = ownedCat_.get();
@@ -209,18 +198,6 @@ void WorldManager::Start() {
     }
     if (progress) progress->UpdateSavePoint();
     PlayerMoveStartPosition();
-}
-
-void WorldManager::OnDestroy() {
-    if (registeredAutomation_) {
-        if (auto* automation = runtime().GetSystem<engine::Automation>()) {
-            automation->RemoveStateMember("world");
-            automation->RemoveStateMember("suppliers");
-            automation->RemoveStateMember("items");
-        }
-        registeredAutomation_ = false;
-    }
-    if (instance == this) instance = nullptr;
 }
 
 // --- the clock ----------------------------------------------------------------------------------
@@ -574,12 +551,9 @@ void WorldManager::Notify() {
 // --- automation -----------------------------------------------------------------------------------
 
 void WorldManager::RegisterAutomation() {
-    auto* automation = runtime().GetSystem<engine::Automation>();
-    if (!automation) return;
-    automation->SetStateMember("world", [this] { return WorldState(); });
-    automation->SetStateMember("suppliers", [this] { return SuppliersState(); });
-    automation->SetStateMember("items", [this] { return ItemsState(); });
-    registeredAutomation_ = true;
+    AddStateMember("world", [this] { return WorldState(); });
+    AddStateMember("suppliers", [this] { return SuppliersState(); });
+    AddStateMember("items", [this] { return ItemsState(); });
 }
 
 nlohmann::json WorldManager::WorldState() const {

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "game/core/SingleInstance.h"
 #include "game/data/Dictionary.h"
 #include "game/data/ILocalizationObsever.h"
 
@@ -60,10 +60,8 @@ struct WorldManagerDef {
     static WorldManagerDef Town();
 };
 
-class WorldManager : public engine::Behaviour, public ILocalizationObsever {
+class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, public ILocalizationObsever {
   public:
-    static WorldManager* instance;  // the first one created; null when there is none
-
     // Routine names (for StopRoutine / IsRoutineRunning).
     static constexpr const char* ROUTINE_SWITCH_NIGHT = "SwitchNight";
     static constexpr const char* ROUTINE_SLEEP_WARNING = "ShowSleepWarningToast";
@@ -188,10 +186,9 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     nlohmann::json ItemsState() const;
 
     // Lifecycle.
-    void Awake() override;   // singleton, Init, pools, camera on the cat, LoadSaveData, Notify
-    void Start() override;   // first frame: display callbacks, save point, cat placement
-    void Update() override;  // DecTime
-    void OnDestroy() override;
+    void AwakeInstance() override;  // Init, pools, camera on the cat, LoadSaveData, Notify, driver members
+    void Start() override;          // first frame: display callbacks, save point, cat placement
+    void Update() override;         // DecTime
 
   private:
     void Init();
@@ -210,7 +207,6 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     WorldManagerDef def_;
     std::unique_ptr<WorldCat> ownedCat_;          // the link made over `player`
     std::unique_ptr<WorldWindows> ownedWindows_;  // the link made over the window shell
-    bool registeredAutomation_ = false;
 };
 
 void to_json(nlohmann::json& j, const WorldManager::SaveData& s);
