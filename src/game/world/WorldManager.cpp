@@ -185,14 +185,19 @@ void WorldManager::InitItem() {
 
 void WorldManager::Start() {
     if (windows) {
+        // The display's windows hold the clock on their own account: closing one gives it back only
+        // when nothing else holds it.
         windows->InitGameUI(
             [this] {
                 if (cat) cat->TargetPositionToCurrentPosition();
-                StopTime();
+                clockHolds.Hold(ClockHolds::Holder::Display);
+                RunClock(false);
                 if (cat) cat->StopTime();
             },
             [this] {
-                StartTime();
+                clockHolds.Release(ClockHolds::Holder::Display);
+                if (clockHolds.IsHeld()) return;
+                RunClock(true);
                 if (cat) cat->StartTime();
             });
     }
@@ -218,13 +223,18 @@ void WorldManager::DecTime() {
 }
 
 void WorldManager::StartTime() {
-    isDecTime = true;
-    SetActiveAnimatorCars(true);
+    clockHolds.Release(ClockHolds::Holder::Town);
+    if (!clockHolds.IsHeld()) RunClock(true);
 }
 
 void WorldManager::StopTime() {
-    isDecTime = false;
-    SetActiveAnimatorCars(false);
+    clockHolds.Hold(ClockHolds::Holder::Town);
+    RunClock(false);
+}
+
+void WorldManager::RunClock(bool run) {
+    isDecTime = run;
+    SetActiveAnimatorCars(run);
 }
 
 void WorldManager::SetActiveAnimatorCars(bool active) {
@@ -267,6 +277,7 @@ void WorldManager::GameStart() {
     if (cat) cat->GameStart(start, rainy);
     if (gameCamera) gameCamera->InitPosition(start.x, start.y);
     // 8. The clock.
+    clockHolds.Clear();
     isDecTime = true;
     time = 0;
     SetActiveAnimatorCars(true);
@@ -289,8 +300,7 @@ void WorldManager::GameStart() {
 engine::Routine WorldManager::SwitchNight() {
     while (time < halfOfDay) co_await engine::NextFrame{};
     if (cat) cat->SetControl(false);
-    isDecTime = false;
-    SetActiveAnimatorCars(false);
+    StopTime();  // the town holds the clock while night falls
     if (cat) cat->StopTime();
     if (gameCamera) {
         gameCamera->ToNight([this] { BlindAction(); }, [this] { NightAction(); });
@@ -312,10 +322,11 @@ void WorldManager::BlindAction() {
 }
 
 void WorldManager::NightAction() {
-    if (cat) cat->SetControl(true);
-    isDecTime = true;
-    SetActiveAnimatorCars(true);
-    if (cat) cat->StartTime();
+    StartTime();
+    // A display window open over the arrival gives the cat back itself, when it closes.
+    if (clockHolds.IsHeld() || !cat) return;
+    cat->SetControl(true);
+    cat->StartTime();
 }
 
 void WorldManager::NightOver() {

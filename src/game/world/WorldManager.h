@@ -22,6 +22,7 @@
 #include "game/core/SingleInstance.h"
 #include "game/data/Dictionary.h"
 #include "game/data/ILocalizationObsever.h"
+#include "game/world/ClockHolds.h"
 
 namespace engine {
 class Animator;
@@ -116,6 +117,7 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     WorldDateTime waitTime{};
     engine::Vec2 playerSavePointInterval;  // the cat's start offset from the save point
     bool isDecTime = false;                // the clock runs
+    ClockHolds clockHolds;                 // who keeps it stopped; cleared each morning
     bool isLoadedData = false;             // the stored run is loaded into the managers
 
     // Pools, owned for the life of the application (objects are children of this object).
@@ -141,8 +143,10 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     void Ending();
     // The run's end while `progress` is not linked: the alert window with RUN_END_NOTICE.
     void ShowRunEndNotice();
-    void StartTime();  // runs the clock, the cars and the traffic lights
-    void StopTime();   // stops them
+    // The town's hold on the clock (see ClockHolds): StopTime stops the clock, the cars and the traffic
+    // lights; StartTime lets go and runs them again, unless a display window still holds them.
+    void StartTime();
+    void StopTime();
     // Night transition callbacks: halfway (screen covered) and at arrival.
     void BlindAction();
     void NightAction();
@@ -196,6 +200,7 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     void InitSpecialItem();
     void InitItem();
     void DecTime();
+    void RunClock(bool run);  // the clock, the cars and the traffic lights, holds aside
     void ResetWorldObjects();
     void PlayBackgroundMusic(const std::string& fileName);
     engine::Routine SwitchNight();
