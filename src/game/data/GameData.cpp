@@ -26,8 +26,6 @@ namespace game {
 
 namespace fs = std::filesystem;
 
-GameData* GameData::instance = nullptr;
-
 namespace {
 
 double Now() {
@@ -68,27 +66,13 @@ std::string FilesBelow(const fs::path& root, std::initializer_list<const char*> 
 
 GameData::GameData(GameDataDef def) : def_(std::move(def)) {}
 
-GameData::~GameData() {
-    if (instance == this) instance = nullptr;
-}
-
-void GameData::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    runtime().DontDestroyOnLoad(gameObject());
+void GameData::AwakeInstance() {
     StartRoutine("LoadFiles", LoadFiles());
 }
 
 void GameData::Start() {
     // Built inactive, the object could not run the routine from Awake; it can now.
     if (instance == this && !loadingStarted_) StartRoutine("LoadFiles", LoadFiles());
-}
-
-void GameData::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 const SystemItem& GameData::GetSystem() const {

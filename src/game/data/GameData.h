@@ -11,8 +11,8 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Behaviour.h"
 #include "engine/render/Picture.h"
+#include "game/core/SingleInstance.h"
 #include "game/data/AchievementItem.h"
 #include "game/data/CutSceneDialogueItem.h"
 #include "game/data/CutSceneItem.h"
@@ -48,18 +48,15 @@ struct GameDataDef {
     std::vector<AnimatorControllerPtr> runtimeAnimatorControllers;
 };
 
-class GameData : public engine::Behaviour {
+class GameData : public SingleInstance<GameData, Survival::Always> {
   public:
-    static GameData* instance;  // the first one created; null when there is none
     static constexpr const char* SYSTEM_ID = "SYSTEM";
 
     explicit GameData(GameDataDef def);
-    ~GameData() override;
 
-    // Singleton rule, survive scene loads, start LoadFiles.
-    void Awake() override;
+    // Starts LoadFiles.
+    void AwakeInstance() override;
     void Start() override;
-    void OnDestroy() override;
 
     bool IsReady() const { return isReady; }
     // Empty while loading and once ready; otherwise "<file>: <what is wrong>".

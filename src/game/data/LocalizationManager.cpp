@@ -13,22 +13,9 @@
 
 namespace game {
 
-LocalizationManager* LocalizationManager::instance = nullptr;
-
 LocalizationManager::LocalizationManager(LocalizationManagerDef def) : def_(std::move(def)) {}
 
-LocalizationManager::~LocalizationManager() {
-    if (instance == this) instance = nullptr;
-}
-
-void LocalizationManager::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    runtime().DontDestroyOnLoad(gameObject());
-
+void LocalizationManager::AwakeInstance() {
     if (SecureStore::GetNonSecInt(SecureStore::Keys::INT_LANGUAGE, LANGUAGE_NONE) == LANGUAGE_NONE) {
         const auto* platform = runtime().GetSystem<engine::Platform>();
         const int code = LanguageCodeFor(platform ? platform->SystemLanguage() : std::string());
@@ -54,10 +41,6 @@ void LocalizationManager::Awake() {
 void LocalizationManager::Start() {
     // Built inactive, the object could not run the routine from Awake; it can now.
     if (instance == this && !loadingStarted_) StartLoading();
-}
-
-void LocalizationManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void LocalizationManager::StartLoading() {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/ui/FontLibrary.h"
+#include "game/core/SingleInstance.h"
 #include "game/data/Dictionary.h"
 #include "game/data/ILocalizationObsever.h"
 #include "game/data/LocalizationItem.h"
@@ -29,7 +29,7 @@ struct LocalizationManagerDef {
     engine::ui::FontId RuFont = engine::ui::kInvalidFont;
 };
 
-class LocalizationManager : public engine::Behaviour {
+class LocalizationManager : public SingleInstance<LocalizationManager, Survival::Always> {
   public:
     // The stored language codes (the platform's own numbers for these languages); 0 = not chosen yet.
     static constexpr int LANGUAGE_NONE = 0;
@@ -41,16 +41,13 @@ class LocalizationManager : public engine::Behaviour {
     static constexpr int LANGUAGE_RUSSIAN = 30;
     static constexpr int LANGUAGE_FRENCH = 14;
 
-    static LocalizationManager* instance;  // the first one created; null when there is none
     static constexpr const char* LOADING_ROUTINE = "LoadLocalizedFile";
 
     explicit LocalizationManager(LocalizationManagerDef def = {});
-    ~LocalizationManager() override;
 
-    // Singleton rule, survive scene loads, first-launch language, start loading, fill the fonts.
-    void Awake() override;
+    // First-launch language, start loading, fill the fonts.
+    void AwakeInstance() override;
     void Start() override;
-    void OnDestroy() override;
 
     bool IsReady() const { return isReady; }
     // Empty unless the last load failed; then "<path>: <what is wrong>".

@@ -11,6 +11,7 @@
 #include "game/hud/HudLook.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/PauseUI.h"
+#include "game/world/WorldManager.h"
 
 namespace game {
 
@@ -175,9 +176,19 @@ void GameUI::IsActiveGameUI(bool active) {
     SetButtonsInteractable();
 }
 
+bool GameUI::ButtonsOn() const {
+    const WorldManager* world = WorldManager::instance;
+    return isActiveGameUI && !(world && world->clockHolds.IsHeldBy(ClockHolds::Holder::Town));
+}
+
 void GameUI::SetButtonsInteractable() {
+    const bool on = ButtonsOn();
     for (engine::ui::Button* b : {pauseButton, settingsButton, npcListButton})
-        if (b) b->interactable = isActiveGameUI;
+        if (b) b->interactable = on;
+}
+
+void GameUI::LateUpdate() {
+    SetButtonsInteractable();
 }
 
 void GameUI::Init(Callback before, Callback after) {
@@ -219,7 +230,7 @@ void GameUI::HideItemUseEffect() {
 }
 
 void GameUI::OnPauseButton() {
-    if (!isActiveGameUI) return;
+    if (!ButtonsOn()) return;
     CanvasManager* shell = CanvasManager::instance;
     if (!shell || !shell->pauseUI) return;
     PlayButtonSound();
@@ -229,21 +240,21 @@ void GameUI::OnPauseButton() {
 }
 
 void GameUI::OnNpcListButton() {
-    if (!isActiveGameUI) return;
+    if (!ButtonsOn()) return;
     // Joins here when the character list is built: click sound, settingBeforeAction,
     // npcLikeListUI->Init(settingAfterAction), npcLikeListUI shown. Until then the button stays
     // quiet and play goes on.
 }
 
 void GameUI::OnSettingsButton() {
-    if (!isActiveGameUI) return;
+    if (!ButtonsOn()) return;
     // Joins here when the settings window is built: click sound, settingBeforeAction,
     // settingUI->Init(settingAfterAction), settingUI shown. Until then the button stays quiet and play
     // goes on.
 }
 
 void GameUI::OnApplicationPause(bool paused) {
-    if (paused && IsShown() && isActiveGameUI) OnPauseButton();
+    if (paused && IsShown() && ButtonsOn()) OnPauseButton();
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 // window; hidden, nothing is given back.
 //
 // The three buttons answer only while IsActiveGameUI is on (the cat switches it off each morning and
-// on once it has woken). Each clicks, runs settingBeforeAction (play stops) and opens its window with
+// on once it has woken) and no window of the town holds the clock (a conversation, a pop-up, the
+// night falling: see ClockHolds), so nothing the display opens can start the clock under one of
+// those. Each clicks, runs settingBeforeAction (play stops) and opens its window with
 // settingAfterAction as the window's closing callback (play resumes). A window not built yet is not
 // opened and nothing is stopped, so play never waits on a window that is not there. The application
 // going to the background while the display is shown with its buttons on opens the pause window.
@@ -56,6 +58,8 @@ class GameUI : public ShellWindow {
     void OnSettingsButton();
 
     void OnApplicationPause(bool paused) override;
+    // The buttons' look follows the town's hold, which is taken and let go from many places.
+    void LateUpdate() override;
 
     engine::ui::Slider* timeSlider = nullptr;
     engine::ui::Slider* lifeSlider = nullptr;
@@ -78,6 +82,7 @@ class GameUI : public ShellWindow {
     }
 
   private:
+    bool ButtonsOn() const;  // awake, and the town does not hold the clock
     void SetButtonsInteractable();
 
     Callback settingBeforeAction = DoNothing();

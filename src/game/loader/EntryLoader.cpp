@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
@@ -14,8 +13,6 @@
 
 namespace game {
 
-EntryLoader* EntryLoader::instance = nullptr;
-
 EntryLoader::EntryLoader(EntryLoaderDef def)
     : localizationManager(std::move(def.localizationManager)),
       canvasManager(std::move(def.canvasManager)),
@@ -26,35 +23,13 @@ EntryLoader::EntryLoader(EntryLoaderDef def)
       gameSceneNumber_(def.gameSceneNumber),
       onFailure_(std::move(def.onFailure)) {}
 
-EntryLoader::~EntryLoader() {
-    if (instance == this) instance = nullptr;
-}
-
-void EntryLoader::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    runtime().DontDestroyOnLoad(gameObject());
-    if (auto* automation = runtime().GetSystem<engine::Automation>()) {
-        automation->SetStateMember("store", [] { return StoreState(); });
-        registeredStore_ = true;
-    }
+void EntryLoader::AwakeInstance() {
+    AddStateMember("store", [] { return StoreState(); });
 }
 
 void EntryLoader::Start() {
     if (instance != this || stage_ != Stage::NotStarted) return;
     StartRoutine(ROUTINE, StartUp());
-}
-
-void EntryLoader::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    if (registeredStore_) {
-        if (auto* automation = runtime().GetSystem<engine::Automation>())
-            automation->RemoveStateMember("store");
-    }
 }
 
 void EntryLoader::Fail(std::string message) {

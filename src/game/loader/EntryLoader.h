@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "game/core/SingleInstance.h"
 #include "game/loader/ManagerTemplate.h"
 
 namespace game {
@@ -31,20 +31,17 @@ struct EntryLoaderDef {
     std::function<void(const std::string& message)> onFailure;
 };
 
-class EntryLoader : public engine::Behaviour {
+class EntryLoader : public SingleInstance<EntryLoader, Survival::Always> {
   public:
-    static EntryLoader* instance;  // the first one created; null when there is none
     static constexpr int TARGET_FRAME_RATE = 60;
     static constexpr const char* ROUTINE = "StartUp";
 
     explicit EntryLoader(EntryLoaderDef def);
-    ~EntryLoader() override;
 
-    // Singleton rule and survival across the scene change; registers the driver's `store` member.
-    void Awake() override;
+    // Registers the driver's `store` member.
+    void AwakeInstance() override;
     // Runs the start-up routine (first frame).
     void Start() override;
-    void OnDestroy() override;
 
     // Where start-up is: waiting for text, waiting for content, done (game scene requested), failed.
     enum class Stage { NotStarted, WaitingForText, WaitingForContent, Done, Failed };
@@ -70,7 +67,6 @@ class EntryLoader : public engine::Behaviour {
     std::function<void(const std::string&)> onFailure_;
     Stage stage_ = Stage::NotStarted;
     std::string failure_;
-    bool registeredStore_ = false;
 };
 
 }  // namespace game

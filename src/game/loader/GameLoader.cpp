@@ -9,25 +9,7 @@
 
 namespace game {
 
-GameLoader* GameLoader::instance = nullptr;
-
 GameLoader::GameLoader(GameLoaderDef d) : def(std::move(d)) {}
-
-GameLoader::~GameLoader() {
-    if (instance == this) instance = nullptr;
-}
-
-void GameLoader::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
-
-void GameLoader::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 bool GameLoader::CreateManagers() {
     engine::Runtime& rt = runtime();

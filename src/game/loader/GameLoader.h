@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "game/core/SingleInstance.h"
 #include "game/loader/ManagerTemplate.h"
 
 namespace game {
@@ -31,18 +31,12 @@ struct GameLoaderDef {
     std::function<void(const std::string& message)> onFailure;
 };
 
-class GameLoader : public engine::Behaviour {
+class GameLoader : public SingleInstance<GameLoader, Survival::Never> {
   public:
-    static GameLoader* instance;  // the first one created; null when there is none
-
     explicit GameLoader(GameLoaderDef def);
-    ~GameLoader() override;
 
-    // Singleton rule.
-    void Awake() override;
     // The creation step (first frame; runs to the end in that frame).
     void Start() override;
-    void OnDestroy() override;
 
     // The managers in creation order: the cloud manager comes last although its field stands earlier.
     // Each entry is created only when absent. False, with failure() set, when one cannot be built; the

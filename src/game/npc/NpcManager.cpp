@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/data/GameData.h"
@@ -11,8 +10,6 @@
 #include "game/npc/NpcPlayLink.h"
 
 namespace game {
-
-NpcManager* NpcManager::instance = nullptr;
 
 engine::Prefab NpcManager::Template(std::function<void(NpcManager&)> setUp) {
     return [setUp = std::move(setUp)](engine::GameObject* parent) {
@@ -26,31 +23,11 @@ engine::Prefab NpcManager::Template(std::function<void(NpcManager&)> setUp) {
 
 NpcManager::NpcManager() = default;
 
-NpcManager::~NpcManager() {
-    if (instance == this) instance = nullptr;
-}
+NpcManager::~NpcManager() = default;
 
-void NpcManager::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
+void NpcManager::AwakeInstance() {
     Init();
-    if (auto* automation = runtime().GetSystem<engine::Automation>()) {
-        automation->SetStateMember(STATE_MEMBER, [this] { return AutomationState(); });
-        registeredAutomation_ = true;
-    }
-}
-
-void NpcManager::OnDestroy() {
-    if (registeredAutomation_) {
-        if (auto* automation = runtime().GetSystem<engine::Automation>())
-            automation->RemoveStateMember(STATE_MEMBER);
-        registeredAutomation_ = false;
-    }
-    if (instance == this) instance = nullptr;
+    AddStateMember(STATE_MEMBER, [this] { return AutomationState(); });
 }
 
 void NpcManager::Init() {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/store/StoreStatus.h"
+#include "game/core/SingleInstance.h"
 #include "game/data/Dictionary.h"
 #include "game/npc/Npc.h"
 
@@ -23,9 +23,8 @@ namespace game {
 class NpcDialogueLink;
 class NpcPlayLink;
 
-class NpcManager : public engine::Behaviour {
+class NpcManager : public SingleInstance<NpcManager, Survival::WhenRoot> {
   public:
-    static NpcManager* instance;                         // the first one created; null when there is none
     static constexpr const char* STATE_MEMBER = "npcs";  // the automation driver's member
 
     // The record under OBJECT_NPC_MANAGER_DATA.
@@ -79,11 +78,9 @@ class NpcManager : public engine::Behaviour {
 
     nlohmann::json AutomationState() const;  // the driver's `npcs`: by character id
 
-    void Awake() override;  // singleton, links, Init, driver member
-    void OnDestroy() override;
+    void AwakeInstance() override;  // Init, driver member
 
   private:
-    bool registeredAutomation_ = false;
 };
 
 void to_json(nlohmann::json& j, const NpcManager::SaveData& s);

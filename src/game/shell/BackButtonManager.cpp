@@ -2,13 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Automation.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 
 namespace game {
-
-BackButtonManager* BackButtonManager::instance = nullptr;
 
 engine::Prefab BackButtonManager::Template() {
     return [](engine::GameObject* parent) {
@@ -32,18 +29,8 @@ void BackButtonManager::SetPreviousAction() {
     backButtonActionStack.pop_back();
 }
 
-void BackButtonManager::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
-    if (auto* automation = runtime().GetSystem<engine::Automation>()) {
-        automation->SetStateMember("backAction",
-                                   [this] { return nlohmann::json(backButtonActionStack.size()); });
-        registeredState_ = true;
-    }
+void BackButtonManager::AwakeInstance() {
+    AddStateMember("backAction", [this] { return nlohmann::json(backButtonActionStack.size()); });
 }
 
 void BackButtonManager::Update() {
@@ -51,14 +38,6 @@ void BackButtonManager::Update() {
     if (!input || !input->backReleased()) return;
     // The action may set or pop actions itself (a window closing); RunCallback runs a copy.
     RunCallback(backbButtonAction);
-}
-
-void BackButtonManager::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    if (registeredState_)
-        if (auto* automation = runtime().GetSystem<engine::Automation>())
-            automation->RemoveStateMember("backAction");
 }
 
 }  // namespace game

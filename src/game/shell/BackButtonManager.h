@@ -9,16 +9,14 @@
 // Template(). The automation driver's `state` gets `backAction`: the depth of the stack.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
+#include "game/core/SingleInstance.h"
 #include "game/shell/Callback.h"
 
 namespace game {
 
-class BackButtonManager : public engine::Behaviour {
+class BackButtonManager : public SingleInstance<BackButtonManager, Survival::WhenRoot> {
   public:
-    static BackButtonManager* instance;  // the first one created; null when there is none
-
     // Builds "BackButtonManager" with this component.
     static engine::Prefab Template();
 
@@ -31,18 +29,14 @@ class BackButtonManager : public engine::Behaviour {
 
     size_t StackDepth() const { return backButtonActionStack.size(); }
 
-    // Singleton rule, survive scene loads, the driver's state member.
-    void Awake() override;
+    // The driver's state member.
+    void AwakeInstance() override;
     void Update() override;
-    void OnDestroy() override;
 
     // Earlier actions, most recent at the back. Never cleared: one entry per action set, one fewer per
     // SetPreviousAction with a non-empty stack.
     std::vector<Callback> backButtonActionStack;
     Callback backbButtonAction;
-
-  private:
-    bool registeredState_ = false;
 };
 
 }  // namespace game

@@ -18,8 +18,6 @@ namespace game {
 using engine::ui::UiBuilder;
 namespace anchor = engine::ui::anchor;
 
-CanvasManager* CanvasManager::instance = nullptr;
-
 std::string CanvasManagerDef::LoadArt(const std::string& dataFolder, CanvasManagerDef& out) {
     engine::ui::Theme theme;
     std::string error;
@@ -129,14 +127,8 @@ CanvasManager* CanvasManager::Create(engine::Runtime& runtime, const CanvasManag
     return made;
 }
 
-void CanvasManager::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
+void CanvasManager::AwakeInstance() {
     if (!canvas_) canvas_ = gameObject()->GetComponent<engine::ui::Canvas>();
-    if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
     if (loading) loading->SetActive(false);
     UpdateSafeArea();
 }
@@ -177,10 +169,6 @@ void CanvasManager::SetMarginRect(const engine::Prefab& marginTemplate, engine::
                                   engine::GameObject* parent) {
     engine::GameObject* clone = runtime().Instantiate(marginTemplate, parent);
     field = clone->GetComponent<engine::ui::RectTransform>();
-}
-
-void CanvasManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 }  // namespace game

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Theme.h"
+#include "game/core/SingleInstance.h"
 #include "game/shell/FadeInFadeOutUI.h"
 #include "game/shell/ICanvasOrder.h"
 #include "game/shell/ShellArt.h"
@@ -91,10 +91,8 @@ struct CanvasManagerDef {
     std::string Validate() const;
 };
 
-class CanvasManager : public engine::Behaviour {
+class CanvasManager : public SingleInstance<CanvasManager, Survival::WhenRoot> {
   public:
-    static CanvasManager* instance;  // the shell; null until created
-
     // Builds the shell as a root of the active scene (moved to the persistent root on Awake) unless one
     // exists, which is returned as it is. Null with `error` naming the field when `def` is invalid, or
     // the key when two registered windows claim the same one.
@@ -173,9 +171,8 @@ class CanvasManager : public engine::Behaviour {
     }
     SaveWarning* saveWarning() const { return saveWarning_; }  // held here for the driver only
 
-    void Awake() override;       // singleton, survive scene loads, hide loading, fit the safe area
-    void LateUpdate() override;  // fit again when the output size or the safe area changed
-    void OnDestroy() override;
+    void AwakeInstance() override;  // hide loading, fit the safe area
+    void LateUpdate() override;     // fit again when the output size or the safe area changed
 
   private:
     friend struct ShellBuilder;

@@ -4,15 +4,12 @@
 
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
 
 namespace game {
-
-SoundManager* SoundManager::instance = nullptr;
 
 engine::Prefab SoundManager::Template(SoundManagerDef def) {
     return [def = std::move(def)](engine::GameObject* parent) -> engine::GameObject* {
@@ -36,20 +33,8 @@ SoundManager::SoundManager(engine::AudioChannel* bgmSource, std::vector<engine::
       BGMSource(bgmSource),
       buttonSoundFileName(std::move(buttonSoundFileName_)) {}
 
-SoundManager::~SoundManager() {
-    if (instance == this) instance = nullptr;
-}
-
-void SoundManager::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    runtime().DontDestroyOnLoad(gameObject());
-    if (auto* automation = runtime().GetSystem<engine::Automation>()) {
-        automation->SetStateMember(STATE_MEMBER, [this] { return AutomationState(); });
-    }
+void SoundManager::AwakeInstance() {
+    AddStateMember(STATE_MEMBER, [this] { return AutomationState(); });
     if (SecureStore::GetNonSecBool(SecureStore::Keys::IS_ENABLE_BGM, true)) {
         EnableBGM();
     } else {
@@ -60,13 +45,6 @@ void SoundManager::Awake() {
     } else {
         DisableSFX();
     }
-}
-
-void SoundManager::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    if (auto* automation = runtime().GetSystem<engine::Automation>())
-        automation->RemoveStateMember(STATE_MEMBER);
 }
 
 nlohmann::json SoundManager::AutomationState() const {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
+#include "game/core/SingleInstance.h"
 
 namespace engine {
 class AudioChannel;
@@ -28,10 +28,8 @@ struct SoundManagerDef {
     std::string buttonSoundFileName = "button";
 };
 
-class SoundManager : public engine::Behaviour {
+class SoundManager : public SingleInstance<SoundManager, Survival::Always> {
   public:
-    static SoundManager* instance;  // the first one created; null when there is none
-
     // Builds "SoundManager" with a "BGM" child channel and "SFX0".."SFXn" effect channels.
     static engine::Prefab Template(SoundManagerDef def = {});
 
@@ -39,11 +37,9 @@ class SoundManager : public engine::Behaviour {
     // as long as the manager). None may be null; at least one effect channel.
     SoundManager(engine::AudioChannel* bgmSource, std::vector<engine::AudioChannel*> sfxSources,
                  std::string buttonSoundFileName);
-    ~SoundManager() override;
 
-    // Singleton rule, survive scene loads, apply the stored switches.
-    void Awake() override;
-    void OnDestroy() override;
+    // The driver's member, then the stored switches.
+    void AwakeInstance() override;
 
     // Switches the music to `clip` (not owned; may be null only to do nothing).
     void PlayBackground(const engine::AudioClip* clip);

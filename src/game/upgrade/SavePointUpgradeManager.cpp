@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
@@ -18,8 +17,6 @@
 #include "game/world/WorldPictures.h"
 
 namespace game {
-
-SavePointUpgradeManager* SavePointUpgradeManager::instance = nullptr;
 
 namespace {
 
@@ -74,32 +71,12 @@ engine::Prefab SavePointUpgradeManager::Template(SavePointUpgradeManagerDef def,
 SavePointUpgradeManager::SavePointUpgradeManager(SavePointUpgradeManagerDef def)
     : itemVariable(def.itemVariable), npcSound(def.npcSound), def_(std::move(def)) {}
 
-SavePointUpgradeManager::~SavePointUpgradeManager() {
-    if (instance == this) instance = nullptr;
-}
+SavePointUpgradeManager::~SavePointUpgradeManager() = default;
 
-void SavePointUpgradeManager::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
+void SavePointUpgradeManager::AwakeInstance() {
     Init();
     LoadSaveData();
-    if (auto* automation = runtime().GetSystem<engine::Automation>()) {
-        automation->SetStateMember(STATE_MEMBER, [this] { return AutomationState(); });
-        registeredAutomation_ = true;
-    }
-}
-
-void SavePointUpgradeManager::OnDestroy() {
-    if (registeredAutomation_) {
-        if (auto* automation = runtime().GetSystem<engine::Automation>())
-            automation->RemoveStateMember(STATE_MEMBER);
-        registeredAutomation_ = false;
-    }
-    if (instance == this) instance = nullptr;
+    AddStateMember(STATE_MEMBER, [this] { return AutomationState(); });
 }
 
 // --- stages ---------------------------------------------------------------------------------------

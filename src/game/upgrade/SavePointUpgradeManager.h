@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/store/StoreStatus.h"
+#include "game/core/SingleInstance.h"
 #include "game/data/SavePointUpgradeItem.h"
 
 namespace engine {
@@ -35,10 +35,8 @@ struct SavePointUpgradeManagerDef {
     std::string Validate() const;
 };
 
-class SavePointUpgradeManager : public engine::Behaviour {
+class SavePointUpgradeManager : public SingleInstance<SavePointUpgradeManager, Survival::WhenRoot> {
   public:
-    static SavePointUpgradeManager* instance;  // the first one created; null when there is none
-
     static constexpr const char* TAG_SAVE_POINT_UPGRADE_NPC = "SavePointUpgradeNpc";
     static constexpr const char* TUTORIAL_ACTIVE_GUIDE_3 = "TUTORIAL_ACTIVE_GUIDE_3";
     static constexpr const char* MAX_LEVEL_TEXT = "SAVE_POINT_UPGRADE_UI_MAX_LEVEL";
@@ -122,8 +120,7 @@ class SavePointUpgradeManager : public engine::Behaviour {
 
     nlohmann::json AutomationState() const;  // upgradeLevel, isLevelUp, upgradeItemDic, x, y
 
-    void Awake() override;  // singleton, links, Init, LoadSaveData, driver member
-    void OnDestroy() override;
+    void AwakeInstance() override;  // Init, LoadSaveData, driver member
 
   private:
     void SavePointUpgradeExitAction();  // hides the window, play resumes
@@ -134,7 +131,6 @@ class SavePointUpgradeManager : public engine::Behaviour {
     int TopLevel() const;  // last index of the list, -1 when empty
 
     SavePointUpgradeManagerDef def_;
-    bool registeredAutomation_ = false;
 };
 
 void to_json(nlohmann::json& j, const SavePointUpgradeManager::SaveData& s);

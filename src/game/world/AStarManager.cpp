@@ -6,8 +6,6 @@
 
 namespace game {
 
-AStarManager* AStarManager::instance = nullptr;
-
 engine::Prefab AStarManager::Template() {
     return [](engine::GameObject* parent) -> engine::GameObject* {
         engine::Runtime& runtime = parent ? parent->runtime() : engine::Runtime::Current();
@@ -15,23 +13,6 @@ engine::Prefab AStarManager::Template() {
         root->AddComponent<AStarManager>();
         return root;
     };
-}
-
-AStarManager::~AStarManager() {
-    if (instance == this) instance = nullptr;
-}
-
-void AStarManager::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    runtime().DontDestroyOnLoad(gameObject());
-}
-
-void AStarManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void AStarManager::AStarScan() {

@@ -1,23 +1,17 @@
 #pragma once
 // Re-scans the path-finding grid on request, at the end of the frame that asked, so objects shown or
 // hidden during that frame are in place when the grid is read. Created by the game scene's loader.
-#include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
+#include "game/core/SingleInstance.h"
 
 namespace game {
 
-class AStarManager : public engine::Behaviour {
+class AStarManager : public SingleInstance<AStarManager, Survival::Always> {
   public:
-    static AStarManager* instance;  // the first one created; null when there is none
     static constexpr const char* ROUTINE = "AStarScan";
 
     // Builds an "AStarManager" object with the component.
     static engine::Prefab Template();
-
-    ~AStarManager() override;
-    // Singleton rule, survive scene loads.
-    void Awake() override;
-    void OnDestroy() override;
 
     // Starts the scan routine: wait for the end of this frame, then scan the whole grid. Several asks in
     // one frame scan once. Without a grid in the runtime it does nothing.

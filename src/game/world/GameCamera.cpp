@@ -13,8 +13,6 @@
 
 namespace game {
 
-GameCamera* GameCamera::instance = nullptr;
-
 namespace {
 
 constexpr int OVERLAY_LAYER = GameCamera::OVERLAY_LAYER;
@@ -156,20 +154,10 @@ engine::Prefab GameCamera::Template() {
     };
 }
 
-void GameCamera::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
+void GameCamera::AwakeInstance() {
     nightMoveSpeed = (std::fabs(nightStartPosition) + std::fabs(nightTargetPosition.x)) / nightMoveTime;
     blindMoveSpeed = (std::fabs(blindStartPosition) + std::fabs(blindTargetPosition.x)) / nightMoveTime;
     gameObject()->SetActive(false);
-}
-
-void GameCamera::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void GameCamera::InitPosition(float x, float y) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "game/core/SingleInstance.h"
 #include "game/world/WorldCameraLink.h"
 
 namespace engine {
@@ -21,9 +21,8 @@ class ParticleEmitter;
 
 namespace game {
 
-class GameCamera : public engine::Behaviour, public WorldCameraLink {
+class GameCamera : public SingleInstance<GameCamera, Survival::WhenRoot>, public WorldCameraLink {
   public:
-    static GameCamera* instance;  // the first one created; null when there is none
     static constexpr const char* ROUTINE_SLIDE = "NightMove";
     static constexpr const char* INVOKE_BLIND = "BlindAction";
     // The overlays draw in this sorting layer, above everything in the town, in these orders. Street
@@ -71,9 +70,8 @@ class GameCamera : public engine::Behaviour, public WorldCameraLink {
     void SetActive(bool shown) override;
     bool IsNight() const override;  // the night tint is shown
 
-    // Singleton rule, survive scene loads, the slide speeds; then the camera hides until a day starts.
-    void Awake() override;
-    void OnDestroy() override;
+    // The slide speeds; then the camera hides until a day starts.
+    void AwakeInstance() override;
 
   private:
     engine::Routine NightMove();

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
@@ -27,8 +26,6 @@
 #include "game/world/WorldWindowsLink.h"
 
 namespace game {
-
-WorldManager* WorldManager::instance = nullptr;
 
 namespace {
 
@@ -124,19 +121,11 @@ WorldManager::WorldManager(WorldManagerDef def)
       itemPoolSize(std::max(0, def.itemPoolSize)),
       def_(std::move(def)) {}
 
-WorldManager::~WorldManager() {
-    if (instance == this) instance = nullptr;
-}
+WorldManager::~WorldManager() = default;
 
 // --- creation -----------------------------------------------------------------------------------
 
-void WorldManager::Awake() {
-    if (instance && instance != this) {
-        runtime().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    if (!gameObject()->parent()) runtime().DontDestroyOnLoad(gameObject());
+void WorldManager::AwakeInstance() {
     Init();
     InitItemSupplier();
     InitSpecialItem();
@@ -146,6 +135,10 @@ void WorldManager::Awake() {
     if (LocalizationManager::instance) LocalizationManager::instance->registerObserver(this);
     Notify();
     RegisterAutomation();
+}
+
+void WorldManager::OnDestroyInstance() {
+    if (LocalizationManager::instance) LocalizationManager::instance->RemoveObserver(this);
 }
 
 void WorldManager::Init() {
@@ -185,28 +178,24 @@ void WorldManager::InitItem() {
 
 void WorldManager::Start() {
     if (links.windows) {
+        // The display's windows hold the clock on their own account: closing one gives it back only
+        // when nothing else holds it.
         links.windows->InitGameUI(engine::Guarded(this,
                                                   [this] {
                                                       if (links.cat) links.cat->TargetPositionToCurrentPosition();
-                                                      StopPlay();
+                                                      clockHolds.Hold(ClockHolds::Holder::Display);
+                                                      RunClock(false);
+                                                      if (links.cat) links.cat->StopTime();
                                                   }),
-                                  engine::Guarded(this, [this] { ResumePlay(); }));
+                                  engine::Guarded(this, [this] {
+                                      clockHolds.Release(ClockHolds::Holder::Display);
+                                      if (clockHolds.IsHeld()) return;
+                                      RunClock(true);
+                                      if (links.cat) links.cat->StartTime();
+                                  }));
     }
     if (links.progress) links.progress->UpdateSavePoint();
     PlayerMoveStartPosition();
-}
-
-void WorldManager::OnDestroy() {
-    if (LocalizationManager::instance) LocalizationManager::instance->RemoveObserver(this);
-    if (registeredAutomation_) {
-        if (auto* automation = runtime().GetSystem<engine::Automation>()) {
-            automation->RemoveStateMember("world");
-            automation->RemoveStateMember("suppliers");
-            automation->RemoveStateMember("items");
-        }
-        registeredAutomation_ = false;
-    }
-    if (instance == this) instance = nullptr;
 }
 
 // --- the clock ----------------------------------------------------------------------------------
@@ -227,13 +216,18 @@ void WorldManager::DecTime() {
 }
 
 void WorldManager::StartTime() {
-    isDecTime = true;
-    SetActiveAnimatorCars(true);
+    clockHolds.Release(ClockHolds::Holder::Town);
+    if (!clockHolds.IsHeld()) RunClock(true);
 }
 
 void WorldManager::StopTime() {
-    isDecTime = false;
-    SetActiveAnimatorCars(false);
+    clockHolds.Hold(ClockHolds::Holder::Town);
+    RunClock(false);
+}
+
+void WorldManager::RunClock(bool run) {
+    isDecTime = run;
+    SetActiveAnimatorCars(run);
 }
 
 void WorldManager::StopPlay() {
@@ -243,6 +237,7 @@ void WorldManager::StopPlay() {
 
 void WorldManager::ResumePlay() {
     StartTime();
+    if (clockHolds.IsHeld()) return;  // the window still holding it resumes the cat when it closes
     if (links.cat) links.cat->StartTime();
 }
 
@@ -286,6 +281,7 @@ void WorldManager::GameStart() {
     if (links.cat) links.cat->GameStart(start, rainy);
     if (links.gameCamera) links.gameCamera->InitPosition(start.x, start.y);
     // 8. The clock.
+    clockHolds.Clear();
     isDecTime = true;
     time = 0;
     SetActiveAnimatorCars(true);
@@ -308,8 +304,7 @@ void WorldManager::GameStart() {
 engine::Routine WorldManager::SwitchNight() {
     while (time < halfOfDay) co_await engine::NextFrame{};
     if (links.cat) links.cat->SetControl(false);
-    isDecTime = false;
-    SetActiveAnimatorCars(false);
+    StopTime();  // the town holds the clock while night falls
     if (links.cat) links.cat->StopTime();
     if (links.gameCamera) {
         links.gameCamera->ToNight(engine::Guarded(this, [this] { BlindAction(); }),
@@ -332,10 +327,11 @@ void WorldManager::BlindAction() {
 }
 
 void WorldManager::NightAction() {
-    if (links.cat) links.cat->SetControl(true);
-    isDecTime = true;
-    SetActiveAnimatorCars(true);
-    if (links.cat) links.cat->StartTime();
+    StartTime();
+    // A display window open over the arrival gives the cat back itself, when it closes.
+    if (clockHolds.IsHeld() || !links.cat) return;
+    links.cat->SetControl(true);
+    links.cat->StartTime();
 }
 
 void WorldManager::NightOver() {
@@ -571,12 +567,9 @@ void WorldManager::Notify() {
 // --- automation -----------------------------------------------------------------------------------
 
 void WorldManager::RegisterAutomation() {
-    auto* automation = runtime().GetSystem<engine::Automation>();
-    if (!automation) return;
-    automation->SetStateMember("world", [this] { return WorldState(); });
-    automation->SetStateMember("suppliers", [this] { return SuppliersState(); });
-    automation->SetStateMember("items", [this] { return ItemsState(); });
-    registeredAutomation_ = true;
+    AddStateMember("world", [this] { return WorldState(); });
+    AddStateMember("suppliers", [this] { return SuppliersState(); });
+    AddStateMember("items", [this] { return ItemsState(); });
 }
 
 nlohmann::json WorldManager::WorldState() const {

@@ -16,12 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "game/core/SingleInstance.h"
 #include "game/data/Dictionary.h"
 #include "game/data/ILocalizationObsever.h"
+#include "game/world/ClockHolds.h"
 
 namespace engine {
 class Animator;
@@ -60,10 +61,8 @@ struct WorldManagerDef {
     static WorldManagerDef Town();
 };
 
-class WorldManager : public engine::Behaviour, public ILocalizationObsever {
+class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, public ILocalizationObsever {
   public:
-    static WorldManager* instance;  // the first one created; null when there is none
-
     // Routine names (for StopRoutine / IsRoutineRunning).
     static constexpr const char* ROUTINE_SWITCH_NIGHT = "SwitchNight";
     static constexpr const char* ROUTINE_SLEEP_WARNING = "ShowSleepWarningToast";
@@ -120,6 +119,7 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     WorldDateTime waitTime{};
     engine::Vec2 playerSavePointInterval;  // the cat's start offset from the save point
     bool isDecTime = false;                // the clock runs
+    ClockHolds clockHolds;                 // who keeps it stopped; cleared each morning
     bool isLoadedData = false;             // the stored run is loaded into the managers
 
     // Pools, owned for the life of the application (objects are children of this object).
@@ -145,9 +145,12 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     void Ending();
     // The run's end while `progress` is not linked: the alert window with RUN_END_NOTICE.
     void ShowRunEndNotice();
-    void StartTime();  // runs the clock, the cars and the traffic lights
-    void StopTime();   // stops them
-    // Play as a window pauses it: the clock, then the cat (may be unlinked); and back the same way.
+    // The town's hold on the clock (see ClockHolds): StopTime stops the clock, the cars and the traffic
+    // lights; StartTime lets go and runs them again, unless a display window still holds them.
+    void StartTime();
+    void StopTime();
+    // Play as a window pauses it: the clock, then the cat (may be unlinked); and back the same way,
+    // the cat going on only once nothing holds the clock.
     void StopPlay();
     void ResumePlay();
     // Night transition callbacks: halfway (screen covered) and at arrival.
@@ -193,10 +196,10 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     nlohmann::json ItemsState() const;
 
     // Lifecycle.
-    void Awake() override;   // singleton, Init, pools, camera on the cat, LoadSaveData, Notify
-    void Start() override;   // first frame: display callbacks, save point, cat placement
-    void Update() override;  // DecTime
-    void OnDestroy() override;
+    void AwakeInstance() override;  // Init, pools, camera on the cat, LoadSaveData, Notify, driver members
+    void OnDestroyInstance() override;  // leaves the localization manager
+    void Start() override;          // first frame: display callbacks, save point, cat placement
+    void Update() override;         // DecTime
 
   private:
     void Init();
@@ -204,6 +207,7 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     void InitSpecialItem();
     void InitItem();
     void DecTime();
+    void RunClock(bool run);  // the clock, the cars and the traffic lights, holds aside
     void ResetWorldObjects();
     void PlayBackgroundMusic(const std::string& fileName);
     engine::Routine SwitchNight();
@@ -213,7 +217,6 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     void RegisterAutomation();
 
     WorldManagerDef def_;
-    bool registeredAutomation_ = false;
 };
 
 void to_json(nlohmann::json& j, const WorldManager::SaveData& s);

@@ -1,6 +1,6 @@
 // The display and the sleep screen driven by the real day cycle and the real cat: the counter and the
 // bars in the morning, eating through the eat-or-drop window, and a night's sleep to the next morning
-// through the sleep screen.
+// through the sleep screen. And the pause window's hold on the clock against the night's.
 #include <fstream>
 
 #include "engine/core/Automation.h"
@@ -17,6 +17,7 @@
 #include "game/links/PlayerLinkSet.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
+#include "game/shell/PauseUI.h"
 #include "game/world/WorldFixture.h"
 
 namespace game::testing {
@@ -78,6 +79,11 @@ class HudInWorldTest : public WorldTest {
         w.press();
     }
 
+    bool Pressable(const std::string& path) {
+        engine::AutomationWidget w;
+        return automation->findWidget(path, w) && w.visible && w.interactable;
+    }
+
     engine::Automation* automation = nullptr;
     CanvasManager* shell = nullptr;
     Player* player = nullptr;
@@ -126,6 +132,56 @@ TEST_F(HudInWorldTest, AMorningEatingAndANightsSleepOnScreen) {
     EXPECT_EQ(world->Day(), 2);
     ASSERT_TRUE(ui->IsShown());
     EXPECT_EQ(ui->dayText->text(), "D-3");
+}
+
+TEST_F(HudInWorldTest, NightFallingHoldsTheClockAndSoDoesAPauseWindowItFallsUnder) {
+    world->GameStart();
+    Frames(1);
+    // The night's slide sets off in the very frame the pause window opens.
+    world->time = world->halfOfDay;
+    Press("gameUI/pauseButton");
+    Frames(1);
+    ASSERT_TRUE(camera.arrive) << "the night is on its way";
+    camera.FinishTransition();
+    EXPECT_FALSE(world->isDecTime) << "the night's arrival does not start the clock under the pause window";
+    EXPECT_FALSE(player->enabled() || player->IsDecTime()) << "nor the cat";
+    Press("pauseUI/exitButton");
+    EXPECT_TRUE(world->isDecTime);
+    EXPECT_TRUE(player->enabled() && player->IsDecTime());
+
+    // The next night falls with the display on screen: its buttons rest until the slide arrives.
+    world->Sleep(false);
+    Frames(8);
+    Press("sleepUI/startButton");
+    Frames(8);
+    ASSERT_EQ(world->Day(), 2);
+    world->time = world->halfOfDay;
+    Frames(1);
+    ASSERT_TRUE(shell->gameUI->IsShown());
+    EXPECT_FALSE(Pressable("gameUI/pauseButton")) << "night is falling";
+    camera.FinishTransition();
+    Frames(1);
+    EXPECT_TRUE(world->isDecTime);
+    EXPECT_TRUE(Pressable("gameUI/pauseButton"));
+}
+
+TEST_F(HudInWorldTest, ADayLeftByThePauseWindowsTitleButtonHoldsNothingTheNextMorning) {
+    world->GameStart();
+    Frames(1);
+    Press("gameUI/pauseButton");
+    Press("pauseUI/TitleButton");
+    EXPECT_FALSE(world->isDecTime);
+
+    world->GameStart();
+    Frames(1);
+    EXPECT_TRUE(world->isDecTime);
+    // A town window and a pause window, one after the other, each give the clock back.
+    world->StopTime();
+    world->StartTime();
+    EXPECT_TRUE(world->isDecTime);
+    Press("gameUI/pauseButton");
+    Press("pauseUI/exitButton");
+    EXPECT_TRUE(world->isDecTime);
 }
 
 }  // namespace

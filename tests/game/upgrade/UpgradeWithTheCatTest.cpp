@@ -1,13 +1,15 @@
 // A stage paid by the real cat through the shell's window, then slept on: the next morning the save point
-// has moved and the cat wakes with the stage's maxima and speed.
+// has moved and the cat wakes with the stage's maxima and speed. And the talk keeps the clock stopped
+// until it closes, whatever the display opens over it.
 #include <memory>
 
 #include "engine/core/Automation.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
-#include "game/links/WorldLinkSet.h"
+#include "game/hud/GameUI.h"
 #include "game/links/SavePointUpgradeLinkSet.h"
+#include "game/links/WorldLinkSet.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerContent.h"
 #include "game/links/PlayerPendingStoryLink.h"
@@ -15,11 +17,13 @@
 #include "game/links/GamePlayerWorldLink.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
+#include "game/shell/PauseUI.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/upgrade/SavePointUpgradeUI.h"
 #include "game/links/GamePlayerStoryLink.h"
 #include "game/links/GameWorldProgressLink.h"
 #include "game/world/SavePoint.h"
+#include "game/links/GameWorldWindowsLink.h"
 #include "game/world/WorldFixture.h"
 
 namespace game::testing {
@@ -92,18 +96,28 @@ class UpgradeWithTheCatTest : public WorldTest {
         w.press();
     }
 
-    // The cat, holding `item`, talks to the upgrade character and reads on to the give button.
-    void Give(const std::string& item) {
-        player->SetItemId(item);
+    // What walking up to the upgrade character does: play stops, the talk opens.
+    void Talk() {
         world->StopTime();
         player->StopTime();
         storyLink->CollisionSavePointUpgardeNpc();
+    }
+
+    // Reads the talk on to its last line, where the exit and give buttons stand.
+    void ReadToTheChoices() {
         for (int i = 0;
              i < 4 && !CanvasManager::instance->savePointUpgradeUI->giveButton->gameObject()->activeSelf();
              ++i) {
             Press("savePointUpgradeUI/skipButton");
             Press("savePointUpgradeUI/nextButton");
         }
+    }
+
+    // The cat, holding `item`, talks to the upgrade character and reads on to the give button.
+    void Give(const std::string& item) {
+        player->SetItemId(item);
+        Talk();
+        ReadToTheChoices();
         Press("savePointUpgradeUI/giveButton");
     }
 
@@ -139,6 +153,47 @@ TEST_F(UpgradeWithTheCatTest, ThePaidStageWakesTheCatWithHigherMaximaAndSpeed) {
     EXPECT_EQ(player->MaxLife(), 120.0f);
     EXPECT_EQ(player->MoveSpeed(), 2.5f);
     EXPECT_EQ(player->gameObject()->position().x, 8.0f + 1.0f) << "the cat wakes beside the moved save point";
+}
+
+TEST_F(UpgradeWithTheCatTest, TheTalkHoldsTheClockUntilItClosesWhateverTheDisplayOpensOverIt) {
+    world->GameStart();
+    Frames(1);
+    CanvasManager& shell = *CanvasManager::instance;
+    ASSERT_TRUE(shell.gameUI->IsShown() && shell.gameUI->isActive());
+    Talk();
+    ASSERT_TRUE(shell.savePointUpgradeUI->IsShown());
+    Frames(1);
+
+    // The display opens nothing over the talk: not by its button, the back key or the trip to the
+    // background.
+    engine::AutomationWidget pause;
+    ASSERT_TRUE(automation->findWidget("gameUI/pauseButton", pause));
+    EXPECT_TRUE(pause.visible);
+    EXPECT_FALSE(pause.interactable) << "the pause button is off while the talk is up";
+    shell.gameUI->OnPauseButton();
+    RunCallback(BackButtonManager::instance->BackButtonAction());
+    runtime->ApplicationPause(true);
+    runtime->ApplicationPause(false);
+    EXPECT_FALSE(shell.pauseUI->IsShown());
+
+    // Even a pause window opened over the talk, with the display's own pair, does not start the clock
+    // when it closes.
+    auto& display = static_cast<GameWorldWindowsLink&>(*world->links.windows);
+    display.settingBeforeAction();
+    shell.pauseUI->Init(display.settingAfterAction);
+    shell.pauseUI->Show();
+    Press("pauseUI/exitButton");
+    Frames(1);
+    EXPECT_FALSE(world->isDecTime) << "the talk still holds the clock";
+    EXPECT_FALSE(player->enabled()) << "and the cat";
+
+    ReadToTheChoices();
+    Press("savePointUpgradeUI/exitButton");
+    EXPECT_TRUE(world->isDecTime) << "closing the talk starts the clock";
+    EXPECT_TRUE(player->enabled());
+    Frames(1);
+    ASSERT_TRUE(automation->findWidget("gameUI/pauseButton", pause));
+    EXPECT_TRUE(pause.interactable);
 }
 
 }  // namespace
