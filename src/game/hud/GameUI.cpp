@@ -11,7 +11,6 @@
 #include "game/hud/HudLook.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/PauseUI.h"
-#include "game/world/WorldManager.h"
 
 namespace game {
 
@@ -177,8 +176,7 @@ void GameUI::IsActiveGameUI(bool active) {
 }
 
 bool GameUI::ButtonsOn() const {
-    const WorldManager* world = WorldManager::instance;
-    return isActiveGameUI && !(world && world->clockHolds.IsHeldBy(ClockHolds::Holder::Town));
+    return isActiveGameUI && !(isTownHoldingClock && isTownHoldingClock());
 }
 
 void GameUI::SetButtonsInteractable() {

@@ -11,6 +11,7 @@
 // settingAfterAction as the window's closing callback (play resumes). A window not built yet is not
 // opened and nothing is stopped, so play never waits on a window that is not there. The application
 // going to the background while the display is shown with its buttons on opens the pause window.
+#include <functional>
 #include <string>
 
 #include "engine/ui/UiBuilder.h"
@@ -44,6 +45,9 @@ class GameUI : public ShellWindow {
     bool isActive() const { return isActiveGameUI; }
     // Called once by the world when it starts: stop and restart play around the display's windows.
     void Init(Callback settingBeforeAction, Callback settingAfterAction);
+    // True while a window of the town holds the clock (the buttons then rest); set by the world's
+    // windows link, empty while there is no world.
+    std::function<bool()> isTownHoldingClock;
     void UpdateTimeSlider(float current, float total);    // bar = current / total
     void UpdateLifeSlider(float current, float total);    // bar, and "{0}/{1}" beside it
     void UpdateHungrySlider(float current, float total);  // bar, and "{0}/{1}" beside it

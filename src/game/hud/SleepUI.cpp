@@ -12,7 +12,6 @@
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/FadeInFadeOutUI.h"
-#include "game/world/WorldManager.h"
 
 namespace game {
 
@@ -136,7 +135,7 @@ void SleepUI::OnStartButton() {
     PlayButtonSound();
     // The fade window keeps it until the screen is covered.
     auto nextMorning = engine::Guarded(this, [this] {
-        if (WorldManager::instance) WorldManager::instance->GameStart();
+        if (startNextMorning) startNextMorning();
         Hide();
     });
     FadeInFadeOutUI* fade = CanvasManager::instance ? CanvasManager::instance->fadeInFadeOutUI : nullptr;

@@ -2,7 +2,7 @@
 // The screen between two days: how many days are left, and two ways on. A screen for the back key:
 // shown, the key does what the title button does; hidden, nothing is given back.
 //   start: click; the fade window covers the screen and, fully dark, starts the next morning
-//          (WorldManager::GameStart) and hides this screen;
+//          (startNextMorning) and hides this screen;
 //   title: click; hide; a do-nothing back-key action; the title screen (which sets its own).
 // The third start button (startAdButton) has no handler here; the screen's animation keeps it hidden.
 #include <chrono>
@@ -50,6 +50,8 @@ class SleepUI : public ShellWindow {
     engine::ui::Text* startText = nullptr;
     engine::ui::Text* startAdText = nullptr;
     std::string dayArgumentName = "%DAY%";
+    // Starts the next morning, in the dark middle of the fade; set by the world's windows link.
+    Callback startNextMorning;
 
   protected:
     void SetUp() override;

@@ -1,22 +1,13 @@
 #include "game/links/GameWorldWindowsLink.h"
 
 #include "game/data/LocalizationManager.h"
-#include "game/dialogue/DialogueBackgroundUI.h"
-#include "game/dialogue/DialogueEffectUI.h"
-#include "game/dialogue/DialogueFavorUI.h"
-#include "game/dialogue/DialoguePresentUI.h"
-#include "game/dialogue/DialogueSelectUI.h"
-#include "game/dialogue/DialogueUI.h"
 #include "game/hud/GameUI.h"
-#include "game/hud/ItemUsePopUpUI.h"
-#include "game/hud/JoystickUI.h"
 #include "game/hud/SleepUI.h"
-#include "game/hud/UnderAttackUI.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/FadeInFadeOutUI.h"
-#include "game/shell/PopUpUI.h"
+#include "game/shell/PauseUI.h"
 #include "game/shell/ToastPopUpUI.h"
-#include "game/upgrade/SavePointUpgradeUI.h"
+#include "game/world/WorldManager.h"
 
 namespace game {
 
@@ -29,7 +20,17 @@ GameUI* Display() {
 void GameWorldWindowsLink::InitGameUI(std::function<void()> before, std::function<void()> after) {
     settingBeforeAction = std::move(before);
     settingAfterAction = std::move(after);
-    if (GameUI* ui = Display()) ui->Init(settingBeforeAction, settingAfterAction);
+    if (GameUI* ui = Display()) {
+        ui->Init(settingBeforeAction, settingAfterAction);
+        ui->isTownHoldingClock = [] {
+            const WorldManager* world = WorldManager::instance;
+            return world && world->clockHolds.IsHeldBy(ClockHolds::Holder::Town);
+        };
+    }
+    if (CanvasManager* shell = CanvasManager::instance; shell && shell->pauseUI)
+        shell->pauseUI->titleAction = [] {
+            if (WorldManager::instance) WorldManager::instance->LeaveToTitle();
+        };
 }
 
 void GameWorldWindowsLink::UpdateTimeSlider(float fraction) {
@@ -65,6 +66,9 @@ void GameWorldWindowsLink::FadeOut(std::function<void()> atCover) {
 void GameWorldWindowsLink::ShowSleepUI(int day, WorldDateTime waitTime) {
     CanvasManager* shell = CanvasManager::instance;
     if (!shell || !shell->sleepUI) return;
+    shell->sleepUI->startNextMorning = [] {
+        if (WorldManager::instance) WorldManager::instance->GameStart();
+    };
     shell->sleepUI->Show();
     shell->sleepUI->Init(day, waitTime);
 }

@@ -4,9 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/WindowLook.h"
-#include "game/world/WorldCameraLink.h"
-#include "game/world/WorldCatLink.h"
-#include "game/world/WorldManager.h"
 
 namespace game {
 
@@ -53,17 +50,7 @@ void PauseUI::OnExitButton() {
 
 void PauseUI::OnTitleButton() {
     PlayButtonSound();
-    if (WorldManager* world = WorldManager::instance) {
-        world->IsLoadedData(false);  // the next start reloads the stored run: today's gains are dropped
-        world->StopTime();
-        if (world->links.cat) world->links.cat->StopTime();  // the cat switched off
-        world->PlayerMoveStartPosition();
-        world->HideInterfaceUI();
-        // Joins here when the hidden story is built: its manager's object hidden.
-        world->gameObject()->SetActive(true);
-        // Joins here when the characters are built: the character manager's object shown.
-        if (world->links.gameCamera) world->links.gameCamera->SetActive(false);
-    }
+    if (titleAction) titleAction();
     Hide();  // gives the back key back, like every dismissible window
     // Joins here when the title screen is built: CanvasManager::instance->homeTitleUI shown (it sets
     // its own back-key action).

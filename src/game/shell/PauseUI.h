@@ -25,6 +25,9 @@ class PauseUI : public ShellWindow {
     engine::ui::Text* titleText = nullptr;
     engine::ui::Text* contentsText = nullptr;
     engine::ui::Text* titleButtonText = nullptr;
+    // What leaving for the title does to play (the world's own steps); set by the world's windows
+    // link, empty while there is no world.
+    Callback titleAction;
 
   protected:
     void SetUp() override;

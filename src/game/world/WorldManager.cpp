@@ -398,6 +398,15 @@ void WorldManager::ShowRunEndNotice() {
                          DoNothing());
 }
 
+void WorldManager::LeaveToTitle() {
+    IsLoadedData(false);
+    StopPlay();
+    PlayerMoveStartPosition();
+    HideInterfaceUI();
+    gameObject()->SetActive(true);
+    if (links.gameCamera) links.gameCamera->SetActive(false);
+}
+
 void WorldManager::PlayerMoveStartPosition() {
     if (!links.cat) return;
     links.cat->SetPosition(StartPosition());

@@ -158,7 +158,10 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     void NightAction();
     // The clock ran out with the cat still out: the penalty, then death or a forced sleep.
     void NightOver();
-    void PlayerMoveStartPosition();  // the cat to the save point offset, and its walk target there
+    void PlayerMoveStartPosition();
+    // Play left for the title: today's gains dropped (the next start reloads the stored run), the clock
+    // and the cat stopped, the cat back at the save point, the play windows and camera hidden.
+    void LeaveToTitle();  // the cat to the save point offset, and its walk target there
     void HideInterfaceUI();          // hides every in-game window
     void SetActiveAnimatorCars(bool active);
 
