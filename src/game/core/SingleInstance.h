@@ -9,7 +9,7 @@
 //   };
 //
 // It lives in game/core, below every game folder, because the managers it serves sit in nearly all
-// of them (data, ui, shell, world, npc, upgrade, loader) and must not come to depend on one another
+// of them (data, sound, shell, world, npc, upgrade, loader) and must not come to depend on one another
 // through it; it knows the engine only.
 #include <functional>
 #include <nlohmann/json.hpp>
