@@ -63,7 +63,11 @@ void BM_AnimatorsFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(town.steps);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_AnimatorsFrame)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnimatorsFrame)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The animators alone, without the runtime around them.
 void BM_AnimatorsAdvance(benchmark::State& state) {
@@ -73,7 +77,11 @@ void BM_AnimatorsAdvance(benchmark::State& state) {
     benchmark::DoNotOptimize(town.steps);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_AnimatorsAdvance)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnimatorsAdvance)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class Counter : public Behaviour {
-public:
+  public:
     void OnTriggerEnter(Collider&) override { ++enters; }
     long enters = 0;
 };

@@ -25,9 +25,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
     uint64_t seed = 0;
     int frames = 0;
     cli.add_flag("--headless", out.headless, "Run without a window (automation, screenshots, tests)");
-    cli.add_option("--script", out.script, "Automation commands as JSON Lines from FILE, or - for standard input")
+    cli.add_option("--script", out.script,
+                   "Automation commands as JSON Lines from FILE, or - for standard input")
         ->type_name("FILE|-");
-    cli.add_option("--data", out.dataDir, "Game data folder (default: data beside the executable, then the installed one)")
+    cli.add_option("--data", out.dataDir,
+                   "Game data folder (default: data beside the executable, then the installed one)")
         ->type_name("DIR");
     cli.add_option("--store", out.store, "Preference store file, or :memory: for one that is never written")
         ->type_name("PATH|:memory:");
@@ -36,14 +38,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
                           ->type_name("N")
                           ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame")->type_name("PATH");
-    auto* sizeOpt = cli.add_option("--size", size, "Output size (default 1920x1080 headless, 1280x720 in a window)")
-                        ->type_name("WxH")
-                        ->check([](const std::string& s) {
-                            return ParseSize(s) ? std::string{} : "expected WIDTHxHEIGHT such as 1280x720, got " + s;
-                        });
-    cli.add_option("--cipher-config", out.cipherConfig, "Cipher settings file (default: cipher.json in the data folder)")
+    auto* sizeOpt =
+        cli.add_option("--size", size, "Output size (default 1920x1080 headless, 1280x720 in a window)")
+            ->type_name("WxH")
+            ->check([](const std::string& s) {
+                return ParseSize(s) ? std::string{} : "expected WIDTHxHEIGHT such as 1280x720, got " + s;
+            });
+    cli.add_option("--cipher-config", out.cipherConfig,
+                   "Cipher settings file (default: cipher.json in the data folder)")
         ->type_name("FILE");
-    cli.add_option("--scene", out.scene, "Scene to start in (entry: the game; demo, ui-gallery)")->type_name("NAME");
+    cli.add_option("--scene", out.scene, "Scene to start in (entry: the game; demo, ui-gallery)")
+        ->type_name("NAME");
 
     try {
         cli.parse(argc, argv);
@@ -51,7 +56,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
         std::cout << cli.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "alleypaw: " << e.what() << "\n" << "Run alleypaw --help for the options.\n";
+        std::cerr << "alleypaw: " << e.what() << "\n"
+                  << "Run alleypaw --help for the options.\n";
         return 2;
     }
     if (*seedOpt) out.seed = seed;

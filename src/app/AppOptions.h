@@ -10,14 +10,14 @@ namespace app {
 
 struct AppOptions {
     bool headless = false;
-    std::string script;              // "" none, "-" standard input, else a file of JSON Lines
-    std::string dataDir;             // "" = look beside the executable, then the install prefix
-    std::string store;               // "" = the user's preference folder; ":memory:" for tests
-    std::optional<uint64_t> seed;    // none = from the clock
-    std::optional<int> frames;       // headless: run this many frames, then stop
-    std::string screenshot;          // PNG written after the last frame
+    std::string script;            // "" none, "-" standard input, else a file of JSON Lines
+    std::string dataDir;           // "" = look beside the executable, then the install prefix
+    std::string store;             // "" = the user's preference folder; ":memory:" for tests
+    std::optional<uint64_t> seed;  // none = from the clock
+    std::optional<int> frames;     // headless: run this many frames, then stop
+    std::string screenshot;        // PNG written after the last frame
     std::optional<engine::IntSize> size;
-    std::string cipherConfig;        // "" = cipher.json in the data folder
+    std::string cipherConfig;  // "" = cipher.json in the data folder
     std::string scene = "entry";
 
     engine::IntSize OutputSize() const {

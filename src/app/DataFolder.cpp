@@ -31,8 +31,8 @@ std::string WithSlash(std::string p) {
 
 }  // namespace
 
-std::optional<std::string> ResolveDataFolder(const std::string& requested, const std::vector<std::string>& fallbacks,
-                                             std::string* error) {
+std::optional<std::string> ResolveDataFolder(const std::string& requested,
+                                             const std::vector<std::string>& fallbacks, std::string* error) {
     if (!requested.empty()) {
         std::string why = Problem(requested);
         if (why.empty()) return WithSlash(requested);
@@ -44,8 +44,9 @@ std::optional<std::string> ResolveDataFolder(const std::string& requested, const
         if (Problem(f).empty()) return WithSlash(f);
         tried += (tried.empty() ? "" : ", ") + f;
     }
-    if (error) *error = "no data folder found (looked in " + (tried.empty() ? std::string("nowhere") : tried) +
-                        "); build the content or pass --data DIR";
+    if (error)
+        *error = "no data folder found (looked in " + (tried.empty() ? std::string("nowhere") : tried) +
+                 "); build the content or pass --data DIR";
     return std::nullopt;
 }
 

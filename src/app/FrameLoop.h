@@ -15,11 +15,11 @@ inline constexpr double HEADLESS_FRAME_TIME = 1.0 / 60.0;
 inline constexpr double MAX_FRAME_TIME = 0.1;
 
 class FrameLoop {
-public:
+  public:
     FrameLoop(engine::Runtime& runtime, const engine::Platform& platform, bool fixedStep);
     void Step();  // one frame
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     engine::Runtime& runtime_;
     const engine::Platform& platform_;

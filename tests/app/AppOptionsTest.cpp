@@ -28,9 +28,14 @@ TEST(AppOptions, SizeText) {
         std::optional<engine::IntSize> size;
     };
     const Case cases[] = {
-        {"1280x720", engine::IntSize{1280, 720}}, {"640X480", engine::IntSize{640, 480}},
-        {"1280", std::nullopt},  {"x720", std::nullopt},   {"1280x", std::nullopt},
-        {"0x720", std::nullopt}, {"-5x5", std::nullopt},   {"12x34x5", std::nullopt},
+        {"1280x720", engine::IntSize{1280, 720}},
+        {"640X480", engine::IntSize{640, 480}},
+        {"1280", std::nullopt},
+        {"x720", std::nullopt},
+        {"1280x", std::nullopt},
+        {"0x720", std::nullopt},
+        {"-5x5", std::nullopt},
+        {"12x34x5", std::nullopt},
         {"1280 x720", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(app::ParseSize(c.text), c.size) << c.text;
@@ -57,8 +62,8 @@ TEST(AppOptions, CommandLine) {
     d.headless = true;
     EXPECT_EQ(d.OutputSize(), (engine::IntSize{1920, 1080}));
 
-    for (std::vector<std::string> bad : {std::vector<std::string>{"--frames", "-3"}, {"--size", "big"}, {"--bogus"},
-                                         {"--seed", "abc"}}) {
+    for (std::vector<std::string> bad :
+         {std::vector<std::string>{"--frames", "-3"}, {"--size", "big"}, {"--bogus"}, {"--seed", "abc"}}) {
         app::AppOptions x;
         EXPECT_EQ(Parse(bad, x), 2) << bad[0];
     }

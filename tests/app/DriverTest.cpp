@@ -98,7 +98,8 @@ TEST_F(DriverFixture, ErrorMessagesNameWhatIsWrong) {
     EXPECT_NE(Do(R"({"cmd":"fly"})")["error"].get<std::string>().find("fly"), std::string::npos);
     EXPECT_NE(Do(R"({"cmd":"frames","n":"x"})")["error"].get<std::string>().find("\"n\""), std::string::npos);
     EXPECT_NE(Do(R"({"cmd":"key","name":"Q"})")["error"].get<std::string>().find("Q"), std::string::npos);
-    EXPECT_NE(Do(R"({"cmd":"language","code":"de"})")["error"].get<std::string>().find("de"), std::string::npos);
+    EXPECT_NE(Do(R"({"cmd":"language","code":"de"})")["error"].get<std::string>().find("de"),
+              std::string::npos);
 }
 
 TEST_F(DriverFixture, FramesAndWaitAdvanceFrameAndTimeExactly) {

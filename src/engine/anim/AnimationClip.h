@@ -22,10 +22,10 @@ using KeyValue = std::array<float, 4>;
 struct AnimationTrack {
     TrackProperty property = TrackProperty::Position;
     Interpolation interpolation = Interpolation::Step;
-    std::string path;                // child path from the animated object; empty = the object itself
-    int components = 1;              // floats per key that matter (position: 2 keeps z, 3 sets it)
-    std::vector<float> times;        // seconds, strictly increasing, within [0, clip length]
-    std::vector<KeyValue> values;    // one per time; sprite: [0] = picture index (-1 = none); active: 0/1
+    std::string path;              // child path from the animated object; empty = the object itself
+    int components = 1;            // floats per key that matter (position: 2 keeps z, 3 sets it)
+    std::vector<float> times;      // seconds, strictly increasing, within [0, clip length]
+    std::vector<KeyValue> values;  // one per time; sprite: [0] = picture index (-1 = none); active: 0/1
 
     // The value at `t` seconds: held before the first and after the last key; between keys held
     // (Step) or blended (Linear).
@@ -34,7 +34,7 @@ struct AnimationTrack {
 
 struct AnimationClip {
     std::string name;
-    float length = 1;                 // seconds, > 0
+    float length = 1;  // seconds, > 0
     bool loop = false;
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationEvent> events;      // sorted by time (file order among equal times)

@@ -18,7 +18,9 @@ constexpr int kMaxPassesPerAdvance = 64;
 
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    SetController(std::move(controller));
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     std::vector<int> values;
@@ -27,7 +29,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             int v = p.defaultValue;
             if (controller_) {
                 int old = controller_->ParameterIndex(p.name);
-                if (old >= 0 && controller_->parameters()[size_t(old)].type == p.type) v = values_[size_t(old)];
+                if (old >= 0 && controller_->parameters()[size_t(old)].type == p.type)
+                    v = values_[size_t(old)];
             }
             values.push_back(v);
         }
@@ -67,7 +70,9 @@ void Animator::EnterState(int state) {
     ++generation_;
 }
 
-bool Animator::Play(std::string_view stateName) { return Play(StateIndex(stateName)); }
+bool Animator::Play(std::string_view stateName) {
+    return Play(StateIndex(stateName));
+}
 
 bool Animator::Play(int stateIndex) {
     if (!controller_ || stateIndex < 0 || size_t(stateIndex) >= controller_->states().size()) return false;
@@ -99,10 +104,18 @@ int Animator::ParameterIndex(std::string_view name) const {
     return controller_ ? controller_->ParameterIndex(name) : -1;
 }
 
-bool Animator::SetBool(std::string_view name, bool value) { return SetBool(ParameterIndex(name), value); }
-bool Animator::SetInteger(std::string_view name, int value) { return SetInteger(ParameterIndex(name), value); }
-bool Animator::GetBool(std::string_view name) const { return GetBool(ParameterIndex(name)); }
-int Animator::GetInteger(std::string_view name) const { return GetInteger(ParameterIndex(name)); }
+bool Animator::SetBool(std::string_view name, bool value) {
+    return SetBool(ParameterIndex(name), value);
+}
+bool Animator::SetInteger(std::string_view name, int value) {
+    return SetInteger(ParameterIndex(name), value);
+}
+bool Animator::GetBool(std::string_view name) const {
+    return GetBool(ParameterIndex(name));
+}
+int Animator::GetInteger(std::string_view name) const {
+    return GetInteger(ParameterIndex(name));
+}
 
 bool Animator::SetBool(int index, bool value) {
     if (index < 0 || size_t(index) >= values_.size()) return false;
@@ -120,7 +133,8 @@ bool Animator::SetInteger(int index, int value) {
 
 bool Animator::GetBool(int index) const {
     if (index < 0 || size_t(index) >= values_.size()) return false;
-    return controller_->parameters()[size_t(index)].type == ParameterType::Bool && values_[size_t(index)] != 0;
+    return controller_->parameters()[size_t(index)].type == ParameterType::Bool &&
+           values_[size_t(index)] != 0;
 }
 
 int Animator::GetInteger(int index) const {
@@ -173,7 +187,8 @@ void Animator::Rebind() {
                 if (std::find(unresolved_.begin(), unresolved_.end(), t.path) == unresolved_.end())
                     unresolved_.push_back(t.path);
             } else {
-                target.renderer = target.object == self ? selfRenderer : target.object->GetComponent<SpriteRenderer>();
+                target.renderer =
+                    target.object == self ? selfRenderer : target.object->GetComponent<SpriteRenderer>();
             }
             targets_.push_back(target);
         }
@@ -207,9 +222,13 @@ void Animator::OnEnable() {
     restartOnEnable_ = false;
 }
 
-void Animator::OnDisable() { restartOnEnable_ = true; }
+void Animator::OnDisable() {
+    restartOnEnable_ = true;
+}
 
-void Animator::Update() { Advance(Time::deltaTime()); }
+void Animator::Update() {
+    Advance(Time::deltaTime());
+}
 
 bool Animator::Conditions(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
@@ -245,7 +264,8 @@ bool Animator::TryTransition(bool clipEnded) {
 }
 
 bool Animator::Fire(const AnimationEvent& ev) {
-    if (size_t(ev.nameId) >= handlersByEvent_.size() || handlersByEvent_[size_t(ev.nameId)].empty()) return true;
+    if (size_t(ev.nameId) >= handlersByEvent_.size() || handlersByEvent_[size_t(ev.nameId)].empty())
+        return true;
     const uint64_t gen = generation_;
     // A handler may replace the controller, which owns `ev`.
     std::shared_ptr<const AnimatorController> keep = controller_;
@@ -322,7 +342,8 @@ void Animator::ApplyPose() {
                     // shared_ptr copy then saves the reference-count traffic.
                     if (pic < 0) {
                         if (target.renderer->picture()) target.renderer->SetPicture(nullptr);
-                    } else if (size_t(pic) < pictures_.size() && target.renderer->picture() != pictures_[size_t(pic)]) {
+                    } else if (size_t(pic) < pictures_.size() &&
+                               target.renderer->picture() != pictures_[size_t(pic)]) {
                         target.renderer->SetPicture(pictures_[size_t(pic)]);
                     }
                 }
@@ -332,8 +353,12 @@ void Animator::ApplyPose() {
                 go->SetLocalPosition({v[0], v[1], track.components >= 3 ? v[2] : p.z});
                 break;
             }
-            case TrackProperty::Scale: go->SetLocalScale({v[0], v[1]}); break;
-            case TrackProperty::Rotation: go->SetLocalRotation(v[0]); break;
+            case TrackProperty::Scale:
+                go->SetLocalScale({v[0], v[1]});
+                break;
+            case TrackProperty::Rotation:
+                go->SetLocalRotation(v[0]);
+                break;
             case TrackProperty::Color:
                 if (target.renderer) target.renderer->color = Color{v[0], v[1], v[2], v[3]};
                 break;

@@ -28,7 +28,7 @@ class SpriteRenderer;
 using AnimationEventHandler = std::function<void(const AnimationEvent&)>;
 
 class Animator : public Behaviour {
-public:
+  public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
@@ -49,7 +49,7 @@ public:
     int currentState() const { return state_; }        // -1 without a controller
     // Passes completed plus the fraction of the current one (a finished non-looping clip gives 1).
     float normalizedTime() const;
-    float stateTime() const { return time_; }           // seconds into the current pass
+    float stateTime() const { return time_; }  // seconds into the current pass
 
     // Parameters. The name forms look the name up (set-up, occasional calls); the index forms are for
     // per-frame use. Setting an unknown name, or a bool as an int and the reverse, changes nothing and
@@ -89,9 +89,9 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     struct TrackTarget {
-        GameObject* object = nullptr;      // null: track ignored
+        GameObject* object = nullptr;  // null: track ignored
         SpriteRenderer* renderer = nullptr;
     };
     struct Handler {
@@ -114,13 +114,13 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     PictureResolver resolver_;
-    std::vector<int> values_;                 // parameter values, bools as 0/1
+    std::vector<int> values_;  // parameter values, bools as 0/1
     int state_ = -1;
-    float time_ = 0;                          // seconds into the current pass
-    int passes_ = 0;                          // passes completed in this state
-    bool finished_ = false;                   // non-looping clip reached its end
+    float time_ = 0;         // seconds into the current pass
+    int passes_ = 0;         // passes completed in this state
+    bool finished_ = false;  // non-looping clip reached its end
     float speed_ = 1;
-    uint64_t generation_ = 0;                 // bumped by every state or controller change
+    uint64_t generation_ = 0;  // bumped by every state or controller change
     bool poseDirty_ = true;
     bool bindDirty_ = true;
     bool restartOnEnable_ = false;

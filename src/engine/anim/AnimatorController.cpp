@@ -15,7 +15,9 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quote(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 std::string TypeName(const json& j) {
     if (j.is_boolean()) return "a bool";
@@ -35,21 +37,28 @@ std::string FormatSeconds(float t) {
 
 const char* PropertyName(TrackProperty p) {
     switch (p) {
-        case TrackProperty::Sprite: return "sprite";
-        case TrackProperty::Position: return "position";
-        case TrackProperty::Scale: return "scale";
-        case TrackProperty::Rotation: return "rotation";
-        case TrackProperty::Color: return "color";
-        case TrackProperty::Alpha: return "alpha";
-        case TrackProperty::Active: return "active";
+        case TrackProperty::Sprite:
+            return "sprite";
+        case TrackProperty::Position:
+            return "position";
+        case TrackProperty::Scale:
+            return "scale";
+        case TrackProperty::Rotation:
+            return "rotation";
+        case TrackProperty::Color:
+            return "color";
+        case TrackProperty::Alpha:
+            return "alpha";
+        case TrackProperty::Active:
+            return "active";
     }
     return "?";
 }
 
 bool ParseProperty(const std::string& s, TrackProperty& out) {
-    for (TrackProperty p : {TrackProperty::Sprite, TrackProperty::Position, TrackProperty::Scale,
-                            TrackProperty::Rotation, TrackProperty::Color, TrackProperty::Alpha,
-                            TrackProperty::Active}) {
+    for (TrackProperty p :
+         {TrackProperty::Sprite, TrackProperty::Position, TrackProperty::Scale, TrackProperty::Rotation,
+          TrackProperty::Color, TrackProperty::Alpha, TrackProperty::Active}) {
         if (s == PropertyName(p)) {
             out = p;
             return true;
@@ -70,7 +79,7 @@ int HexDigit(char c) {
 // Builds one controller from a parsed document; the first problem found ends the load. Every
 // message starts with the source name and says where in the document the problem is.
 class AnimatorControllerParser {
-public:
+  public:
     AnimatorControllerParser(std::string source, const PictureResolver& resolver)
         : source_(std::move(source)), resolver_(resolver) {}
 
@@ -88,7 +97,7 @@ public:
         return {nullptr, source_ + ": " + (where.empty() ? "" : where + ": ") + what};
     }
 
-private:
+  private:
     bool Fail(const std::string& where, const std::string& what) {
         error_ = source_ + ": " + (where.empty() ? "" : where + ": ") + what;
         return false;
@@ -114,7 +123,8 @@ private:
 
     bool Build(const json& doc) {
         if (!doc.is_object()) return Fail("", "the document must be an object, not " + TypeName(doc));
-        if (!OnlyKnown(doc, "", {"parameters", "states", "defaultState", "transitions", "clips"})) return false;
+        if (!OnlyKnown(doc, "", {"parameters", "states", "defaultState", "transitions", "clips"}))
+            return false;
         return Parameters(doc) && Clips(doc) && States(doc) && Transitions(doc);
     }
 
@@ -170,7 +180,8 @@ private:
             if (!t->is_array()) return Fail(where, "\"tracks\" must be an array");
             for (size_t i = 0; i < t->size(); ++i) {
                 AnimationTrack track;
-                if (!Track((*t)[i], where + ": track " + std::to_string(i + 1), clip.length, track)) return false;
+                if (!Track((*t)[i], where + ": track " + std::to_string(i + 1), clip.length, track))
+                    return false;
                 clip.tracks.push_back(std::move(track));
             }
         }
@@ -178,11 +189,13 @@ private:
             if (!e->is_array()) return Fail(where, "\"events\" must be an array");
             for (size_t i = 0; i < e->size(); ++i) {
                 AnimationEvent ev;
-                if (!Event((*e)[i], where + ": event " + std::to_string(i + 1), true, clip.length, ev)) return false;
+                if (!Event((*e)[i], where + ": event " + std::to_string(i + 1), true, clip.length, ev))
+                    return false;
                 clip.events.push_back(std::move(ev));
             }
-            std::stable_sort(clip.events.begin(), clip.events.end(),
-                             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+            std::stable_sort(
+                clip.events.begin(), clip.events.end(),
+                [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         }
         if (auto e = j.find("endEvent"); e != j.end()) {
             AnimationEvent ev;
@@ -242,7 +255,8 @@ private:
         }
         if (track.property == TrackProperty::Active && track.path.empty())
             return Fail(where, "needs the \"path\" of the child it shows and hides");
-        const bool discrete = track.property == TrackProperty::Sprite || track.property == TrackProperty::Active;
+        const bool discrete =
+            track.property == TrackProperty::Sprite || track.property == TrackProperty::Active;
         track.interpolation = discrete ? Interpolation::Step : Interpolation::Linear;
         if (auto in = j.find("interpolation"); in != j.end()) {
             std::string s = in->is_string() ? in->get<std::string>() : "";
@@ -265,8 +279,8 @@ private:
             float t;
             if (!Number(k[0], kw, "time", t)) return false;
             if (t < 0 || t > length)
-                return Fail(kw, "time " + FormatSeconds(t) + " is outside the clip (0 to " + FormatSeconds(length) +
-                                    ")");
+                return Fail(kw, "time " + FormatSeconds(t) + " is outside the clip (0 to " +
+                                    FormatSeconds(length) + ")");
             if (!track.times.empty() && t <= track.times.back())
                 return Fail(kw, "time " + FormatSeconds(t) + " is not after the previous key's " +
                                     FormatSeconds(track.times.back()));
@@ -288,7 +302,8 @@ private:
     bool Floats(const json& j, const std::string& where, size_t minN, size_t maxN, KeyValue& v, int& comps) {
         if (!j.is_array() || j.size() < minN || j.size() > maxN)
             return Fail(where, "value must be an array of " + std::to_string(minN) +
-                                   (maxN > minN ? " or " + std::to_string(maxN) : std::string()) + " numbers");
+                                   (maxN > minN ? " or " + std::to_string(maxN) : std::string()) +
+                                   " numbers");
         for (size_t i = 0; i < j.size(); ++i)
             if (!Number(j[i], where, "value", v[i])) return false;
         comps = int(j.size());
@@ -305,8 +320,10 @@ private:
                 }
                 if (!j.is_string()) return Fail(where, "value must be a picture name, not " + TypeName(j));
                 return Picture(j.get<std::string>(), where, v[0]);
-            case TrackProperty::Position: return Floats(j, where, 2, 3, v, comps);
-            case TrackProperty::Scale: return Floats(j, where, 2, 2, v, comps);
+            case TrackProperty::Position:
+                return Floats(j, where, 2, 3, v, comps);
+            case TrackProperty::Scale:
+                return Floats(j, where, 2, 2, v, comps);
             case TrackProperty::Rotation:
                 comps = 1;
                 return Number(j, where, "value", v[0]);
@@ -322,7 +339,8 @@ private:
                 int n = 0;
                 if (!Floats(j, where, 3, 4, v, n)) return false;
                 for (int i = 0; i < n; ++i)
-                    if (v[size_t(i)] < 0 || v[size_t(i)] > 1) return Fail(where, "colour channels must be between 0 and 1");
+                    if (v[size_t(i)] < 0 || v[size_t(i)] > 1)
+                        return Fail(where, "colour channels must be between 0 and 1");
                 return true;
             }
             case TrackProperty::Active:
@@ -339,7 +357,8 @@ private:
             return Fail(where, "colour " + Quote(s) + " must be \"#rrggbb\" or \"#rrggbbaa\"");
         for (size_t i = 1; i < s.size(); i += 2) {
             int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-            if (hi < 0 || lo < 0) return Fail(where, "colour " + Quote(s) + " has a character that is not hex");
+            if (hi < 0 || lo < 0)
+                return Fail(where, "colour " + Quote(s) + " has a character that is not hex");
             v[(i - 1) / 2] = float(hi * 16 + lo) / 255.0f;
         }
         return true;
@@ -379,7 +398,8 @@ private:
             auto c = s.find("clip");
             if (c == s.end() || !c->is_string()) return Fail(where, "\"clip\" must name a clip");
             auto ci = clipIndex_.find(c->get<std::string>());
-            if (ci == clipIndex_.end()) return Fail(where, "clip " + Quote(c->get<std::string>()) + " is not defined");
+            if (ci == clipIndex_.end())
+                return Fail(where, "clip " + Quote(c->get<std::string>()) + " is not defined");
             state.clip = ci->second;
             if (auto sp = s.find("speed"); sp != s.end()) {
                 if (!Number(*sp, where, "speed", state.speed)) return false;
@@ -423,7 +443,8 @@ private:
                 tr.from = si->second;
             }
             auto si = stateIndex_.find(to->get<std::string>());
-            if (si == stateIndex_.end()) return Fail(where, "state " + Quote(to->get<std::string>()) + " is not defined");
+            if (si == stateIndex_.end())
+                return Fail(where, "state " + Quote(to->get<std::string>()) + " is not defined");
             tr.to = si->second;
             if (auto e = t.find("onClipEnd"); e != t.end()) {
                 if (!e->is_boolean()) return Fail(where, "\"onClipEnd\" must be a bool");
@@ -433,12 +454,14 @@ private:
                 if (!cs->is_array()) return Fail(where, "\"conditions\" must be an array");
                 for (size_t k = 0; k < cs->size(); ++k) {
                     AnimatorCondition cond;
-                    if (!Condition((*cs)[k], where + ": condition " + std::to_string(k + 1), cond)) return false;
+                    if (!Condition((*cs)[k], where + ": condition " + std::to_string(k + 1), cond))
+                        return false;
                     tr.conditions.push_back(cond);
                 }
             }
             if (!tr.onClipEnd && tr.conditions.empty())
-                return Fail(where, "has neither conditions nor \"onClipEnd\": it would fire at once, every time");
+                return Fail(where,
+                            "has neither conditions nor \"onClipEnd\": it would fire at once, every time");
             int index = int(ctrl_->transitions_.size());
             for (size_t s = 0; s < ctrl_->states_.size(); ++s)
                 if (tr.from == AnimatorTransition::kAnyState || tr.from == int(s))
@@ -471,13 +494,16 @@ private:
         }
         if (param.type == ParameterType::Bool) {
             if (cond.op != AnimatorCondition::Op::Equals)
-                return Fail(where, "bool parameter " + Quote(param.name) + " can only be compared with \"equals\"");
+                return Fail(where,
+                            "bool parameter " + Quote(param.name) + " can only be compared with \"equals\"");
             if (!value->is_boolean())
-                return Fail(where, "bool parameter " + Quote(param.name) + " compared with " + TypeName(*value));
+                return Fail(where,
+                            "bool parameter " + Quote(param.name) + " compared with " + TypeName(*value));
             cond.value = value->get<bool>() ? 1 : 0;
         } else {
             if (!value->is_number_integer() && !value->is_number_unsigned())
-                return Fail(where, "int parameter " + Quote(param.name) + " compared with " + TypeName(*value));
+                return Fail(where,
+                            "int parameter " + Quote(param.name) + " compared with " + TypeName(*value));
             cond.value = value->get<int>();
         }
         return true;
@@ -491,7 +517,8 @@ private:
     std::string error_;
 };
 
-AnimatorControllerResult AnimatorController::LoadFile(const std::string& path, const PictureResolver& resolver) {
+AnimatorControllerResult AnimatorController::LoadFile(const std::string& path,
+                                                      const PictureResolver& resolver) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, path + ": cannot be opened"};
     std::ostringstream text;

@@ -29,7 +29,7 @@ struct AnimatorCondition {
     enum class Op : uint8_t { Equals, Greater, Less };
     int parameter = 0;  // index into parameters()
     Op op = Op::Equals;
-    int value = 0;      // bools as 0/1
+    int value = 0;  // bools as 0/1
 };
 
 struct AnimatorTransition {
@@ -42,8 +42,8 @@ struct AnimatorTransition {
 
 struct AnimatorState {
     std::string name;
-    int clip = 0;       // index into clips()
-    float speed = 1;    // multiplies the Animator's speed, >= 0
+    int clip = 0;     // index into clips()
+    float speed = 1;  // multiplies the Animator's speed, >= 0
 };
 
 class AnimatorController;
@@ -55,7 +55,7 @@ struct AnimatorControllerResult {
 };
 
 class AnimatorController {
-public:
+  public:
     // Reads and checks a controller file. The controller's name is the file name without extension.
     // With a resolver, every picture a sprite track names is resolved now and a name it does not know
     // is a load error; without one, the Animator resolves them when it binds (or ignores sprite keys).
@@ -88,7 +88,7 @@ public:
     // The pictures resolved at load, parallel to pictureNames(); empty when loaded without a resolver.
     const std::vector<PicturePtr>& pictures() const { return pictures_; }
 
-private:
+  private:
     friend class AnimatorControllerParser;
     AnimatorController() = default;
 

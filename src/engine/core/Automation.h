@@ -20,9 +20,11 @@ struct AutomationWidget {
 };
 
 class Automation : public System {
-public:
+  public:
     // Adds or replaces a top-level member of the `state` answer.
-    void SetStateMember(std::string name, std::function<nlohmann::json()> fn) { members_[std::move(name)] = std::move(fn); }
+    void SetStateMember(std::string name, std::function<nlohmann::json()> fn) {
+        members_[std::move(name)] = std::move(fn);
+    }
     void RemoveStateMember(const std::string& name) { members_.erase(name); }
     nlohmann::json State() const {
         nlohmann::json j = nlohmann::json::object();
@@ -32,7 +34,7 @@ public:
     // The interface layer answers "window/widget" look-ups; false when there is no such widget.
     std::function<bool(std::string_view path, AutomationWidget& out)> findWidget;
 
-private:
+  private:
     std::map<std::string, std::function<nlohmann::json()>> members_;
 };
 

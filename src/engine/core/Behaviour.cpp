@@ -17,8 +17,12 @@ bool Behaviour::StartRoutine(std::string name, Routine routine) {
     return runtime().routines().Start(this, std::move(name), std::move(routine));
 }
 
-void Behaviour::StopRoutine(const std::string& name) { runtime().routines().Stop(this, &name); }
-void Behaviour::StopAllRoutines() { runtime().routines().Stop(this, nullptr); }
+void Behaviour::StopRoutine(const std::string& name) {
+    runtime().routines().Stop(this, &name);
+}
+void Behaviour::StopAllRoutines() {
+    runtime().routines().Stop(this, nullptr);
+}
 bool Behaviour::IsRoutineRunning(const std::string& name) const {
     return runtime().routines().CountRunning(this, &name) > 0;
 }
@@ -26,8 +30,14 @@ bool Behaviour::IsRoutineRunning(const std::string& name) const {
 void Behaviour::Invoke(double delay, std::function<void()> fn, std::string name) {
     runtime().routines().Invoke(this, delay, std::move(fn), std::move(name));
 }
-void Behaviour::CancelInvoke(const std::string& name) { runtime().routines().CancelInvoke(this, &name); }
-void Behaviour::CancelAllInvokes() { runtime().routines().CancelInvoke(this, nullptr); }
-bool Behaviour::IsInvoking(const std::string& name) const { return runtime().routines().IsInvoking(this, &name); }
+void Behaviour::CancelInvoke(const std::string& name) {
+    runtime().routines().CancelInvoke(this, &name);
+}
+void Behaviour::CancelAllInvokes() {
+    runtime().routines().CancelInvoke(this, nullptr);
+}
+bool Behaviour::IsInvoking(const std::string& name) const {
+    return runtime().routines().IsInvoking(this, &name);
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 class Collider;
 
 class Behaviour : public Component {
-public:
+  public:
     // A plain Behaviour is useful on its own as the owner of routines and delayed calls.
     Behaviour();
     ~Behaviour() override;
@@ -43,7 +43,7 @@ public:
     // The application went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
     bool started_ = false;

@@ -9,7 +9,9 @@ int detail::NextComponentTypeIndex() {
     return ++last;
 }
 
-Runtime& Component::runtime() const { return gameObject_->runtime(); }
+Runtime& Component::runtime() const {
+    return gameObject_->runtime();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
@@ -30,8 +32,10 @@ void Component::WatchTransform(bool on) {
 void Component::SetLive(bool live) {
     if (live_ == live) return;
     live_ = live;
-    if (live) OnEnable();
-    else OnDisable();
+    if (live)
+        OnEnable();
+    else
+        OnDisable();
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class GameObject;
 class Runtime;
 
 class Component {
-public:
+  public:
     virtual ~Component() { HandleSlots::Release(handleId_); }
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -55,7 +55,7 @@ public:
   protected:
     Component() : handleId_(HandleSlots::Take()) {}
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     void SetLive(bool live);  // runs OnEnable/OnDisable when the live state changes

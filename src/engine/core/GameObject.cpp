@@ -139,14 +139,19 @@ GameObject* GameObject::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const GameObject* next = nullptr;
         for (auto& ch : cur->children_)
-            if (ch->name_ == part) { next = ch.get(); break; }
+            if (ch->name_ == part) {
+                next = ch.get();
+                break;
+            }
         cur = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<GameObject*>(cur == this ? nullptr : cur);
 }
 
-GameObject* GameObject::CreateChild(std::string name) { return runtime_->CreateObject(std::move(name), this); }
+GameObject* GameObject::CreateChild(std::string name) {
+    return runtime_->CreateObject(std::move(name), this);
+}
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     if (parent_ && subtreeWatchers_ != 0) parent_->AddWatchers(-subtreeWatchers_, false);

@@ -18,7 +18,7 @@ class Runtime;
 class Scene;
 
 class GameObject {
-public:
+  public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -113,7 +113,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Runtime;
     friend class Scene;
     friend class Component;

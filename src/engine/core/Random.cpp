@@ -11,7 +11,9 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
@@ -38,7 +40,9 @@ float Random::Value() {
     return float(NextU64() >> 40) / float(kMax);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -46,6 +50,8 @@ int Random::Range(int min, int maxExclusive) {
     return int(int64_t(min) + int64_t((static_cast<unsigned __int128>(NextU64()) * span) >> 64));
 }
 
-Random& Random::Global() { return Runtime::Current().random(); }
+Random& Random::Global() {
+    return Runtime::Current().random();
+}
 
 }  // namespace engine

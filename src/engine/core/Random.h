@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t seed() const { return seed_; }
@@ -20,7 +20,7 @@ public:
     // The random source of the current Runtime.
     static Random& Global();
 
-private:
+  private:
     uint64_t seed_ = 0;
     uint64_t s_[4] = {};
 };

@@ -16,12 +16,14 @@ namespace engine {
 struct RoutineRecord;
 
 class Routine {
-public:
+  public:
     struct promise_type {
-        RoutineRecord* record = nullptr;           // the started routine this frame belongs to
-        std::coroutine_handle<> continuation;      // the routine that awaits this one, if any
+        RoutineRecord* record = nullptr;       // the started routine this frame belongs to
+        std::coroutine_handle<> continuation;  // the routine that awaits this one, if any
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -38,7 +40,10 @@ public:
     explicit Routine(Handle h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Reset(); handle_ = std::exchange(o.handle_, {}); }
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
@@ -53,7 +58,7 @@ public:
     struct Awaiter;
     Awaiter operator co_await() &&;
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -67,7 +72,9 @@ struct Routine::Awaiter {
     std::coroutine_handle<> await_suspend(Handle outer) noexcept;
     void await_resume() noexcept {}
 };
-inline Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*this)}; }
+inline Routine::Awaiter Routine::operator co_await() && {
+    return Awaiter{std::move(*this)};
+}
 
 // What a suspended routine waits for.
 enum class WaitKind { None, NextFrame, EndOfFrame, GameSeconds, RealSeconds, Until };

@@ -30,7 +30,9 @@ void detail::SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::fu
     if (r && r->scheduler) r->scheduler->Suspend(*r, h, kind, seconds, std::move(pred));
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     // Destroying a frame may run destructors that stop other routines; take the list out first.
@@ -47,8 +49,10 @@ void RoutineScheduler::Suspend(RoutineRecord& r, std::coroutine_handle<> h, Wait
     r.until = std::move(pred);
     r.suspendFrame = frame_;
     r.suspendTick = tick_;
-    if (kind == WaitKind::GameSeconds) r.resumeAt = time_ + seconds;
-    else if (kind == WaitKind::RealSeconds) r.resumeAt = realtime_ + seconds;
+    if (kind == WaitKind::GameSeconds)
+        r.resumeAt = time_ + seconds;
+    else if (kind == WaitKind::RealSeconds)
+        r.resumeAt = realtime_ + seconds;
 }
 
 void RoutineScheduler::ResumeRecord(RoutineRecord& r) {
@@ -115,11 +119,20 @@ void RoutineScheduler::ResumeFrameWaits(uint64_t frame, double time, double real
         if (r.stopped || r.running || r.suspendFrame >= frame) continue;
         bool due = false;
         switch (r.wait) {
-            case WaitKind::NextFrame: due = true; break;
-            case WaitKind::GameSeconds: due = time + kTimeSlack >= r.resumeAt; break;
-            case WaitKind::RealSeconds: due = realtime + kTimeSlack >= r.resumeAt; break;
-            case WaitKind::Until: due = r.until && r.until(); break;
-            default: break;
+            case WaitKind::NextFrame:
+                due = true;
+                break;
+            case WaitKind::GameSeconds:
+                due = time + kTimeSlack >= r.resumeAt;
+                break;
+            case WaitKind::RealSeconds:
+                due = realtime + kTimeSlack >= r.resumeAt;
+                break;
+            case WaitKind::Until:
+                due = r.until && r.until();
+                break;
+            default:
+                break;
         }
         if (due && !r.stopped) ResumeRecord(r);
     }
@@ -180,7 +193,8 @@ void RoutineScheduler::ForgetOwner(const Behaviour* owner) {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(records_, [](const std::unique_ptr<RoutineRecord>& r) { return r->stopped && !r->running; });
+    std::erase_if(records_,
+                  [](const std::unique_ptr<RoutineRecord>& r) { return r->stopped && !r->running; });
     std::erase_if(invokes_, [](const std::unique_ptr<Invocation>& c) { return c->cancelled; });
 }
 

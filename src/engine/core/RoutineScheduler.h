@@ -19,10 +19,10 @@ struct RoutineRecord {
     RoutineScheduler* scheduler = nullptr;
     Behaviour* owner = nullptr;
     std::string name;
-    Routine root;                        // owns the outermost coroutine frame
-    std::coroutine_handle<> leaf;        // the frame that suspended last: the one to resume
+    Routine root;                  // owns the outermost coroutine frame
+    std::coroutine_handle<> leaf;  // the frame that suspended last: the one to resume
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;                 // game or real seconds, by `wait`
+    double resumeAt = 0;  // game or real seconds, by `wait`
     std::function<bool()> until;
     uint64_t suspendFrame = 0;
     uint64_t suspendTick = 0;
@@ -32,7 +32,7 @@ struct RoutineRecord {
 };
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -58,14 +58,19 @@ public:
     void ResumeEndOfFrame(uint64_t frame);
 
     // Set by the Runtime so awaitables know where they are.
-    void SetClock(uint64_t frame, double time, double realtime) { frame_ = frame; time_ = time; realtime_ = realtime; }
+    void SetClock(uint64_t frame, double time, double realtime) {
+        frame_ = frame;
+        time_ = time;
+        realtime_ = realtime;
+    }
     size_t routineCount() const;
     size_t invokeCount() const { return invokes_.size(); }
     void Clear();
 
-    void Suspend(RoutineRecord& r, std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> pred);
+    void Suspend(RoutineRecord& r, std::coroutine_handle<> h, WaitKind kind, double seconds,
+                 std::function<bool()> pred);
 
-private:
+  private:
     struct Invocation {
         Behaviour* owner;
         std::string name;

@@ -18,7 +18,10 @@ bool Runtime::Live(const Behaviour* b) {
 }
 
 Runtime::Runtime(const RuntimeDef& def)
-    : def_(def), random_(def.seed), active_(std::make_unique<Scene>(0)), persistent_(std::make_unique<Scene>(-1)) {
+    : def_(def),
+      random_(def.seed),
+      active_(std::make_unique<Scene>(0)),
+      persistent_(std::make_unique<Scene>(-1)) {
     time_.fixedDeltaTime = def.fixedDeltaTime;
     previous_ = g_current;
     g_current = this;
@@ -45,7 +48,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-Runtime* Runtime::CurrentOrNull() { return g_current; }
+Runtime* Runtime::CurrentOrNull() {
+    return g_current;
+}
 
 GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
     Scene* scene = parent ? parent->scene_ : active_.get();
@@ -72,8 +77,10 @@ GameObject* Runtime::Instantiate(const Prefab& prefab, GameObject* parent) {
 
 void Runtime::OnComponentAttached(Component* c) {
     if (auto* b = ComponentCast<Behaviour>(c)) behaviours_.push_back(b);
-    if (!buildScopes_.empty()) buildScopes_.back().push_back(c);
-    else ActivateComponent(c);
+    if (!buildScopes_.empty())
+        buildScopes_.back().push_back(c);
+    else
+        ActivateComponent(c);
 }
 
 void Runtime::ActivateComponent(Component* c) {
@@ -91,7 +98,8 @@ void Runtime::Destroy(GameObject* obj) {
 
 void Runtime::Destroy(Component* c) {
     if (!c) return;
-    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c) == componentDestroyQueue_.end())
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c) ==
+        componentDestroyQueue_.end())
         componentDestroyQueue_.push_back(c);
 }
 
@@ -117,7 +125,10 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (auto* b = ComponentCast<Behaviour>(c)) {
         routines_.ForgetOwner(b);
         auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-        if (it != behaviours_.end()) { *it = nullptr; ++nullBehaviours_; }
+        if (it != behaviours_.end()) {
+            *it = nullptr;
+            ++nullBehaviours_;
+        }
     }
     if (c->awoken_) c->OnDestroy();
     c->WatchTransform(false);
@@ -139,7 +150,8 @@ void Runtime::DestroyNow(GameObject* obj) {
     for (GameObject* g : order)
         for (auto& c : g->components_) DestroyComponentNow(c.get());
     // Objects queued for destruction inside this subtree are gone with it.
-    std::erase_if(destroyQueue_, [&](GameObject* q) { return std::find(order.begin(), order.end(), q) != order.end(); });
+    std::erase_if(destroyQueue_,
+                  [&](GameObject* q) { return std::find(order.begin(), order.end(), q) != order.end(); });
     std::erase_if(componentDestroyQueue_, [&](Component* c) {
         return std::find(order.begin(), order.end(), c->gameObject_) != order.end();
     });
@@ -174,9 +186,13 @@ void Runtime::TearDownScene(Scene& s) {
     while (!s.roots_.empty()) DestroyNow(s.roots_.back().get());
 }
 
-void Runtime::RegisterScene(int number, SceneBuilder builder) { sceneBuilders_[number] = std::move(builder); }
+void Runtime::RegisterScene(int number, SceneBuilder builder) {
+    sceneBuilders_[number] = std::move(builder);
+}
 
-void Runtime::LoadScene(int number) { pendingScene_ = number; }
+void Runtime::LoadScene(int number) {
+    pendingScene_ = number;
+}
 
 void Runtime::LoadSceneNow(int number) {
     pendingScene_ = -1;
@@ -197,7 +213,9 @@ GameObject* Runtime::FindRootObject(std::string_view name) const {
     return persistent_->FindRoot(name);
 }
 
-size_t Runtime::behaviourCount() const { return behaviours_.size() - nullBehaviours_; }
+size_t Runtime::behaviourCount() const {
+    return behaviours_.size() - nullBehaviours_;
+}
 
 void Runtime::AddSystemImpl(std::type_index type, std::unique_ptr<System> s) {
     RemoveSystemImpl(type);

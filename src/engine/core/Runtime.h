@@ -37,13 +37,13 @@ struct RuntimeDef {
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(const RuntimeDef& def = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();            // the newest live Runtime; aborts when there is none
+    static Runtime& Current();  // the newest live Runtime; aborts when there is none
     static Runtime* CurrentOrNull();
 
     // Objects. A new object goes under `parent`, or becomes a root of the active scene.
@@ -105,9 +105,11 @@ public:
     }
     // Destroys a system now (tests, backend switches). Components must not use it afterwards.
     template <class T>
-    void RemoveSystem() { RemoveSystemImpl(typeid(T)); }
+    void RemoveSystem() {
+        RemoveSystemImpl(typeid(T));
+    }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Behaviour;
@@ -131,7 +133,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::map<int, SceneBuilder> sceneBuilders_;
     int pendingScene_ = -1;
-    std::vector<Behaviour*> behaviours_;   // creation order; null where destroyed
+    std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed
     size_t nullBehaviours_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -10,14 +10,14 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(int number) : number_(number) {}
     int number() const { return number_; }  // -1 for the persistent root
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // First root object with that name, inactive ones included.
     GameObject* FindRoot(std::string_view name) const;
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
     int number_;

@@ -4,7 +4,7 @@
 namespace engine {
 
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual int order() const { return 0; }
     // Phase 1: gather this frame's input.

@@ -37,10 +37,11 @@ NavGrid::NavGrid(Runtime& rt, const NavGridDef& def) : rt_(rt), def_(*Check(def)
 const char* NavGrid::Check(const NavGridDef& d) {
     if (!std::isfinite(d.cellSize) || d.cellSize <= 0) return "cell size must be a positive number";
     if (!std::isfinite(d.clearance) || d.clearance < 0) return "clearance must be zero or more";
-    if (!std::isfinite(d.area.x) || !std::isfinite(d.area.y) || !std::isfinite(d.area.w) || !std::isfinite(d.area.h) ||
-        d.area.w <= 0 || d.area.h <= 0)
+    if (!std::isfinite(d.area.x) || !std::isfinite(d.area.y) || !std::isfinite(d.area.w) ||
+        !std::isfinite(d.area.h) || d.area.w <= 0 || d.area.h <= 0)
         return "area must have a positive width and height";
-    double cells = std::ceil(static_cast<double>(d.area.w) / d.cellSize) * std::ceil(static_cast<double>(d.area.h) / d.cellSize);
+    double cells = std::ceil(static_cast<double>(d.area.w) / d.cellSize) *
+                   std::ceil(static_cast<double>(d.area.h) / d.cellSize);
     if (cells > static_cast<double>(MAX_CELLS)) return "area holds too many cells for its cell size";
     return "";
 }
@@ -92,7 +93,9 @@ void NavGrid::ScanNow() {
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx) {
                 uint8_t& cell = walkable_[static_cast<size_t>(cy) * width_ + cx];
-                if (cell && physics->OverlapsRect(c, {ax + cx * cs - cl, ay + cy * cs - cl, cs + 2 * cl, cs + 2 * cl})) cell = 0;
+                if (cell && physics->OverlapsRect(
+                                c, {ax + cx * cs - cl, ay + cy * cs - cl, cs + 2 * cl, cs + 2 * cl}))
+                    cell = 0;
             }
     });
     LabelRegions();
@@ -168,7 +171,10 @@ int NavGrid::NearestWalkable(Vec2 p, int cell, int region) const {
                 int idx = y * width_ + x;
                 if (region >= 0 && region_[idx] != region) continue;
                 float d = (CellCentre(idx) - p).LengthSquared();
-                if (d < bestD) { bestD = d; best = idx; }
+                if (d < bestD) {
+                    bestD = d;
+                    best = idx;
+                }
                 if (foundRing < 0) foundRing = r;
             }
     }
@@ -232,7 +238,8 @@ int NavGrid::JumpDiagonal(int p, int stepX, int stepY, int goal) const {
     for (;; p += stepX + stepY) {
         if (!w[p]) return -1;
         if (p == goal) return p;
-        if (JumpStraight(p + stepX, stepX, row, goal) >= 0 || JumpStraight(p + stepY, stepY, 1, goal) >= 0) return p;
+        if (JumpStraight(p + stepX, stepX, row, goal) >= 0 || JumpStraight(p + stepY, stepY, 1, goal) >= 0)
+            return p;
         if (!w[p + stepX] || !w[p + stepY]) return -1;  // the next diagonal step would cut a corner
     }
 }
@@ -249,7 +256,8 @@ NavPath NavGrid::FindPath(Vec2 from, Vec2 to) {
     // The regions tell at once whether the target can be reached; if not, aim for the reachable cell
     // nearest to it instead of letting the search flood the whole region to find that out.
     const int region = region_[startFree];
-    const int goalFree = walkable_[goal] && region_[goal] == region ? goal : NearestWalkable(to, goal, region);
+    const int goalFree =
+        walkable_[goal] && region_[goal] == region ? goal : NearestWalkable(to, goal, region);
     const int gx = goalFree % width_, gy = goalFree / width_;
     const int paddedGoal = Padded(goalFree);
 
@@ -281,7 +289,11 @@ NavPath NavGrid::FindPath(Vec2 from, Vec2 to) {
         const int cx = c % width_, cy = c / width_;
         // Directions worth trying from here, given how we came.
         int n = 0;
-        auto add = [&](int dx, int dy) { dirs[n][0] = dx; dirs[n][1] = dy; ++n; };
+        auto add = [&](int dx, int dy) {
+            dirs[n][0] = dx;
+            dirs[n][1] = dy;
+            ++n;
+        };
         if (parent_[c] < 0) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)

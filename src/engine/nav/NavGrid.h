@@ -26,7 +26,7 @@ struct NavGridDef {
 };
 
 class NavGrid : public System {
-public:
+  public:
     // Grids larger than this many cells are refused: the settings fall back to the defaults.
     static constexpr int64_t MAX_CELLS = 4'000'000;
 
@@ -60,7 +60,7 @@ public:
     // Whether the straight segment stays on walkable cells (no corner squeezed through).
     bool HasLineOfSight(Vec2 a, Vec2 b) const;
 
-private:
+  private:
     void Allocate();
     // The free cell nearest to the point (in `region` when >= 0), other than `cell`; -1 when none.
     int NearestWalkable(Vec2 world, int cell, int region = -1) const;
@@ -79,7 +79,7 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> walkable_;
     std::vector<uint8_t> padded_;  // walkable_ with a blocked border: jumps need no bounds checks
-    std::vector<int> region_;  // connected region of each free cell; -1 for blocked ones
+    std::vector<int> region_;      // connected region of each free cell; -1 for blocked ones
     bool scanned_ = false;
     bool scanRequested_ = false;
     uint64_t version_ = 0;
@@ -89,7 +89,10 @@ private:
     std::vector<int> parent_;
     std::vector<uint8_t> closed_;
     uint32_t search_ = 0;
-    struct Open { float f; int cell; };
+    struct Open {
+        float f;
+        int cell;
+    };
     std::vector<Open> heap_;
 };
 

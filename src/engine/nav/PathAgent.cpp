@@ -33,7 +33,9 @@ bool PathAgent::PlanStale(Vec2 dest) const {
     return dest != planDestination_;
 }
 
-bool PathAgent::reachedEndOfPath() const { return reached_ && !PlanStale(Destination()); }
+bool PathAgent::reachedEndOfPath() const {
+    return reached_ && !PlanStale(Destination());
+}
 
 void PathAgent::OnEnable() {
     // Whatever happened while switched off (a joystick walk), the old path no longer starts here.
@@ -41,7 +43,9 @@ void PathAgent::OnEnable() {
     reached_ = false;
 }
 
-void PathAgent::OnDisable() { Halt(); }
+void PathAgent::OnDisable() {
+    Halt();
+}
 
 void PathAgent::Halt() {
     velocity_ = {};
@@ -110,7 +114,8 @@ void PathAgent::FixedUpdate() {
     Vec2 step = at - pos;
     velocity_ = dt > 0 ? step / dt : Vec2{};
     halted_ = false;
-    if (auto* rb = self.GetComponent<Rigidbody>(); rb && rb->inWorld() && rb->bodyType() != BodyType::Static) {
+    if (auto* rb = self.GetComponent<Rigidbody>();
+        rb && rb->inWorld() && rb->bodyType() != BodyType::Static) {
         rb->SetVelocity(velocity_);
     } else {
         Vec3 p = self.position();

@@ -12,7 +12,7 @@ class NavGrid;
 class Rigidbody;
 
 class PathAgent : public Behaviour {
-public:
+  public:
     float maxSpeed = 1.0f;             // world units per second
     float endReachedDistance = 0.05f;  // arrival tolerance, world units
     bool isStopped = false;            // holds still (velocity zero) but keeps its target
@@ -37,7 +37,7 @@ public:
     void OnDisable() override;
     void FixedUpdate() override;
 
-private:
+  private:
     Vec2 Destination() const;
     bool PlanStale(Vec2 dest) const;
     void Plan(Vec2 from, Vec2 dest);

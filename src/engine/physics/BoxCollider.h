@@ -12,14 +12,14 @@ struct BoxColliderDef {
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     explicit BoxCollider(const BoxColliderDef& def = {});
     Vec2 size() const { return size_; }
     // May be called at any time; contacts follow the new size from the next physics step.
     void SetSize(Vec2 size);
     int Shapes(ColliderShape out[MAX_SHAPES]) const override;
 
-private:
+  private:
     Vec2 size_;
 };
 

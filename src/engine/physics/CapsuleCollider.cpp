@@ -12,7 +12,9 @@ Vec2 Magnitude(Vec2 v) {
 }  // namespace
 
 CapsuleCollider::CapsuleCollider(const CapsuleColliderDef& def)
-    : Collider(def.offset, def.isTrigger, def.isObstacle), size_(Magnitude(def.size)), direction_(def.direction) {}
+    : Collider(def.offset, def.isTrigger, def.isObstacle),
+      size_(Magnitude(def.size)),
+      direction_(def.direction) {}
 
 void CapsuleCollider::SetSize(Vec2 size) {
     size = Magnitude(size);

@@ -16,7 +16,7 @@ struct CapsuleColliderDef {
 };
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     explicit CapsuleCollider(const CapsuleColliderDef& def = {});
     Vec2 size() const { return size_; }
     void SetSize(Vec2 size);  // any time, like the other colliders
@@ -24,7 +24,7 @@ public:
     void SetDirection(CapsuleDirection d);
     int Shapes(ColliderShape out[MAX_SHAPES]) const override;
 
-private:
+  private:
     Vec2 size_;
     CapsuleDirection direction_;
 };

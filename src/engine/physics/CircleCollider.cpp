@@ -5,7 +5,9 @@
 namespace engine {
 
 namespace {
-float Magnitude(float r) { return std::isfinite(r) ? std::fabs(r) : 0.0f; }
+float Magnitude(float r) {
+    return std::isfinite(r) ? std::fabs(r) : 0.0f;
+}
 }  // namespace
 
 CircleCollider::CircleCollider(const CircleColliderDef& def)

@@ -13,14 +13,14 @@ struct CircleColliderDef {
 };
 
 class CircleCollider : public Collider {
-public:
+  public:
     explicit CircleCollider(const CircleColliderDef& def = {});
     float radius() const { return radius_; }
     // May be called at any time; contacts follow the new radius from the next physics step.
     void SetRadius(float r);
     int Shapes(ColliderShape out[MAX_SHAPES]) const override;
 
-private:
+  private:
     float radius_;
 };
 

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Collider::Collider(Vec2 offset, bool isTrigger, bool isObstacle_) : isObstacle(isObstacle_), offset_(offset), isTrigger_(isTrigger) {}
+Collider::Collider(Vec2 offset, bool isTrigger, bool isObstacle_)
+    : isObstacle(isObstacle_), offset_(offset), isTrigger_(isTrigger) {}
 
 void Collider::SetTrigger(bool on) {
     if (isTrigger_ == on) return;
@@ -25,7 +26,9 @@ void Collider::ShapeChanged() {
     if (world_ && slot_ >= 0) world_->Rebuild(*this);
 }
 
-Rect Collider::bounds() const { return world_ ? world_->BoundsOf(*this) : Rect{}; }
+Rect Collider::bounds() const {
+    return world_ ? world_->BoundsOf(*this) : Rect{};
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     auto* rb = gameObject()->GetComponent<Rigidbody>();

@@ -17,12 +17,12 @@ struct ColliderShape {
     enum class Kind { Box, Circle };
     Kind kind = Kind::Box;
     Vec2 centre;
-    Vec2 halfSize;      // Box
-    float radius = 0;   // Circle
+    Vec2 halfSize;     // Box
+    float radius = 0;  // Circle
 };
 
 class Collider : public Component {
-public:
+  public:
     static constexpr int MAX_SHAPES = 3;
 
     // A trigger reports contacts and never blocks; a solid collider blocks dynamic bodies.
@@ -55,7 +55,7 @@ public:
     // Subclasses call this after any change of size or shape.
     void ShapeChanged();
 
-private:
+  private:
     friend class PhysicsWorld;
     Vec2 offset_;
     bool isTrigger_ = false;

@@ -31,7 +31,7 @@ struct PointQuery {
 };
 
 class PhysicsWorld : public System {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -64,13 +64,13 @@ public:
     // World-space bounds of a collider held by the world; empty when it is not in it.
     Rect BoundsOf(const Collider& c) const;
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
     void Register(Collider& c);
     void Unregister(Collider& c);
-    void Rebuild(Collider& c);     // shape, offset or trigger flag changed
-    void Moved(Collider& c);       // its object's world transform may have changed
+    void Rebuild(Collider& c);  // shape, offset or trigger flag changed
+    void Moved(Collider& c);    // its object's world transform may have changed
     void Register(Rigidbody& rb);
     void Unregister(Rigidbody& rb);
     void BodySettingsChanged(Rigidbody& rb);

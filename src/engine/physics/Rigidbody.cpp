@@ -25,7 +25,9 @@ void Rigidbody::MovePosition(Vec2 p) {
     hasMoveTarget_ = true;
 }
 
-Vec2 Rigidbody::position() const { return gameObject()->position().xy(); }
+Vec2 Rigidbody::position() const {
+    return gameObject()->position().xy();
+}
 
 void Rigidbody::OnEnable() {
     world_ = runtime().GetSystem<PhysicsWorld>();

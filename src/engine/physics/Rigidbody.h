@@ -18,7 +18,7 @@ struct RigidbodyDef {
 };
 
 class Rigidbody : public Component {
-public:
+  public:
     explicit Rigidbody(const RigidbodyDef& def = {});
 
     BodyType bodyType() const { return bodyType_; }
@@ -39,7 +39,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     BodyType bodyType_;
     bool fixedRotation_;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-std::unique_ptr<RenderBackend> CreateHeadlessBackend(IntSize size) { return std::make_unique<HeadlessBackend>(size); }
+std::unique_ptr<RenderBackend> CreateHeadlessBackend(IntSize size) {
+    return std::make_unique<HeadlessBackend>(size);
+}
 
 std::unique_ptr<RenderBackend> CreateOffscreenBackend(IntSize size) {
     return std::make_unique<OffscreenBackend>(size);

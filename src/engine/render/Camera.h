@@ -8,7 +8,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5.4f;  // half the view height in world units (5.4: 1 unit = 100 px at 1080p)
     int depth = 0;
     Color clearColor = Color::FromHex("#3d2c2e");

@@ -8,7 +8,8 @@ void HeadlessBackend::BeginFrame(Color clear) {
     clear_ = clear;
 }
 
-void HeadlessBackend::Draw(const Picture& picture, Rect src, Rect dst, float degrees, bool flipX, Color tint) {
+void HeadlessBackend::Draw(const Picture& picture, Rect src, Rect dst, float degrees, bool flipX,
+                           Color tint) {
     current_.push_back({DrawRecord::Kind::Picture, picture.name(), src, dst, degrees, flipX, tint, clip_});
 }
 
@@ -26,7 +27,8 @@ void HeadlessBackend::EndFrame() {
 }
 
 bool HeadlessBackend::SavePng(const std::string& path, std::string* error) {
-    if (error) *error = path + ": the headless backend has no pixels to save (render into an offscreen backend)";
+    if (error)
+        *error = path + ": the headless backend has no pixels to save (render into an offscreen backend)";
     return false;
 }
 

@@ -18,12 +18,12 @@ struct DrawRecord {
     Rect dst;             // screen pixels
     float degrees = 0;
     bool flipX = false;
-    Color color;          // tint, or the fill colour
+    Color color;               // tint, or the fill colour
     std::optional<Rect> clip;  // the clip in force when the call was made
 };
 
 class HeadlessBackend : public RenderBackend {
-public:
+  public:
     explicit HeadlessBackend(IntSize size = {1920, 1080}) : size_(size) {}
 
     IntSize outputSize() const override { return size_; }
@@ -42,7 +42,7 @@ public:
     Color lastClearColor() const { return lastClear_; }
     int framesDrawn() const { return frames_; }
 
-private:
+  private:
     IntSize size_;
     std::vector<DrawRecord> current_, last_;
     std::optional<Rect> clip_;

@@ -29,7 +29,8 @@ void ParticleEmitter::Emit(int n) {
                  def.area.y > 0 ? rnd.Range(-0.5f, 0.5f) * def.area.y : 0.0f};
         Particle p;
         p.pos = def.worldSpace ? gameObject()->position().xy() + off : off;
-        p.vel = {rnd.Range(def.velocityMin.x, def.velocityMax.x), rnd.Range(def.velocityMin.y, def.velocityMax.y)};
+        p.vel = {rnd.Range(def.velocityMin.x, def.velocityMax.x),
+                 rnd.Range(def.velocityMin.y, def.velocityMax.y)};
         p.age = 0;
         p.life = lifeMin == lifeMax ? lifeMin : rnd.Range(lifeMin, lifeMax);
         particles_.push_back(p);
@@ -40,7 +41,9 @@ void ParticleEmitter::Start() {
     if (def.playOnStart) Play();
 }
 
-void ParticleEmitter::Update() { Step(float(runtime().time().deltaTime)); }
+void ParticleEmitter::Update() {
+    Step(float(runtime().time().deltaTime));
+}
 
 void ParticleEmitter::Step(float dt) {
     if (dt > 0) {
@@ -79,9 +82,13 @@ void ParticleEmitter::OnDisable() {
     if (auto* rs = runtime().GetSystem<RenderSystem>()) rs->Remove(static_cast<WorldDrawable*>(this));
 }
 
-float ParticleEmitter::sortY() const { return gameObject()->position().y; }
+float ParticleEmitter::sortY() const {
+    return gameObject()->position().y;
+}
 
-bool ParticleEmitter::visible() const { return isActiveAndEnabled() && !particles_.empty(); }
+bool ParticleEmitter::visible() const {
+    return isActiveAndEnabled() && !particles_.empty();
+}
 
 void ParticleEmitter::DrawWorld(RenderBackend& backend, const std::function<Vec2(Vec2)>& worldToScreen,
                                 float pixelsPerUnit) {
@@ -101,8 +108,10 @@ void ParticleEmitter::DrawWorld(RenderBackend& backend, const std::function<Vec2
         float h = size * pixelsPerUnit, w = h * aspect;
         Rect dst{s.x - w * 0.5f, s.y - h * 0.5f, w, h};
         if (dst.xMax() < 0 || dst.yMax() < 0 || dst.x > out.w || dst.y > out.h) continue;
-        if (pic) backend.Draw(*pic, {0, 0, float(pic->width()), float(pic->height())}, dst, 0, false, c);
-        else backend.FillRect(dst, c);
+        if (pic)
+            backend.Draw(*pic, {0, 0, float(pic->width()), float(pic->height())}, dst, 0, false, c);
+        else
+            backend.FillRect(dst, c);
     }
 }
 

@@ -11,17 +11,17 @@
 namespace engine {
 
 struct ParticleEmitterDef {
-    float rate = 10.0f;                  // particles per second while playing
-    int burst = 0;                       // particles emitted at once by Play()
+    float rate = 10.0f;                            // particles per second while playing
+    int burst = 0;                                 // particles emitted at once by Play()
     float lifetimeMin = 1.0f, lifetimeMax = 1.0f;  // seconds
     Vec2 velocityMin{0, 0}, velocityMax{0, 0};     // world units per second, each axis uniform
-    Vec2 acceleration{0, 0};             // world units per second²; there is no gravity of its own
+    Vec2 acceleration{0, 0};                       // world units per second²; there is no gravity of its own
     float startSize = 0.1f, endSize = 0.1f;        // world units: the particle's height
     // Width over height of a particle; 0 takes the picture's shape (a square without one).
     float aspect = 0.0f;
     Color startColor = Color::White(), endColor = Color::White();
-    PicturePtr picture;                  // may be null: a plain rectangle of the colour
-    Vec2 area{0, 0};                     // world size of the emission rectangle centred on the object
+    PicturePtr picture;  // may be null: a plain rectangle of the colour
+    Vec2 area{0, 0};     // world size of the emission rectangle centred on the object
     // World: particles stay where they were born when the object moves. Local: they move with it.
     bool worldSpace = true;
     int maxParticles = 200;
@@ -31,7 +31,7 @@ struct ParticleEmitterDef {
 };
 
 class ParticleEmitter : public Behaviour, public WorldDrawable {
-public:
+  public:
     explicit ParticleEmitter(const ParticleEmitterDef& def = {}) : def(def) {}
     ParticleEmitterDef def;  // may be changed at any time; new particles follow it
 
@@ -59,7 +59,7 @@ public:
     void DrawWorld(RenderBackend& backend, const std::function<Vec2(Vec2)>& worldToScreen,
                    float pixelsPerUnit) override;
 
-private:
+  private:
     struct Particle {
         Vec2 pos;  // world, or relative to the object when simulated locally
         Vec2 vel;

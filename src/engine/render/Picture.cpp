@@ -56,13 +56,20 @@ std::optional<double> ParseLength(std::string_view v) {
     std::string_view unit(end);
     while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.remove_suffix(1);
     double k;
-    if (unit.empty() || unit == "px") k = 1;
-    else if (unit == "pt") k = 96.0 / 72.0;
-    else if (unit == "pc") k = 16;
-    else if (unit == "in") k = 96;
-    else if (unit == "cm") k = 96 / 2.54;
-    else if (unit == "mm") k = 96 / 25.4;
-    else return std::nullopt;
+    if (unit.empty() || unit == "px")
+        k = 1;
+    else if (unit == "pt")
+        k = 96.0 / 72.0;
+    else if (unit == "pc")
+        k = 16;
+    else if (unit == "in")
+        k = 96;
+    else if (unit == "cm")
+        k = 96 / 2.54;
+    else if (unit == "mm")
+        k = 96 / 25.4;
+    else
+        return std::nullopt;
     return n * k;
 }
 
@@ -138,9 +145,12 @@ bool ReadSvgSize(std::string_view text, const std::string& where, int& w, int& h
         if (e == std::string_view::npos) break;
         std::string_view value = text.substr(i, e - i);
         i = e + 1;
-        if (name == "width") width = ParseLength(value);
-        else if (name == "height") height = ParseLength(value);
-        else if (name == "viewBox") hasViewBox = ParseViewBox(value, vbW, vbH);
+        if (name == "width")
+            width = ParseLength(value);
+        else if (name == "height")
+            height = ParseLength(value);
+        else if (name == "viewBox")
+            hasViewBox = ParseViewBox(value, vbW, vbH);
     }
     if (!closed) return SetError(error, where + ": SVG root tag is not closed");
 
@@ -166,7 +176,9 @@ bool ReadSvgSize(std::string_view text, const std::string& where, int& w, int& h
     return true;
 }
 
-std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+std::string StemOf(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
 
 // Straight-alpha RGBA8 rows, whatever the decoder produced.
 std::unique_ptr<Image> ToImage(SDL_Surface* surface) {
@@ -179,8 +191,8 @@ std::unique_ptr<Image> ToImage(SDL_Surface* surface) {
     img->rgba.resize(size_t(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(img->rgba.data() + size_t(y) * rgba->w * 4, static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                    size_t(rgba->w) * 4);
+        std::memcpy(img->rgba.data() + size_t(y) * rgba->w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;
@@ -277,9 +289,12 @@ const Image* Picture::Pixels(float scale) const {
     }
 
     SDL_RWops* rw = nullptr;
-    if (!svgText_.empty()) rw = SDL_RWFromConstMem(svgText_.data(), int(svgText_.size()));
-    else if (!pngBytes_.empty()) rw = SDL_RWFromConstMem(pngBytes_.data(), int(pngBytes_.size()));
-    else rw = SDL_RWFromFile(path_.c_str(), "rb");
+    if (!svgText_.empty())
+        rw = SDL_RWFromConstMem(svgText_.data(), int(svgText_.size()));
+    else if (!pngBytes_.empty())
+        rw = SDL_RWFromConstMem(pngBytes_.data(), int(pngBytes_.size()));
+    else
+        rw = SDL_RWFromFile(path_.c_str(), "rb");
     const std::string& where = path_.empty() ? name_ : path_;
     if (!rw) {
         decodeError_ = where + ": cannot be read (" + SDL_GetError() + ")";

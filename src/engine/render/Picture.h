@@ -18,15 +18,17 @@ struct Image {
 };
 
 class Picture {
-public:
+  public:
     // Reads only what gives the size (PNG header, SVG width/height). Null with `error` set when the
     // file is missing, unreadable or not a PNG/SVG. The name is the file name without extension.
     static std::shared_ptr<Picture> Load(const std::string& path, std::string* error = nullptr);
     // SVG text already in memory (tests, generated art).
-    static std::shared_ptr<Picture> FromSvg(std::string name, std::string svgText, std::string* error = nullptr);
+    static std::shared_ptr<Picture> FromSvg(std::string name, std::string svgText,
+                                            std::string* error = nullptr);
     static std::shared_ptr<Picture> FromImage(std::string name, Image image);
     // Reads the size from a PNG or SVG already in memory; `name` is used in messages and as the name.
-    static std::shared_ptr<Picture> FromBytes(std::string name, const std::string& bytes, std::string* error = nullptr);
+    static std::shared_ptr<Picture> FromBytes(std::string name, const std::string& bytes,
+                                              std::string* error = nullptr);
 
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
@@ -54,14 +56,14 @@ public:
     // Bumped when the pixels change (text pictures re-rendered in place).
     uint64_t version() const { return version_; }
 
-private:
+  private:
     Picture() = default;
     std::string name_, path_;
-    std::string svgText_;         // SVG kept in memory when made FromSvg
+    std::string svgText_;  // SVG kept in memory when made FromSvg
     int width_ = 0, height_ = 0;
     bool isSvg_ = false;
     uint64_t version_ = 1;
-    std::string pngBytes_;        // PNG kept in memory when made FromBytes
+    std::string pngBytes_;  // PNG kept in memory when made FromBytes
     mutable std::vector<std::pair<float, std::unique_ptr<Image>>> decoded_;
     mutable std::string decodeError_;
 };

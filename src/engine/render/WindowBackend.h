@@ -12,7 +12,7 @@ struct SDL_Window;
 namespace engine {
 
 class WindowBackend : public SdlBackend {
-public:
+  public:
     // Null with `error` set when no display or renderer can be had.
     static std::unique_ptr<WindowBackend> Create(const WindowDef& def, std::string* error);
     ~WindowBackend() override;
@@ -28,7 +28,7 @@ public:
     SDL_Window* window() const { return window_; }
     bool accelerated() const { return accelerated_; }
 
-private:
+  private:
     WindowBackend() = default;
     SDL_Window* window_ = nullptr;
     bool videoInitialised_ = false;

@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class Button : public Selectable {
-public:
+  public:
     UiEvent<> onClick;
     void OnPointerClick(const PointerEvent&) override;
 };

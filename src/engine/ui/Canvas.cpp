@@ -50,7 +50,9 @@ void Canvas::OnDisable() {
     }
 }
 
-void Canvas::OnDestroy() { OnDisable(); }
+void Canvas::OnDestroy() {
+    OnDisable();
+}
 
 void Canvas::SetScreenSize(IntSize size) {
     if (size.w <= 0 || size.h <= 0) return;
@@ -69,16 +71,22 @@ void Canvas::UpdateScale() {
     if (!(scale_ > 0)) scale_ = 1;
 }
 
-Vec2 Canvas::canvasSize() const { return {screen_.w / scale_, screen_.h / scale_}; }
+Vec2 Canvas::canvasSize() const {
+    return {screen_.w / scale_, screen_.h / scale_};
+}
 
-Rect Canvas::safeArea() const { return safeArea_.value_or(Rect{0, 0, float(screen_.w), float(screen_.h)}); }
+Rect Canvas::safeArea() const {
+    return safeArea_.value_or(Rect{0, 0, float(screen_.w), float(screen_.h)});
+}
 
 Rect Canvas::safeAreaInCanvas() const {
     Rect s = safeArea();
     return {s.x / scale_, s.y / scale_, s.w / scale_, s.h / scale_};
 }
 
-Vec2 Canvas::ScreenToCanvas(Vec2 p) const { return {p.x / scale_, (screen_.h - p.y) / scale_}; }
+Vec2 Canvas::ScreenToCanvas(Vec2 p) const {
+    return {p.x / scale_, (screen_.h - p.y) / scale_};
+}
 
 Rect Canvas::CanvasToScreen(Rect r) const {
     return {r.x * scale_, screen_.h - (r.y + r.h) * scale_, r.w * scale_, r.h * scale_};
@@ -100,7 +108,8 @@ void Canvas::Layout() {
     LayoutNode(gameObject(), Rect{0, 0, size.x, size.y}, Xf{}, 1, std::nullopt);
 }
 
-void Canvas::LayoutNode(GameObject* obj, Rect parentRect, Xf parentXf, float parentAlpha, std::optional<Rect> clip) {
+void Canvas::LayoutNode(GameObject* obj, Rect parentRect, Xf parentXf, float parentAlpha,
+                        std::optional<Rect> clip) {
     if (!obj->activeInHierarchy()) return;
     auto* rt = obj->GetComponent<RectTransform>();
     Rect rect = parentRect;
@@ -127,7 +136,8 @@ void Canvas::LayoutNode(GameObject* obj, Rect parentRect, Xf parentXf, float par
         if (rt->clipChildren) childClip = Intersect(clip, rt->screenRect_);
     }
     for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < obj->childCount(); ++i) LayoutNode(obj->GetChild(i), rect, xf, alpha, childClip);
+        for (size_t i = 0; i < obj->childCount(); ++i)
+            LayoutNode(obj->GetChild(i), rect, xf, alpha, childClip);
         bool again = false;
         ForWidgets(obj, [&](Widget* w) { again = w->PostLayout() || again; });
         if (!again) break;
@@ -165,7 +175,9 @@ void Canvas::DrawNode(GameObject* obj, UiPainter& painter) {
     for (size_t i = 0; i < obj->childCount(); ++i) DrawNode(obj->GetChild(i), painter);
 }
 
-GameObject* Canvas::HitTest(Vec2 p) const { return HitNode(gameObject(), p); }
+GameObject* Canvas::HitTest(Vec2 p) const {
+    return HitNode(gameObject(), p);
+}
 
 GameObject* Canvas::HitNode(GameObject* obj, Vec2 p) const {
     if (!obj->activeInHierarchy()) return nullptr;

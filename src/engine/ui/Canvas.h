@@ -23,10 +23,10 @@ class UiPainter;
 enum class ScaleMode { Expand, MatchWidthOrHeight };
 
 class Canvas : public Behaviour, public ScreenLayer {
-public:
+  public:
     Vec2 referenceSize{1920, 1080};
     ScaleMode scaleMode = ScaleMode::Expand;
-    float match = 1;  // MatchWidthOrHeight only
+    float match = 1;    // MatchWidthOrHeight only
     int sortOrder = 0;  // canvases draw and take the pointer in this order (higher on top)
 
     // Output size in pixels; the UI system keeps it equal to the render backend's (tests set it).
@@ -65,13 +65,14 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Xf {
         float sx = 1, sy = 1, tx = 0, ty = 0;
         Rect Apply(Rect r) const { return {r.x * sx + tx, r.y * sy + ty, r.w * sx, r.h * sy}; }
     };
     void UpdateScale();
-    void LayoutNode(GameObject* obj, Rect parentRect, Xf parentXf, float parentAlpha, std::optional<Rect> clip);
+    void LayoutNode(GameObject* obj, Rect parentRect, Xf parentXf, float parentAlpha,
+                    std::optional<Rect> clip);
     void DrawNode(GameObject* obj, UiPainter& painter);
     GameObject* HitNode(GameObject* obj, Vec2 p) const;
 

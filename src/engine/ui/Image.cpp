@@ -70,8 +70,8 @@ void Image::Draw(UiPainter& painter) {
 
 void Image::DrawRadial(UiPainter& painter, Rect dst, Color tint) {
     if (Clamp01(fillAmount) >= 1 || !painter.drawsPixels()) {
-        painter.backend().Draw(*picture_, Rect{0, 0, float(picture_->width()), float(picture_->height())}, dst, 0,
-                               false, tint);
+        painter.backend().Draw(*picture_, Rect{0, 0, float(picture_->width()), float(picture_->height())},
+                               dst, 0, false, tint);
         return;
     }
     // The backend draws rectangles only, so the pie is cut out of the pixels once per step (1/256)
@@ -97,7 +97,8 @@ void Image::DrawRadial(UiPainter& painter, Rect dst, Color tint) {
         radialW_ = w;
         radialH_ = h;
     }
-    painter.backend().Draw(*radial_, Rect{0, 0, float(radial_->width()), float(radial_->height())}, dst, 0, false, tint);
+    painter.backend().Draw(*radial_, Rect{0, 0, float(radial_->width()), float(radial_->height())}, dst, 0,
+                           false, tint);
 }
 
 }  // namespace engine::ui

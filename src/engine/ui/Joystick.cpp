@@ -60,7 +60,9 @@ void Joystick::OnDrag(const PointerEvent& e) {
     if (dragged_) SetFromPointer(e.position);
 }
 
-void Joystick::OnPointerUp(const PointerEvent&) { Reset(); }
+void Joystick::OnPointerUp(const PointerEvent&) {
+    Reset();
+}
 
 void Joystick::OnDisable() {
     Reset();

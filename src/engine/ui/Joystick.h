@@ -9,12 +9,12 @@ namespace engine::ui {
 class RectTransform;
 
 class Joystick : public Widget {
-public:
+  public:
     Joystick() { raycastTarget = false; }  // the base image takes the pointer
-    RectTransform* knob = nullptr;  // moved to show the axes; may be null
-    float radius = 0;               // canvas units; 0 = half the base's width
+    RectTransform* knob = nullptr;         // moved to show the axes; may be null
+    float radius = 0;                      // canvas units; 0 = half the base's width
     bool snapToEightDirections = false;
-    bool followInput = true;        // keyboard and controller axes feed it when not dragged
+    bool followInput = true;  // keyboard and controller axes feed it when not dragged
 
     float Horizontal() const { return axes_.x; }
     float Vertical() const { return axes_.y; }
@@ -33,7 +33,7 @@ public:
     void OnPointerUp(const PointerEvent& e) override;
     void OnDisable() override;
 
-private:
+  private:
     void SetFromPointer(Vec2 screenPx);
     Vec2 axes_;
     bool dragged_ = false;

@@ -7,7 +7,7 @@
 namespace engine::ui {
 
 class OnPointerDownAndUp : public Widget {
-public:
+  public:
     using Callback = std::function<void()>;
     OnPointerDownAndUp() { raycastTarget = false; }  // the widget's own image takes the pointer
 
@@ -16,8 +16,12 @@ public:
     void Init(Callback pointerDown, Callback pointerUp);
 
     bool handlesPress() const override { return true; }
-    void OnPointerDown(const PointerEvent&) override { if (pointerDownAction) pointerDownAction(); }
-    void OnPointerUp(const PointerEvent&) override { if (pointerUpAction) pointerUpAction(); }
+    void OnPointerDown(const PointerEvent&) override {
+        if (pointerDownAction) pointerDownAction();
+    }
+    void OnPointerUp(const PointerEvent&) override {
+        if (pointerUpAction) pointerUpAction();
+    }
 };
 
 }  // namespace engine::ui

@@ -11,12 +11,12 @@
 namespace engine::ui {
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 offsetMin{-50, -50};  // lower-left corner from the lower-left anchor
-    Vec2 offsetMax{50, 50};    // upper-right corner from the upper-right anchor
+    Vec2 offsetMin{-50, -50};   // lower-left corner from the lower-left anchor
+    Vec2 offsetMax{50, 50};     // upper-right corner from the upper-right anchor
     bool clipChildren = false;  // children are drawn and hit only inside this rectangle
     float alpha = 1;            // multiplies the opacity of this widget and everything under it
 
@@ -26,7 +26,10 @@ public:
     // Size minus the anchors' span (the size itself when both anchors coincide); keeps the pivot still.
     Vec2 sizeDelta() const { return offsetMax - offsetMin; }
     void SetSizeDelta(Vec2 s);
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
     // Anchors at the parent's corners, edges `left` `bottom` `right` `top` in from the parent's.
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
 
@@ -35,13 +38,13 @@ public:
     float WidthIn(Rect parent) const;
 
     // Results of the canvas's last layout.
-    Rect rect() const { return rect_; }              // canvas units, before scales
-    Rect canvasRect() const { return canvasRect_; }  // canvas units, scales applied
-    Rect screenRect() const { return screenRect_; }  // output pixels, origin top-left, y down
+    Rect rect() const { return rect_; }                       // canvas units, before scales
+    Rect canvasRect() const { return canvasRect_; }           // canvas units, scales applied
+    Rect screenRect() const { return screenRect_; }           // output pixels, origin top-left, y down
     std::optional<Rect> screenClip() const { return clip_; }  // the clip the widget is drawn under
     float worldAlpha() const { return worldAlpha_; }
 
-private:
+  private:
     friend class Canvas;
     Rect rect_, canvasRect_, screenRect_;
     std::optional<Rect> clip_;

@@ -10,14 +10,18 @@
 
 namespace engine::ui {
 
-float ScrollView::contentHeight() const { return content ? content->rect().h : 0; }
+float ScrollView::contentHeight() const {
+    return content ? content->rect().h : 0;
+}
 
 float ScrollView::viewportHeight() const {
     RectTransform* v = viewport ? viewport : rectTransform();
     return v ? v->rect().h : 0;
 }
 
-float ScrollView::maxScrollOffset() const { return std::max(0.0f, contentHeight() - viewportHeight()); }
+float ScrollView::maxScrollOffset() const {
+    return std::max(0.0f, contentHeight() - viewportHeight());
+}
 
 void ScrollView::SetScrollOffset(float offset) {
     offset_ = std::clamp(offset, 0.0f, maxScrollOffset());
@@ -29,7 +33,9 @@ float ScrollView::verticalNormalizedPosition() const {
     return m <= 0 ? 1.0f : 1.0f - offset_ / m;
 }
 
-void ScrollView::SetVerticalNormalizedPosition(float t) { SetScrollOffset((1 - Clamp01(t)) * maxScrollOffset()); }
+void ScrollView::SetVerticalNormalizedPosition(float t) {
+    SetScrollOffset((1 - Clamp01(t)) * maxScrollOffset());
+}
 
 void ScrollView::PreLayout(float) {
     if (content) content->SetAnchoredPosition({content->anchoredPosition().x, offset_});
@@ -51,8 +57,8 @@ bool ScrollView::PostLayout() {
             again = true;
         }
     }
-    float clamped = std::clamp(offset_, 0.0f, again ? std::max(0.0f, content->sizeDelta().y - viewportHeight())
-                                                    : maxScrollOffset());
+    float clamped = std::clamp(
+        offset_, 0.0f, again ? std::max(0.0f, content->sizeDelta().y - viewportHeight()) : maxScrollOffset());
     if (clamped != offset_ || std::abs(content->anchoredPosition().y - clamped) > 0.01f) {
         offset_ = clamped;
         content->SetAnchoredPosition({content->anchoredPosition().x, offset_});
@@ -68,6 +74,8 @@ void ScrollView::OnDrag(const PointerEvent& e) {
     SetScrollOffset(offset_ - e.delta.y / s);
 }
 
-void ScrollView::OnScroll(const PointerEvent& e) { SetScrollOffset(offset_ - e.wheel * scrollSensitivity); }
+void ScrollView::OnScroll(const PointerEvent& e) {
+    SetScrollOffset(offset_ - e.wheel * scrollSensitivity);
+}
 
 }  // namespace engine::ui

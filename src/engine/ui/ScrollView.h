@@ -10,12 +10,12 @@ namespace engine::ui {
 class RectTransform;
 
 class ScrollView : public Widget {
-public:
+  public:
     ScrollView() { raycastTarget = false; }  // the viewport's image takes the pointer
-    RectTransform* viewport = nullptr;  // clips; may be the scroll view's own rectangle
-    RectTransform* content = nullptr;   // anchored top-stretch inside the viewport
-    float scrollSensitivity = 80;       // canvas units per wheel step
-    bool fitContentToChildren = true;   // content height = lowest child's bottom (+ bottomPadding)
+    RectTransform* viewport = nullptr;       // clips; may be the scroll view's own rectangle
+    RectTransform* content = nullptr;        // anchored top-stretch inside the viewport
+    float scrollSensitivity = 80;            // canvas units per wheel step
+    bool fitContentToChildren = true;        // content height = lowest child's bottom (+ bottomPadding)
     float bottomPadding = 0;
 
     // Canvas units the content is scrolled down by: 0 shows the top.
@@ -35,7 +35,7 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void OnScroll(const PointerEvent& e) override;
 
-private:
+  private:
     float offset_ = 0;
 };
 

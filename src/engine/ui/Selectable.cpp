@@ -28,12 +28,21 @@ void Selectable::LateUpdate() {
     }
     SelectionState s = state();
     switch (s) {
-        case SelectionState::Normal: targetGraphic->color = colors.normal; break;
-        case SelectionState::Highlighted: targetGraphic->color = colors.highlighted; break;
-        case SelectionState::Pressed: targetGraphic->color = colors.pressed; break;
-        case SelectionState::Disabled: targetGraphic->color = colors.disabled; break;
+        case SelectionState::Normal:
+            targetGraphic->color = colors.normal;
+            break;
+        case SelectionState::Highlighted:
+            targetGraphic->color = colors.highlighted;
+            break;
+        case SelectionState::Pressed:
+            targetGraphic->color = colors.pressed;
+            break;
+        case SelectionState::Disabled:
+            targetGraphic->color = colors.disabled;
+            break;
     }
-    if (pressedPicture) targetGraphic->SetPicture(s == SelectionState::Pressed ? pressedPicture : normalPicture_);
+    if (pressedPicture)
+        targetGraphic->SetPicture(s == SelectionState::Pressed ? pressedPicture : normalPicture_);
 }
 
 }  // namespace engine::ui

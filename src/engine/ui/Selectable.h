@@ -21,7 +21,7 @@ struct ColorBlock {
 };
 
 class Selectable : public Widget {
-public:
+  public:
     // The target image takes the pointer; the control itself draws nothing to hit.
     Selectable() { raycastTarget = false; }
     bool interactable = true;
@@ -36,7 +36,7 @@ public:
     void LateUpdate() override;  // applies the state's look to the target
     bool handlesPress() const override { return true; }
 
-private:
+  private:
     PicturePtr normalPicture_;
     bool normalCaptured_ = false;
 };

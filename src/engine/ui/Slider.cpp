@@ -7,7 +7,7 @@
 namespace engine::ui {
 
 Slider::Slider() {
-    raycastTarget = true;             // it draws its own track
+    raycastTarget = true;              // it draws its own track
     colors.disabled = Color::White();  // a gauge looks the same whether it can be dragged
 }
 
@@ -25,7 +25,9 @@ void Slider::SetValue(float v) {
     onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = Clean(v); }
+void Slider::SetValueWithoutNotify(float v) {
+    value_ = Clean(v);
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0;
@@ -54,8 +56,10 @@ void Slider::Draw(UiPainter& painter) {
     float th = r.h * trackHeight;
     Rect track{r.x, r.y + (r.h - th) * 0.5f, r.w, th};
     auto draw = [&](const PicturePtr& pic, Rect d, Color c) {
-        if (pic && !border.empty()) painter.DrawSliced(*pic, border, 1, d, c);
-        else painter.DrawPicture(pic.get(), d, c);
+        if (pic && !border.empty())
+            painter.DrawSliced(*pic, border, 1, d, c);
+        else
+            painter.DrawPicture(pic.get(), d, c);
     };
     Color tint = color;
     if (state() == SelectionState::Pressed) tint = colors.pressed;
@@ -70,7 +74,9 @@ void Slider::Draw(UiPainter& painter) {
         if (fill.w < track.h && fillPicture) fill.w = std::min(track.h, cx - track.x + track.h * 0.5f);
         draw(fillPicture, fill, mul(fillColor));
     }
-    if (hd > 0) painter.DrawPicture(handlePicture.get(), Rect{cx - hd * 0.5f, r.y + (r.h - hd) * 0.5f, hd, hd}, mul(handleColor));
+    if (hd > 0)
+        painter.DrawPicture(handlePicture.get(), Rect{cx - hd * 0.5f, r.y + (r.h - hd) * 0.5f, hd, hd},
+                            mul(handleColor));
 }
 
 }  // namespace engine::ui

@@ -10,7 +10,7 @@
 namespace engine::ui {
 
 class Slider : public Selectable {
-public:
+  public:
     Slider();
 
     float minValue = 0, maxValue = 1;
@@ -19,7 +19,7 @@ public:
     UiEvent<float> onValueChanged;
 
     float value() const { return value_; }
-    void SetValue(float v);              // clamped (and rounded for wholeNumbers); notifies on change
+    void SetValue(float v);  // clamped (and rounded for wholeNumbers); notifies on change
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
     void SetNormalizedValue(float t) { SetValue(Lerp(minValue, maxValue, Clamp01(t))); }
@@ -27,7 +27,8 @@ public:
     // Look. Pictures may be null (plain colours); track and fill are nine-sliced with `border`.
     PicturePtr trackPicture, fillPicture, handlePicture;
     Borders border;
-    Color trackColor = Color::FromHex("#f2d7a6"), fillColor = Color::FromHex("#e08a5b"), handleColor = Color::White();
+    Color trackColor = Color::FromHex("#f2d7a6"), fillColor = Color::FromHex("#e08a5b"),
+          handleColor = Color::White();
     float trackHeight = 0.5f;  // fraction of the widget's height
     float handleSize = 1.0f;   // diameter as a fraction of the widget's height; 0 hides the handle
 
@@ -37,7 +38,7 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
 
-private:
+  private:
     void SetFromPointer(Vec2 screenPx);
     float Clean(float v) const;
     float value_ = 0;

@@ -15,7 +15,9 @@ Text::Text() {
     color = Color::FromHex("#3d2c2e");
 }
 
-void Text::SetLanguage(std::string_view lang) { font = FontLibrary::Default().ForLanguage(lang); }
+void Text::SetLanguage(std::string_view lang) {
+    font = FontLibrary::Default().ForLanguage(lang);
+}
 
 float Text::CurrentScale() const {
     Canvas* c = canvas();
@@ -33,8 +35,8 @@ std::shared_ptr<TextEntry> Text::EntryFor(float width, float scale, bool unwrapp
     int spacing = int(std::lround(lineSpacing * 1000));
     if (entry_) {
         const TextKey& k = entry_->key;
-        if (k.font == f && k.pixelSize == px && k.wrapWidth == wrapPx && k.rgb == rgb && k.align == alignment &&
-            k.spacingMilli == spacing && k.text == text_)
+        if (k.font == f && k.pixelSize == px && k.wrapWidth == wrapPx && k.rgb == rgb &&
+            k.align == alignment && k.spacingMilli == spacing && k.text == text_)
             return entry_;
     }
     entry_ = cache.Get(TextKey{text_, f, px, rgb, wrapPx, alignment, spacing});
@@ -90,7 +92,8 @@ void Text::Draw(UiPainter& painter) {
     } else {
         // Headless: the same draw call with a picture of the right size and no pixels.
         if (!e->placeholder)
-            e->placeholder = Picture::FromImage("text", engine::Image{e->layout.width, std::max(1, e->layout.height), {}});
+            e->placeholder =
+                Picture::FromImage("text", engine::Image{e->layout.width, std::max(1, e->layout.height), {}});
         pic = &e->placeholder;
     }
     if (!*pic) return;
@@ -98,8 +101,10 @@ void Text::Draw(UiPainter& painter) {
     float k = rt->rect().w > 0 ? rt->canvasRect().w / rt->rect().w : 1.0f;
     float w = float((*pic)->width()), h = float((*pic)->height());
     float dw = w * k, dh = h * k;
-    float x = alignment == HAlign::Left ? r.x : alignment == HAlign::Center ? r.x + (r.w - dw) * 0.5f : r.xMax() - dw;
-    float y = verticalAlignment == VAlign::Top ? r.y
+    float x = alignment == HAlign::Left     ? r.x
+              : alignment == HAlign::Center ? r.x + (r.w - dw) * 0.5f
+                                            : r.xMax() - dw;
+    float y = verticalAlignment == VAlign::Top      ? r.y
               : verticalAlignment == VAlign::Middle ? r.y + (r.h - dh) * 0.5f
                                                     : r.yMax() - dh;
     // Whole pixels: text drawn 1:1 on the pixel grid is what keeps it sharp.

@@ -12,7 +12,7 @@
 namespace engine::ui {
 
 class Text : public Widget {
-public:
+  public:
     Text();
     explicit Text(std::string text) : Text() { text_ = std::move(text); }
 
@@ -22,9 +22,9 @@ public:
     float fontSize = 40;         // canvas units (pixels at 1080p)
     HAlign alignment = HAlign::Left;
     VAlign verticalAlignment = VAlign::Top;
-    bool wrap = true;            // break lines at the widget's width
-    float lineSpacing = 1;       // multiple of the font's line skip
-    bool fitHeight = false;      // the widget's height follows preferredHeight (scroll content)
+    bool wrap = true;        // break lines at the widget's width
+    float lineSpacing = 1;   // multiple of the font's line skip
+    bool fitHeight = false;  // the widget's height follows preferredHeight (scroll content)
 
     // The font for a language code ("ko", "ru", ...), as the localisation layer switches languages.
     void SetLanguage(std::string_view lang);
@@ -39,7 +39,7 @@ public:
     void PreLayout(float width) override;
     void Draw(UiPainter& painter) override;
 
-private:
+  private:
     std::shared_ptr<TextEntry> EntryFor(float width, float scale, bool unwrapped = false) const;
     float CurrentScale() const;
     std::string text_;

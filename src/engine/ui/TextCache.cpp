@@ -8,7 +8,9 @@ namespace engine::ui {
 
 size_t TextKeyHash::operator()(const TextKey& k) const {
     size_t h = std::hash<std::string>{}(k.text);
-    auto mix = [&](uint64_t v) { h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    auto mix = [&](uint64_t v) {
+        h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
     mix(uint64_t(k.font));
     mix(uint64_t(k.pixelSize));
     mix(k.rgb);
@@ -31,7 +33,8 @@ std::shared_ptr<TextEntry> TextCache::Get(const TextKey& key) {
     }
     auto e = std::make_shared<TextEntry>();
     e->key = key;
-    e->layout = TextLayout::Layout(fonts_, key.font, key.pixelSize, key.text, key.wrapWidth, key.spacingMilli / 1000.0f);
+    e->layout = TextLayout::Layout(fonts_, key.font, key.pixelSize, key.text, key.wrapWidth,
+                                   key.spacingMilli / 1000.0f);
     e->lastUsed = frame_;
     ++layouts_;
     entries_.emplace(key, e);
@@ -45,11 +48,12 @@ const PicturePtr& TextCache::Rasterise(TextEntry& e) {
     img.width = L.width;
     img.height = std::max(1, L.height);
     img.rgba.assign(size_t(img.width) * img.height * 4, 0);
-    Color c{((e.key.rgb >> 16) & 0xFF) / 255.0f, ((e.key.rgb >> 8) & 0xFF) / 255.0f, (e.key.rgb & 0xFF) / 255.0f, 1};
+    Color c{((e.key.rgb >> 16) & 0xFF) / 255.0f, ((e.key.rgb >> 8) & 0xFF) / 255.0f,
+            (e.key.rgb & 0xFF) / 255.0f, 1};
     for (size_t i = 0; i < L.lines.size(); ++i) {
         Image line = fonts_.RenderLine(e.key.font, e.key.pixelSize, L.lines[i].text, c);
         if (line.width == 0) continue;
-        int x0 = e.key.align == HAlign::Left ? 0
+        int x0 = e.key.align == HAlign::Left     ? 0
                  : e.key.align == HAlign::Center ? (img.width - L.lines[i].width) / 2
                                                  : img.width - L.lines[i].width;
         int y0 = int(std::lround(L.lineStep * float(i)));
@@ -61,7 +65,12 @@ const PicturePtr& TextCache::Rasterise(TextEntry& e) {
                 if (tx < 0 || tx >= img.width) continue;
                 const uint8_t* s = &line.rgba[(size_t(y) * line.width + x) * 4];
                 uint8_t* d = &img.rgba[(size_t(ty) * img.width + tx) * 4];
-                if (s[3] > d[3]) { d[0] = s[0]; d[1] = s[1]; d[2] = s[2]; d[3] = s[3]; }
+                if (s[3] > d[3]) {
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                    d[3] = s[3];
+                }
             }
         }
     }

@@ -19,7 +19,7 @@ struct TextKey {
     std::string text;
     FontId font = kInvalidFont;
     int pixelSize = 0;
-    uint32_t rgb = 0;  // colour without alpha (alpha is applied when drawing)
+    uint32_t rgb = 0;   // colour without alpha (alpha is applied when drawing)
     int wrapWidth = 0;  // pixels, 0 = no wrapping
     HAlign align = HAlign::Left;
     int spacingMilli = 1000;  // line spacing × 1000
@@ -33,13 +33,13 @@ struct TextKeyHash {
 struct TextEntry {
     TextKey key;
     TextLayoutResult layout;
-    PicturePtr picture;  // null until first drawn on a pixel backend
+    PicturePtr picture;      // null until first drawn on a pixel backend
     PicturePtr placeholder;  // headless: the right size, no pixels
     uint64_t lastUsed = 0;
 };
 
 class TextCache {
-public:
+  public:
     explicit TextCache(FontLibrary& fonts, size_t capacity = 512) : fonts_(fonts), capacity_(capacity) {}
 
     FontLibrary& fonts() { return fonts_; }
@@ -51,12 +51,12 @@ public:
     void NextFrame();
 
     size_t size() const { return entries_.size(); }
-    uint64_t layouts() const { return layouts_; }            // layouts computed so far
-    uint64_t rasterisations() const { return rasters_; }     // pictures rendered so far
+    uint64_t layouts() const { return layouts_; }         // layouts computed so far
+    uint64_t rasterisations() const { return rasters_; }  // pictures rendered so far
 
     static uint32_t PackRgb(Color c);
 
-private:
+  private:
     FontLibrary& fonts_;
     size_t capacity_;
     uint64_t frame_ = 0;

@@ -22,7 +22,7 @@ struct TextLayoutResult {
 };
 
 class TextLayout {
-public:
+  public:
     // `wrapWidth` <= 0: lines break only at '\n'. Otherwise greedy breaking at spaces and between CJK
     // characters (closing punctuation stays with the character before it); a single word wider than
     // the line is broken between code points.

@@ -41,6 +41,8 @@ bool Theme::Load(const std::string& dataDir, Theme& out, std::string* error) {
     return true;
 }
 
-void Theme::SetLanguage(std::string_view lang) { font = FontLibrary::Default().ForLanguage(lang); }
+void Theme::SetLanguage(std::string_view lang) {
+    font = FontLibrary::Default().ForLanguage(lang);
+}
 
 }  // namespace engine::ui

@@ -12,13 +12,14 @@
 namespace engine::ui {
 
 class Theme {
-public:
+  public:
     // Palette (day).
-    Color cream = Color::FromHex("#fff4e0"), sand = Color::FromHex("#f2d7a6"), brick = Color::FromHex("#c96f53"),
-          terracotta = Color::FromHex("#e08a5b"), leaf = Color::FromHex("#7fb069"),
-          deepLeaf = Color::FromHex("#4f8a4b"), sky = Color::FromHex("#9fd3e6"), slate = Color::FromHex("#5b6c8f"),
-          catWhite = Color::FromHex("#fbf7f2"), ink = Color::FromHex("#3d2c2e"), heart = Color::FromHex("#e85d75"),
-          warning = Color::FromHex("#f2c14e");
+    Color cream = Color::FromHex("#fff4e0"), sand = Color::FromHex("#f2d7a6"),
+          brick = Color::FromHex("#c96f53"), terracotta = Color::FromHex("#e08a5b"),
+          leaf = Color::FromHex("#7fb069"), deepLeaf = Color::FromHex("#4f8a4b"),
+          sky = Color::FromHex("#9fd3e6"), slate = Color::FromHex("#5b6c8f"),
+          catWhite = Color::FromHex("#fbf7f2"), ink = Color::FromHex("#3d2c2e"),
+          heart = Color::FromHex("#e85d75"), warning = Color::FromHex("#f2c14e");
 
     FontId font = kInvalidFont;  // the current language's font
     float bodySize = 40, buttonSize = 44, titleSize = 64, dialogueSize = 46;

@@ -20,7 +20,9 @@ Canvas* CreateCanvas(Runtime& runtime, std::string name, GameObject* parent) {
     return obj->AddComponent<Canvas>();
 }
 
-RectTransform* UiBuilder::rect() const { return obj_->GetComponent<RectTransform>(); }
+RectTransform* UiBuilder::rect() const {
+    return obj_->GetComponent<RectTransform>();
+}
 
 UiBuilder UiBuilder::Child(std::string name) const {
     GameObject* g = obj_->runtime().CreateObject(std::move(name), obj_);
@@ -28,7 +30,9 @@ UiBuilder UiBuilder::Child(std::string name) const {
     return UiBuilder(g, *theme_);
 }
 
-UiBuilder UiBuilder::Empty(std::string name) const { return Child(std::move(name)); }
+UiBuilder UiBuilder::Empty(std::string name) const {
+    return Child(std::move(name));
+}
 
 UiBuilder UiBuilder::Panel(std::string name) const {
     UiBuilder b = Child(std::move(name));
@@ -53,10 +57,14 @@ UiBuilder UiBuilder::Image(std::string name, PicturePtr picture) const {
 namespace {
 float SizeOf(const Theme& t, TextStyle s) {
     switch (s) {
-        case TextStyle::Body: return t.bodySize;
-        case TextStyle::Button: return t.buttonSize;
-        case TextStyle::Title: return t.titleSize;
-        case TextStyle::Dialogue: return t.dialogueSize;
+        case TextStyle::Body:
+            return t.bodySize;
+        case TextStyle::Button:
+            return t.buttonSize;
+        case TextStyle::Title:
+            return t.titleSize;
+        case TextStyle::Dialogue:
+            return t.dialogueSize;
     }
     return t.bodySize;
 }
@@ -76,7 +84,7 @@ UiBuilder UiBuilder::Button(std::string name, std::string label, ButtonStyle sty
     std::string labelName = name + "Text";
     UiBuilder b = Child(std::move(name));
     b.Size(360, 112);
-    PicturePtr face = style == ButtonStyle::Primary ? theme_->buttonPrimary
+    PicturePtr face = style == ButtonStyle::Primary     ? theme_->buttonPrimary
                       : style == ButtonStyle::Secondary ? theme_->buttonSecondary
                                                         : nullptr;
     auto* img = b.obj_->AddComponent<engine::ui::Image>(face);
@@ -97,7 +105,8 @@ UiBuilder UiBuilder::Button(std::string name, std::string label, ButtonStyle sty
         // No pictures (plain theme): flat pills of the same colours.
         Color base = style == ButtonStyle::Primary ? theme_->terracotta : theme_->sand;
         Color dark = style == ButtonStyle::Primary ? theme_->brick : Color::FromHex("#d9b77c");
-        btn->colors = ColorBlock{base, Color{base.r * 0.93f, base.g * 0.93f, base.b * 0.93f, 1}, dark, base.WithAlpha(0.5f)};
+        btn->colors = ColorBlock{base, Color{base.r * 0.93f, base.g * 0.93f, base.b * 0.93f, 1}, dark,
+                                 base.WithAlpha(0.5f)};
         img->color = base;
     } else if (!face) {
         btn->colors = ColorBlock{Color::Clear(), Color::Clear(), Color::Clear(), Color::Clear()};
@@ -249,8 +258,10 @@ UiBuilder& UiBuilder::Stack(float spacing, float padding) {
 }
 
 UiBuilder& UiBuilder::Tint(Color c) {
-    if (auto* t = Get<engine::ui::Text>()) t->color = c;
-    else if (auto* i = Get<engine::ui::Image>()) i->color = c;
+    if (auto* t = Get<engine::ui::Text>())
+        t->color = c;
+    else if (auto* i = Get<engine::ui::Image>())
+        i->color = c;
     return *this;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Builds widget trees in code so a window's Build function reads like its layout:
 //
-//   ui::Build(root, theme).Panel("settingsPanel").Anchor(anchor::Center).Size(1200, 800).Children([&](auto& p) {
+//   ui::Build(root, theme).Panel("settingsPanel").Anchor(anchor::Center).Size(1200, 800).Children([&](auto&
+//   p) {
 //       p.Label("titleText", "Settings", TextStyle::Title).Anchor(anchor::Top).Pos(0, -60).Size(1000, 90);
 //       p.Button("closeButton", "Close").Anchor(anchor::Bottom).Pos(0, 60).Size(360, 112).OnClick(close);
 //   });
@@ -37,18 +38,20 @@ enum class ButtonStyle { Primary, Secondary, Plain };
 enum class TextStyle { Body, Button, Title, Dialogue };
 
 class UiBuilder {
-public:
+  public:
     UiBuilder(GameObject* obj, const Theme& theme) : obj_(obj), theme_(&theme) {}
 
     GameObject* object() const { return obj_; }
     RectTransform* rect() const;
     template <class T>
-    T* Get() const { return obj_->GetComponent<T>(); }
+    T* Get() const {
+        return obj_->GetComponent<T>();
+    }
     const Theme& theme() const { return *theme_; }
 
     // Children. Every child gets a RectTransform centred in this one, 100 × 100 until sized.
     UiBuilder Empty(std::string name) const;
-    UiBuilder Panel(std::string name) const;                     // cream nine-slice panel
+    UiBuilder Panel(std::string name) const;  // cream nine-slice panel
     UiBuilder Image(std::string name, PicturePtr picture = nullptr) const;
     UiBuilder Label(std::string name, std::string text, TextStyle style = TextStyle::Body) const;
     // A pill button with a centred label named name + "Text".
@@ -65,14 +68,14 @@ public:
     UiBuilder& Anchor(Vec2 at);  // anchors and pivot at one point
     UiBuilder& Anchor(Vec2 min, Vec2 max);
     UiBuilder& Pivot(Vec2 p);
-    UiBuilder& Pos(float x, float y);     // anchored position
-    UiBuilder& Size(float w, float h);    // size delta (the size when both anchors coincide)
+    UiBuilder& Pos(float x, float y);   // anchored position
+    UiBuilder& Size(float w, float h);  // size delta (the size when both anchors coincide)
     UiBuilder& Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
     UiBuilder& Clip();
     UiBuilder& Stack(float spacing = 0, float padding = 0);  // a VerticalLayout fitted to its children
 
     // Look and behaviour of this object's widgets.
-    UiBuilder& Tint(Color c);              // Image colour, or Text colour on a label
+    UiBuilder& Tint(Color c);  // Image colour, or Text colour on a label
     UiBuilder& FontSize(float size);
     UiBuilder& Align(HAlign h, VAlign v = VAlign::Middle);
     UiBuilder& NoWrap();
@@ -80,19 +83,21 @@ public:
     UiBuilder& Sliced(Borders border);
     UiBuilder& Interactable(bool on);
     UiBuilder& OnClick(std::function<void()> fn);
-    UiBuilder& Hidden();                   // built inactive (windows start hidden)
+    UiBuilder& Hidden();  // built inactive (windows start hidden)
     UiBuilder& Children(const std::function<void(UiBuilder&)>& fn) {
         fn(*this);
         return *this;
     }
 
-private:
+  private:
     UiBuilder Child(std::string name) const;
     GameObject* obj_;
     const Theme* theme_;
 };
 
-inline UiBuilder Build(GameObject* parent, const Theme& theme) { return UiBuilder(parent, theme); }
+inline UiBuilder Build(GameObject* parent, const Theme& theme) {
+    return UiBuilder(parent, theme);
+}
 // A canvas object (root of an interface) under `parent`, or as a scene root.
 Canvas* CreateCanvas(Runtime& runtime, std::string name = "Canvas", GameObject* parent = nullptr);
 

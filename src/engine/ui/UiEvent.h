@@ -8,7 +8,7 @@ namespace engine::ui {
 
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     void AddListener(Listener fn) { listeners_.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners_.clear(); }
@@ -18,7 +18,7 @@ public:
         for (auto& fn : copy) fn(args...);
     }
 
-private:
+  private:
     std::vector<Listener> listeners_;
 };
 

@@ -6,8 +6,12 @@
 
 namespace engine::ui {
 
-Rect UiPainter::rect() const { return current_ ? current_->screenRect() : Rect{}; }
-float UiPainter::alpha() const { return current_ ? current_->worldAlpha() : 1.0f; }
+Rect UiPainter::rect() const {
+    return current_ ? current_->screenRect() : Rect{};
+}
+float UiPainter::alpha() const {
+    return current_ ? current_->worldAlpha() : 1.0f;
+}
 
 void UiPainter::DrawPicture(const Picture* picture, Rect dst, Color tint) {
     tint.a *= alpha();
@@ -16,7 +20,8 @@ void UiPainter::DrawPicture(const Picture* picture, Rect dst, Color tint) {
         backend_.FillRect(dst, tint);
         return;
     }
-    backend_.Draw(*picture, Rect{0, 0, float(picture->width()), float(picture->height())}, dst, 0, false, tint);
+    backend_.Draw(*picture, Rect{0, 0, float(picture->width()), float(picture->height())}, dst, 0, false,
+                  tint);
 }
 
 void UiPainter::Fill(Rect dst, Color color) {
@@ -35,7 +40,10 @@ void UiPainter::DrawSliced(const Picture& picture, Borders b, float borderScale,
     float fit = 1;
     if (l + r > dst.w && l + r > 0) fit = std::min(fit, dst.w / (l + r));
     if (t + bo > dst.h && t + bo > 0) fit = std::min(fit, dst.h / (t + bo));
-    l *= fit; r *= fit; bo *= fit; t *= fit;
+    l *= fit;
+    r *= fit;
+    bo *= fit;
+    t *= fit;
     float sx[4] = {0, b.left, pw - b.right, pw};
     float sy[4] = {0, b.top, ph - b.bottom, ph};  // art pixels, y down
     float dx[4] = {dst.x, dst.x + l, dst.xMax() - r, dst.xMax()};

@@ -18,8 +18,9 @@ struct Borders {
 };
 
 class UiPainter {
-public:
-    UiPainter(RenderBackend& backend, TextCache& text, float scale) : backend_(backend), text_(text), scale_(scale) {}
+  public:
+    UiPainter(RenderBackend& backend, TextCache& text, float scale)
+        : backend_(backend), text_(text), scale_(scale) {}
 
     RenderBackend& backend() { return backend_; }
     TextCache& text() { return text_; }
@@ -40,7 +41,7 @@ public:
 
     void SetCurrent(const RectTransform* rt) { current_ = rt; }
 
-private:
+  private:
     RenderBackend& backend_;
     TextCache& text_;
     float scale_;

@@ -19,7 +19,9 @@ namespace engine::ui {
 UiSystem::UiSystem(Runtime& runtime)
     : runtime_(runtime), text_(FontLibrary::Default()), self_(std::make_shared<UiSystem*>(this)) {}
 
-UiSystem::~UiSystem() { *self_ = nullptr; }
+UiSystem::~UiSystem() {
+    *self_ = nullptr;
+}
 
 UiSystem& UiSystem::Ensure(Runtime& runtime) {
     if (auto* u = runtime.GetSystem<UiSystem>()) return *u;
@@ -53,14 +55,20 @@ void UiSystem::InstallHooks() {
 void UiSystem::Add(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) != canvases_.end()) return;
     canvases_.push_back(c);
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
 }
 
-void UiSystem::Remove(Canvas* c) { std::erase(canvases_, c); }
+void UiSystem::Remove(Canvas* c) {
+    std::erase(canvases_, c);
+}
 
 void UiSystem::Forget(Widget* w) {
     if (press_ == w) press_ = nullptr;
-    if (drag_ == w) { drag_ = nullptr; dragging_ = false; }
+    if (drag_ == w) {
+        drag_ = nullptr;
+        dragging_ = false;
+    }
     if (hover_ == w) hover_ = nullptr;
 }
 
@@ -78,11 +86,14 @@ void UiSystem::BeginFrame() {
     InstallHooks();
     auto* in = runtime_.GetSystem<Input>();
     if (!in) return;
-    PointerFrame f{in->pointerPressed(), in->pointerReleased(), in->pointerHeld(), in->pointerPosition(), in->wheel()};
+    PointerFrame f{in->pointerPressed(), in->pointerReleased(), in->pointerHeld(), in->pointerPosition(),
+                   in->wheel()};
     HandlePointer(f);
 }
 
-void UiSystem::PreRender() { LayoutAll(); }
+void UiSystem::PreRender() {
+    LayoutAll();
+}
 
 GameObject* UiSystem::HitTest(Vec2 p) {
     for (size_t i = canvases_.size(); i-- > 0;)
@@ -90,7 +101,9 @@ GameObject* UiSystem::HitTest(Vec2 p) {
     return nullptr;
 }
 
-bool UiSystem::IsPointerOverWidget(Vec2 p) { return HitTest(p) != nullptr; }
+bool UiSystem::IsPointerOverWidget(Vec2 p) {
+    return HitTest(p) != nullptr;
+}
 
 Widget* UiSystem::HandlerFor(GameObject* obj, bool (Widget::*wants)() const) const {
     for (GameObject* g = obj; g; g = g->parent()) {
@@ -200,7 +213,8 @@ bool UiSystem::FindWidget(std::string_view path, AutomationWidget& out) {
     if (!g) return false;
     out.visible = g->activeInHierarchy();
     out.interactable = false;
-    if (auto* s = g->GetComponent<Selectable>()) out.interactable = out.visible && s->interactable && s->isActiveAndEnabled();
+    if (auto* s = g->GetComponent<Selectable>())
+        out.interactable = out.visible && s->interactable && s->isActiveAndEnabled();
     uint64_t id = g->id();
     std::weak_ptr<UiSystem*> weak = self_;
     std::string p(path);

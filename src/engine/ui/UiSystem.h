@@ -4,10 +4,9 @@
 // ask of the interface (is the pointer over a widget; the automation driver's widgets and windows).
 // Made by the first Canvas of a runtime.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Automation.h"
 #include "engine/core/Math.h"
@@ -35,7 +34,7 @@ struct PointerFrame {
 };
 
 class UiSystem : public System {
-public:
+  public:
     // Drag distance (output pixels) before a press that began on a button turns into a scroll.
     static constexpr float kDragThreshold = 12;
 
@@ -60,8 +59,8 @@ public:
     GameObject* HitTest(Vec2 screenPx);  // top-most over every canvas; may be null
     void LayoutAll();
 
-    Widget* pressed() const { return press_; }     // handler of the press in progress, may be null
-    Widget* hovered() const { return hover_; }     // press handler under the pointer, may be null
+    Widget* pressed() const { return press_; }  // handler of the press in progress, may be null
+    Widget* hovered() const { return hover_; }  // press handler under the pointer, may be null
     Widget* dragging() const { return dragging_ ? drag_ : nullptr; }
 
     TextCache& text() { return text_; }
@@ -75,7 +74,7 @@ public:
     bool FindWidget(std::string_view path, AutomationWidget& out);
     nlohmann::json WindowsState() const;
 
-private:
+  private:
     void InstallHooks();
     Widget* HandlerFor(GameObject* obj, bool (Widget::*wants)() const) const;
     GameObject* FindWidgetObject(std::string_view path) const;

@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class Utf8 {
-public:
+  public:
     // Decodes the code point starting at `pos` and moves `pos` past it.
     static char32_t Next(std::string_view s, size_t& pos);
     static std::vector<char32_t> Decode(std::string_view s);

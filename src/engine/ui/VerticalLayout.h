@@ -7,7 +7,7 @@
 namespace engine::ui {
 
 class VerticalLayout : public Widget {
-public:
+  public:
     VerticalLayout() { raycastTarget = false; }
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     float spacing = 0;

@@ -12,9 +12,13 @@ RectTransform* Widget::rectTransform() const {
     return gameObject() ? gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-Canvas* Widget::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Widget::canvas() const {
+    return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
-UiSystem* Widget::ui() const { return gameObject() ? runtime().GetSystem<UiSystem>() : nullptr; }
+UiSystem* Widget::ui() const {
+    return gameObject() ? runtime().GetSystem<UiSystem>() : nullptr;
+}
 
 void Widget::OnDisable() {
     if (auto* u = ui()) u->Forget(this);

@@ -21,7 +21,7 @@ struct PointerEvent {
 };
 
 class Widget : public Behaviour {
-public:
+  public:
     Color color = Color::White();
     // Blocks the pointer for what lies below and makes the widget (or a parent handler) the target.
     bool raycastTarget = true;

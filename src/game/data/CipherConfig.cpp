@@ -86,8 +86,10 @@ std::optional<CipherConfig> CipherConfig::Parse(std::string_view text, std::stri
     }
 
     CipherConfig config;
-    if (!ReadPhrase(document, "keyNamePassPhrase", prefix, config.keyNamePassPhrase, error)) return std::nullopt;
-    if (!ReadPhrase(document, "cipherPassPhrase", prefix, config.cipherPassPhrase, error)) return std::nullopt;
+    if (!ReadPhrase(document, "keyNamePassPhrase", prefix, config.keyNamePassPhrase, error))
+        return std::nullopt;
+    if (!ReadPhrase(document, "cipherPassPhrase", prefix, config.cipherPassPhrase, error))
+        return std::nullopt;
 
     auto salt = document.find("salt");
     if (salt == document.end()) {

@@ -25,7 +25,8 @@ class CipherConfig {
     // The settings read from `path`, or nothing with `error` set ("<path>: <member>: <what is wrong>").
     static std::optional<CipherConfig> Load(const std::string& path, std::string& error);
     // Same rules on text already read; `fileName` only names the source in messages.
-    static std::optional<CipherConfig> Parse(std::string_view text, std::string_view fileName, std::string& error);
+    static std::optional<CipherConfig> Parse(std::string_view text, std::string_view fileName,
+                                             std::string& error);
     // Empty when both phrases are non-empty; otherwise which one is not.
     std::string Validate() const;
 

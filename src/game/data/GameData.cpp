@@ -107,7 +107,8 @@ std::string GameData::CollectAssets(const std::string& dataFolder, std::vector<S
     if (auto e = FilesBelow(root / "anim", {".json"}, files); !e.empty()) return e;
     for (const fs::path& f : files) {
         engine::AnimatorControllerResult controller = engine::AnimatorController::LoadFile(f.string());
-        if (!controller) return controller.error.empty() ? f.string() + ": not an animation controller" : controller.error;
+        if (!controller)
+            return controller.error.empty() ? f.string() + ": not an animation controller" : controller.error;
         controllers.push_back(std::move(controller.controller));
     }
     return {};
@@ -127,11 +128,13 @@ bool GameData::FillAssetLookups() {
     }
     sprites.insert(sprites.end(), def_.sprites.begin(), def_.sprites.end());
     audioClips.insert(audioClips.end(), def_.audioClips.begin(), def_.audioClips.end());
-    RuntimeAnimatorControllers.insert(RuntimeAnimatorControllers.end(), def_.runtimeAnimatorControllers.begin(),
+    RuntimeAnimatorControllers.insert(RuntimeAnimatorControllers.end(),
+                                      def_.runtimeAnimatorControllers.begin(),
                                       def_.runtimeAnimatorControllers.end());
     std::string error = Util::ArrayToDictionary(sprites, spriteFileDic);
     if (error.empty()) error = Util::ArrayToDictionary(audioClips, audioClipFileDic);
-    if (error.empty()) error = Util::ArrayToDictionary(RuntimeAnimatorControllers, runtimeAnimatorControllerDic);
+    if (error.empty())
+        error = Util::ArrayToDictionary(RuntimeAnimatorControllers, runtimeAnimatorControllerDic);
     timings_.assets += Now() - start;
     if (!error.empty()) {
         Fail(def_.dataFolder + ": " + error);
@@ -159,11 +162,11 @@ engine::Routine GameData::LoadFiles() {
     std::string error;
     // One routine per table, strictly in this order: later tables are read by code that expects the
     // earlier ones in place, and a failure must name the first broken file.
-#define ALLEYPAW_LOAD_TABLE(Table, dic)                                                              \
+#define ALLEYPAW_LOAD_TABLE(Table, dic)                                                                   \
     co_await Util::LoadFileSecurity<Table>(folder, std::string(Table::FILE_NAME), dic, error, &timings_); \
-    if (!error.empty()) {                                                                            \
-        Fail(error);                                                                                 \
-        co_return;                                                                                   \
+    if (!error.empty()) {                                                                                 \
+        Fail(error);                                                                                      \
+        co_return;                                                                                        \
     }
     ALLEYPAW_LOAD_TABLE(ItemData, itemDic)
     ALLEYPAW_LOAD_TABLE(SpecialItemData, specialItemDic)

@@ -87,12 +87,16 @@ class GameData : public SingleInstance<GameData, Survival::Always> {
     const Dictionary<std::string, SpecialItemItem>& SpecialItemDic() const { return specialItemDic; }
     const Dictionary<std::string, EndingItem>& EndingDic() const { return endingDic; }
     const Dictionary<std::string, DialogueItem>& DialogueDic() const { return dialogueDic; }
-    const Dictionary<std::string, CutSceneDialogueItem>& CutSceneDialogueDic() const { return cutSceneDialogueDic; }
+    const Dictionary<std::string, CutSceneDialogueItem>& CutSceneDialogueDic() const {
+        return cutSceneDialogueDic;
+    }
     const Dictionary<std::string, CutSceneItem>& CutSceneDic() const { return cutSceneDic; }
     const Dictionary<std::string, NpcItem>& NpcDic() const { return npcDic; }
     const Dictionary<std::string, QuestItem>& QuestDic() const { return questDic; }
     const Dictionary<std::string, ItemSupplierItem>& ItemSupplierDic() const { return itemSupplierDic; }
-    const Dictionary<std::string, SavePointUpgradeItem>& SavePointUpgradeDic() const { return savePointUpgradeDic; }
+    const Dictionary<std::string, SavePointUpgradeItem>& SavePointUpgradeDic() const {
+        return savePointUpgradeDic;
+    }
     const Dictionary<std::string, AchievementItem>& AchievementDic() const { return achievementDic; }
     const Dictionary<std::string, HiddenStoryNpcItem>& HiddenStoryNpcDic() const { return hiddenStoryNpcDic; }
 

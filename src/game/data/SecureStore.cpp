@@ -64,7 +64,8 @@ const KeyMaterial* Material(std::string* error = nullptr) {
         return nullptr;
     }
     const CipherConfig& config = *state.config;
-    auto nameSalt = engine::Pbkdf2HmacSha1(config.keyNamePassPhrase, config.salt, ITERATIONS, KEY_NAME_SALT_SIZE);
+    auto nameSalt =
+        engine::Pbkdf2HmacSha1(config.keyNamePassPhrase, config.salt, ITERATIONS, KEY_NAME_SALT_SIZE);
     auto keyAndIv = engine::Pbkdf2HmacSha1(config.cipherPassPhrase, config.salt, ITERATIONS,
                                            engine::Aes256Cbc::KEY_SIZE + engine::Aes256Cbc::IV_SIZE);
     if (!nameSalt || !keyAndIv) {
@@ -73,8 +74,9 @@ const KeyMaterial* Material(std::string* error = nullptr) {
     }
     engine::Bytes block = std::move(keyAndIv).value();
     engine::ByteView all(block);
-    auto cipher = engine::Aes256Cbc::Create(all.first(engine::Aes256Cbc::KEY_SIZE),
-                                            all.subspan(engine::Aes256Cbc::KEY_SIZE, engine::Aes256Cbc::IV_SIZE));
+    auto cipher =
+        engine::Aes256Cbc::Create(all.first(engine::Aes256Cbc::KEY_SIZE),
+                                  all.subspan(engine::Aes256Cbc::KEY_SIZE, engine::Aes256Cbc::IV_SIZE));
     engine::Wipe(block);
     if (!cipher) {
         if (error) *error = "key derivation failed: " + cipher.error();
@@ -145,7 +147,9 @@ std::string SecureStore::Configure(const CipherConfig& config) {
     return {};
 }
 
-bool SecureStore::IsConfigured() { return TheState().config.has_value(); }
+bool SecureStore::IsConfigured() {
+    return TheState().config.has_value();
+}
 
 std::string SecureStore::Open(const std::string& path) {
     engine::OpenedPreferenceStore opened = engine::OpenPreferenceStore(path);
@@ -161,9 +165,13 @@ void SecureStore::Attach(std::unique_ptr<engine::PreferenceStore> store) {
     TheState().store = std::move(store);
 }
 
-engine::PreferenceStore* SecureStore::Store() { return TheState().store.get(); }
+engine::PreferenceStore* SecureStore::Store() {
+    return TheState().store.get();
+}
 
-void SecureStore::Close() { TheState().store.reset(); }
+void SecureStore::Close() {
+    TheState().store.reset();
+}
 
 void SecureStore::Reset() {
     Close();
@@ -197,7 +205,8 @@ engine::CryptoResult<std::string> SecureStore::Decrypt(std::string_view text) {
     auto plain = Decrypt(engine::ByteView(block.value()));
     if (!plain) return engine::CryptoResult<std::string>::Fail(plain.error());
     std::string result = engine::ToText(plain.value());
-    if (!IsUtf8(result)) return engine::CryptoResult<std::string>::Fail("deciphered bytes are not UTF-8 text");
+    if (!IsUtf8(result))
+        return engine::CryptoResult<std::string>::Fail("deciphered bytes are not UTF-8 text");
     return engine::CryptoResult<std::string>::Ok(std::move(result));
 }
 
@@ -206,7 +215,9 @@ const char* SecureStore::KeyName(Keys key) {
     return index < KEY_NAMES.size() ? KEY_NAMES[index] : "";
 }
 
-std::string SecureStore::MakeHash(std::string_view text) { return engine::Md5Hex(text); }
+std::string SecureStore::MakeHash(std::string_view text) {
+    return engine::Md5Hex(text);
+}
 
 std::string SecureStore::HashedName(Keys key) {
     const KeyMaterial* material = Material();
@@ -222,8 +233,8 @@ engine::StoreStatus SecureStore::SetObject(Keys key, const nlohmann::json& recor
     const KeyMaterial* material = Material(&error);
     if (!material) return engine::StoreStatus::Fail(error);
     // Invalid UTF-8 inside a string field is written as replacement characters rather than throwing.
-    std::string value = engine::Base64Encode(std::string_view(record.dump(-1, ' ', false,
-                                                                          nlohmann::json::error_handler_t::replace)));
+    std::string value = engine::Base64Encode(
+        std::string_view(record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     value += MakeHash(value);
     auto sealed = Encrypt(std::string_view(value));
     if (!sealed) return engine::StoreStatus::Fail(sealed.error());

@@ -29,7 +29,8 @@ bool Util::IsPlainFileName(std::string_view fileName) {
     return true;
 }
 
-engine::Routine Util::ReadText(std::string path, std::string& text, std::string& error, LoadTimings* timings) {
+engine::Routine Util::ReadText(std::string path, std::string& text, std::string& error,
+                               LoadTimings* timings) {
     double start = Now();
     text.clear();
     error.clear();
@@ -48,7 +49,8 @@ engine::Routine Util::ReadText(std::string path, std::string& text, std::string&
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             std::error_code ec;
-            error = path + (std::filesystem::exists(path, ec) ? ": cannot be opened for reading" : ": no such file");
+            error = path +
+                    (std::filesystem::exists(path, ec) ? ": cannot be opened for reading" : ": no such file");
         } else {
             std::ostringstream all;
             all << in.rdbuf();

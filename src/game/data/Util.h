@@ -48,8 +48,9 @@ class Util : public UtilHelpers {  // Choose, CreatePool, Vibe, FadeTo
     // A plain JSON table file (the text tables) into `dic`, keyed by GetId(i) of Table. `error` stays
     // empty on success; on failure `dic` is untouched.
     template <class Table, class Record>
-    static engine::Routine LoadFile(std::string dataFolder, std::string fileName, Dictionary<std::string, Record>& dic,
-                                    std::string& error, LoadTimings* timings = nullptr);
+    static engine::Routine LoadFile(std::string dataFolder, std::string fileName,
+                                    Dictionary<std::string, Record>& dic, std::string& error,
+                                    LoadTimings* timings = nullptr);
     // The same for an enciphered table file (every content table).
     template <class Table, class Record>
     static engine::Routine LoadFileSecurity(std::string dataFolder, std::string fileName,
@@ -70,7 +71,8 @@ class Util : public UtilHelpers {  // Choose, CreatePool, Vibe, FadeTo
   private:
     template <class Table, class Record>
     static engine::Routine Load(bool enciphered, std::string dataFolder, std::string fileName,
-                                Dictionary<std::string, Record>& dic, std::string& error, LoadTimings* timings);
+                                Dictionary<std::string, Record>& dic, std::string& error,
+                                LoadTimings* timings);
     static double Now();
 };
 
@@ -119,8 +121,9 @@ engine::Routine Util::Load(bool enciphered, std::string dataFolder, std::string 
 }
 
 template <class Table, class Record>
-engine::Routine Util::LoadFile(std::string dataFolder, std::string fileName, Dictionary<std::string, Record>& dic,
-                               std::string& error, LoadTimings* timings) {
+engine::Routine Util::LoadFile(std::string dataFolder, std::string fileName,
+                               Dictionary<std::string, Record>& dic, std::string& error,
+                               LoadTimings* timings) {
     co_await Load<Table, Record>(false, std::move(dataFolder), std::move(fileName), dic, error, timings);
 }
 

@@ -24,7 +24,9 @@ Vec2 DemoCat::ClampToGround(Vec2 p, int radius) {
     return {i - j, (i + j) / 2};
 }
 
-bool DemoCat::facingRight() const { return sprite_ && sprite_->flipX; }
+bool DemoCat::facingRight() const {
+    return sprite_ && sprite_->flipX;
+}
 
 void DemoCat::Awake() {
     input_ = runtime().GetSystem<engine::Input>();
@@ -37,7 +39,8 @@ void DemoCat::OnEnable() {
     if (!automation_) return;
     automation_->SetStateMember("demo", [this] {
         Vec2 p = gameObject()->position().xy();
-        nlohmann::json cat = {{"x", p.x}, {"y", p.y}, {"facingRight", facingRight()}, {"walking", hasTarget_}};
+        nlohmann::json cat = {
+            {"x", p.x}, {"y", p.y}, {"facingRight", facingRight()}, {"walking", hasTarget_}};
         if (hasTarget_) cat["target"] = {target_.x, target_.y};
         return nlohmann::json{{"cat", cat}};
     });
@@ -60,7 +63,8 @@ void DemoCat::Update() {
     } else {
         if (input_->pointerPressed() && !input_->IsPointerOverWidget() && render_) {
             if (engine::Camera* cam = render_->mainCamera()) {
-                target_ = ClampToGround(cam->ScreenToWorld(input_->pointerPosition(), render_->screenSize()), groundRadius);
+                target_ = ClampToGround(cam->ScreenToWorld(input_->pointerPosition(), render_->screenSize()),
+                                        groundRadius);
                 hasTarget_ = true;
             }
         }

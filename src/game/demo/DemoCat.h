@@ -14,7 +14,7 @@ class Automation;
 namespace game {
 
 class DemoCat : public engine::Behaviour {
-public:
+  public:
     float moveSpeed = 3.0f;  // world units per second
     int groundRadius = 7;    // in tiles; positions are kept on the patch
 
@@ -31,7 +31,7 @@ public:
     // The nearest point of the diamond patch to `p` (tile centres at (i - j, (i + j) / 2)).
     static engine::Vec2 ClampToGround(engine::Vec2 p, int radius);
 
-private:
+  private:
     engine::Input* input_ = nullptr;
     engine::RenderSystem* render_ = nullptr;
     engine::Automation* automation_ = nullptr;

@@ -44,8 +44,7 @@ void DialogueBackgroundUI::SetUp() {
 void DialogueBackgroundUI::SetPortrait(const std::string& npcId, int /*likeLevel*/) {
     std::string spriteId;
     const SpritePtr* sprite = nullptr;
-    if (links.npc && links.npc->PortraitSpriteId(npcId, spriteId) &&
-        GameData::instance)
+    if (links.npc && links.npc->PortraitSpriteId(npcId, spriteId) && GameData::instance)
         sprite = GameData::instance->SpriteFileDic().Find(spriteId);
     if (sprite && *sprite) portrait->SetPicture(*sprite);
     portrait->gameObject()->SetActive(sprite && *sprite);

@@ -1,7 +1,7 @@
 #include "game/links/GameDialogueNpcLink.h"
 
-#include "game/npc/NpcPlayLink.h"
 #include "game/npc/NpcManager.h"
+#include "game/npc/NpcPlayLink.h"
 
 namespace game {
 

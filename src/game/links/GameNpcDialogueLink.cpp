@@ -26,7 +26,7 @@ void HideEffect(engine::GameObject* DialogueEffectUI::*image) {
 }  // namespace
 
 void GameNpcDialogueLink::ShowDialogue(const std::vector<std::string>& lines, const std::string& npcId,
-                                      int likeLevel, int likeExp, bool isSelectDialogue) {
+                                       int likeLevel, int likeExp, bool isSelectDialogue) {
     if (CanvasManager* shell = Shell()) {
         shell->dialogueUI->Show();
         shell->dialogueUI->SetDialogue(lines, npcId, likeLevel, likeExp, isSelectDialogue);
@@ -34,7 +34,7 @@ void GameNpcDialogueLink::ShowDialogue(const std::vector<std::string>& lines, co
 }
 
 void GameNpcDialogueLink::ShowFavor(const std::vector<std::string>& lines, const std::string& npcId,
-                                   int likeLevel, int likeExp) {
+                                    int likeLevel, int likeExp) {
     if (CanvasManager* shell = Shell()) {
         shell->dialogueFavorUI->Show();
         shell->dialogueFavorUI->SetDialogue(lines, npcId, likeLevel, likeExp);
@@ -42,7 +42,7 @@ void GameNpcDialogueLink::ShowFavor(const std::vector<std::string>& lines, const
 }
 
 void GameNpcDialogueLink::ShowPresent(const std::vector<std::string>& lines, const std::string& npcId,
-                                     int likeLevel, int likeExp, Callback endAction) {
+                                      int likeLevel, int likeExp, Callback endAction) {
     if (CanvasManager* shell = Shell()) {
         shell->dialoguePresentUI->Show();
         shell->dialoguePresentUI->SetDialogue(lines, npcId, likeLevel, likeExp, std::move(endAction));

@@ -96,7 +96,7 @@ void GameNpcPlayLink::PlayUnderAttackIdleAni() {
 }
 
 void GameNpcPlayLink::ShowPopUp(const std::string& contents, const std::string& okText, Callback exitCallback,
-                             Callback okCallback) {
+                                Callback okCallback) {
     PopUpUI* popUp = CanvasManager::instance ? CanvasManager::instance->popUpUI : nullptr;
     if (!popUp) return;
     popUp->Show();

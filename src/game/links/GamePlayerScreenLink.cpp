@@ -81,7 +81,7 @@ void GamePlayerScreenLink::PlayUnderAttackIdleAni() {
 }
 
 void GamePlayerScreenLink::ShowPopUp(const std::string& textId, const std::string& buttonTextId,
-                                      Callback onOk, Callback onExit) {
+                                     Callback onOk, Callback onExit) {
     CanvasManager* shell = CanvasManager::instance;
     if (!shell || !shell->popUpUI) {
         if (onExit) onExit();
@@ -92,7 +92,7 @@ void GamePlayerScreenLink::ShowPopUp(const std::string& textId, const std::strin
 }
 
 void GamePlayerScreenLink::ShowConfirmPopUp(const std::string& textId, const std::string& yesTextId,
-                                             const std::string& noTextId, Callback onYes, Callback onNo) {
+                                            const std::string& noTextId, Callback onYes, Callback onNo) {
     CanvasManager* shell = CanvasManager::instance;
     if (!shell || !shell->confirmPopUpUI) {
         if (onNo) onNo();
@@ -104,7 +104,7 @@ void GamePlayerScreenLink::ShowConfirmPopUp(const std::string& textId, const std
 }
 
 void GamePlayerScreenLink::ShowItemUsePopUp(const std::string& itemName, Callback onEat, Callback onDrop,
-                                             Callback onExit) {
+                                            Callback onExit) {
     CanvasManager* shell = CanvasManager::instance;
     if (!shell || !shell->itemUsePopUpUI) {
         if (onExit) onExit();

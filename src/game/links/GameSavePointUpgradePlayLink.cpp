@@ -34,7 +34,7 @@ void GameSavePointUpgradePlayLink::ResumePlay() {
 }
 
 void GameSavePointUpgradePlayLink::ShowWindow(std::vector<std::string> lines, bool isSelect, Callback exit,
-                                           Callback give) {
+                                              Callback give) {
     SavePointUpgradeUI* window = Window();
     if (!window) {
         // Without the window the conversation cannot be read; play must not stay suspended.

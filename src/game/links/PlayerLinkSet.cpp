@@ -4,11 +4,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "game/data/GameData.h"
-#include "game/player/Player.h"
-#include "game/links/PlayerPendingStoryLink.h"
 #include "game/links/GamePlayerScreenLink.h"
-#include "game/links/GamePlayerWorldLink.h"
 #include "game/links/GamePlayerStoryLink.h"
+#include "game/links/GamePlayerWorldLink.h"
+#include "game/links/PlayerPendingStoryLink.h"
+#include "game/player/Player.h"
 #include "game/world/WorldManager.h"
 
 namespace game {

@@ -104,5 +104,4 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     runtime.CreateObject("GameLoader")->AddComponent<GameLoader>(std::move(loader));
 }
 
-
 }  // namespace game

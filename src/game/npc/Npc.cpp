@@ -14,8 +14,8 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/PresentLikeType.h"
 #include "game/npc/NpcDialogueLink.h"
-#include "game/npc/NpcPlayLink.h"
 #include "game/npc/NpcManager.h"
+#include "game/npc/NpcPlayLink.h"
 #include "game/world/WorldPictures.h"
 
 namespace game {

@@ -764,7 +764,8 @@ void Player::OnHitItemSpplier(GameObject& itemSupplier) {
         if (supplier) TakeFromSupplier(*supplier.Get());
     };
     links_.screen->ShowConfirmPopUp("CONFIRM_POP_UP_STEAL", "CONFIRM_POP_UP_YES", "CONFIRM_POP_UP_NO",
-                                    engine::Guarded(this, steal), engine::Guarded(this, [this] { ResumePlay(); }));
+                                    engine::Guarded(this, steal),
+                                    engine::Guarded(this, [this] { ResumePlay(); }));
 }
 
 // ---------------------------------------------------------------------------------------------------

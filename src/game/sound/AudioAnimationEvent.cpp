@@ -9,9 +9,8 @@ namespace game {
 
 void AudioAnimationEvent::Awake() {
     if (auto* animator = gameObject()->GetComponent<engine::Animator>()) {
-        handle_ = animator->RegisterEvent(EVENT_NAME, [this](const engine::AnimationEvent& ev) {
-            PlaySingle(ev.stringParameter);
-        });
+        handle_ = animator->RegisterEvent(
+            EVENT_NAME, [this](const engine::AnimationEvent& ev) { PlaySingle(ev.stringParameter); });
     }
 }
 

@@ -12,9 +12,9 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/data/Util.h"
-#include "game/world/AStarManager.h"
 #include "game/shell/AlertUI.h"
 #include "game/shell/CanvasManager.h"
+#include "game/world/AStarManager.h"
 #include "game/world/Car.h"
 #include "game/world/Item.h"
 #include "game/world/ItemSupplier.h"
@@ -182,7 +182,8 @@ void WorldManager::Start() {
         // when nothing else holds it.
         links.windows->InitGameUI(engine::Guarded(this,
                                                   [this] {
-                                                      if (links.cat) links.cat->TargetPositionToCurrentPosition();
+                                                      if (links.cat)
+                                                          links.cat->TargetPositionToCurrentPosition();
                                                       clockHolds.Hold(ClockHolds::Holder::Display);
                                                       RunClock(false);
                                                       if (links.cat) links.cat->StopTime();

@@ -161,8 +161,8 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     void PlayerMoveStartPosition();
     // Play left for the title: today's gains dropped (the next start reloads the stored run), the clock
     // and the cat stopped, the cat back at the save point, the play windows and camera hidden.
-    void LeaveToTitle();  // the cat to the save point offset, and its walk target there
-    void HideInterfaceUI();          // hides every in-game window
+    void LeaveToTitle();     // the cat to the save point offset, and its walk target there
+    void HideInterfaceUI();  // hides every in-game window
     void SetActiveAnimatorCars(bool active);
 
     // --- persistence (OBJECT_WORLD_DATA; no flush here) ---
@@ -201,8 +201,8 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     // Lifecycle.
     void AwakeInstance() override;  // Init, pools, camera on the cat, LoadSaveData, Notify, driver members
     void OnDestroyInstance() override;  // leaves the localization manager
-    void Start() override;          // first frame: display callbacks, save point, cat placement
-    void Update() override;         // DecTime
+    void Start() override;              // first frame: display callbacks, save point, cat placement
+    void Update() override;             // DecTime
 
   private:
     void Init();

@@ -60,8 +60,10 @@ TEST(AnimatorControllerLoad, ResolverAtLoadResolvesOnceAndRefusesUnknownPictures
     PictureResolver none = [](const std::string&) { return PicturePtr{}; };
     auto bad = AnimatorController::LoadFile(kFixtures + "walker.json", none);
     EXPECT_FALSE(bad);
-    EXPECT_NE(bad.error.find("walker.json: clip \"awake\": track 1 (sprite): key 1: picture \"cat_awake_0\" is not known"),
-              std::string::npos)
+    EXPECT_NE(
+        bad.error.find(
+            "walker.json: clip \"awake\": track 1 (sprite): key 1: picture \"cat_awake_0\" is not known"),
+        std::string::npos)
         << bad.error;
 }
 
@@ -90,19 +92,26 @@ const std::string C = "\"c\":{\"length\":1}";
 std::string Tr(const std::string& cond) {
     return "{\"from\":\"a\",\"to\":\"b\",\"conditions\":[" + cond + "]}";
 }
-std::string Track(const std::string& body) { return "\"c\":{\"length\":1,\"tracks\":[" + body + "]}"; }
+std::string Track(const std::string& body) {
+    return "\"c\":{\"length\":1,\"tracks\":[" + body + "]}";
+}
 
 TEST(AnimatorControllerLoad, BrokenDocumentsAreRefusedWithWhereAndWhat) {
     const std::vector<Broken> cases = {
         {"not json", "{\"states\":", "is not valid JSON"},
         {"not an object", "[1]", "the document must be an object, not an array"},
         {"unknown top field", "{\"state\":[]}", "unknown field \"state\""},
-        {"no clips", "{\"states\":[{\"name\":\"a\",\"clip\":\"c\"}]}", "clips: must be an object holding at least one clip"},
+        {"no clips", "{\"states\":[{\"name\":\"a\",\"clip\":\"c\"}]}",
+         "clips: must be an object holding at least one clip"},
         {"no states", "{\"clips\":{" + C + "}}", "states: must be an array holding at least one state"},
-        {"parameter type", Doc("\"x\":1.5", S, "", C), "parameter \"x\": default must be a bool or an integer, not a number"},
-        {"unknown clip", Doc(P, "{\"name\":\"a\",\"clip\":\"zz\"}", "", C), "state \"a\": clip \"zz\" is not defined"},
-        {"duplicate state", Doc(P, S + ",{\"name\":\"a\",\"clip\":\"c\"}", "", C), "state \"a\": is defined twice"},
-        {"state without name", Doc(P, "{\"clip\":\"c\"}", "", C), "state 1: \"name\" must be a non-empty string"},
+        {"parameter type", Doc("\"x\":1.5", S, "", C),
+         "parameter \"x\": default must be a bool or an integer, not a number"},
+        {"unknown clip", Doc(P, "{\"name\":\"a\",\"clip\":\"zz\"}", "", C),
+         "state \"a\": clip \"zz\" is not defined"},
+        {"duplicate state", Doc(P, S + ",{\"name\":\"a\",\"clip\":\"c\"}", "", C),
+         "state \"a\": is defined twice"},
+        {"state without name", Doc(P, "{\"clip\":\"c\"}", "", C),
+         "state 1: \"name\" must be a non-empty string"},
         {"negative state speed", Doc(P, "{\"name\":\"a\",\"clip\":\"c\",\"speed\":-1}", "", C),
          "state \"a\": \"speed\" must not be negative"},
         {"unknown default", "{\"states\":[" + S + "],\"defaultState\":\"q\",\"clips\":{" + C + "}}",
@@ -121,9 +130,11 @@ TEST(AnimatorControllerLoad, BrokenDocumentsAreRefusedWithWhereAndWhat) {
          "condition 1: int parameter \"n\" compared with a bool"},
         {"two operators", Doc(P, S, Tr("{\"parameter\":\"n\",\"less\":1,\"greater\":0}"), C),
          "condition 1: needs exactly one of"},
-        {"zero length", Doc(P, S, "", "\"c\":{\"length\":0}"), "clip \"c\": \"length\" must be greater than 0"},
+        {"zero length", Doc(P, S, "", "\"c\":{\"length\":0}"),
+         "clip \"c\": \"length\" must be greater than 0"},
         {"missing length", Doc(P, S, "", "\"c\":{\"loop\":true}"), "clip \"c\": \"length\" is missing"},
-        {"misspelt loop", Doc(P, S, "", "\"c\":{\"length\":1,\"lop\":true}"), "clip \"c\": unknown field \"lop\""},
+        {"misspelt loop", Doc(P, S, "", "\"c\":{\"length\":1,\"lop\":true}"),
+         "clip \"c\": unknown field \"lop\""},
         {"track without keys", Doc(P, S, "", Track("{\"property\":\"position\",\"keys\":[]}")),
          "clip \"c\": track 1 (position): has no keys"},
         {"unknown property", Doc(P, S, "", Track("{\"property\":\"size\",\"keys\":[[0,1]]}")),
@@ -146,15 +157,18 @@ TEST(AnimatorControllerLoad, BrokenDocumentsAreRefusedWithWhereAndWhat) {
          "track 1 (active): needs the \"path\" of the child it shows and hides"},
         {"active not bool", Doc(P, S, "", Track("{\"property\":\"active\",\"path\":\"x\",\"keys\":[[0,1]]}")),
          "track 1 (active): key 1: value must be a bool, not an integer"},
-        {"linear sprite", Doc(P, S, "", Track("{\"property\":\"sprite\",\"interpolation\":\"linear\",\"keys\":[[0,\"a\"]]}")),
+        {"linear sprite",
+         Doc(P, S, "", Track("{\"property\":\"sprite\",\"interpolation\":\"linear\",\"keys\":[[0,\"a\"]]}")),
          "track 1 (sprite): cannot be interpolated linearly"},
         {"event outside", Doc(P, S, "", "\"c\":{\"length\":1,\"events\":[{\"time\":2,\"name\":\"E\"}]}"),
          "clip \"c\": event 1: time 2 is outside the clip (0 to 1)"},
         {"event without name", Doc(P, S, "", "\"c\":{\"length\":1,\"events\":[{\"time\":0}]}"),
          "clip \"c\": event 1: \"name\" must be a non-empty string"},
-        {"event int argument", Doc(P, S, "", "\"c\":{\"length\":1,\"events\":[{\"time\":0,\"name\":\"E\",\"int\":\"3\"}]}"),
+        {"event int argument",
+         Doc(P, S, "", "\"c\":{\"length\":1,\"events\":[{\"time\":0,\"name\":\"E\",\"int\":\"3\"}]}"),
          "clip \"c\": event 1: \"int\" must be an integer, not a string"},
-        {"end event with time", Doc(P, S, "", "\"c\":{\"length\":1,\"endEvent\":{\"name\":\"E\",\"time\":1}}"),
+        {"end event with time",
+         Doc(P, S, "", "\"c\":{\"length\":1,\"endEvent\":{\"name\":\"E\",\"time\":1}}"),
          "clip \"c\": endEvent: unknown field \"time\""},
     };
     for (const Broken& b : cases) {
@@ -186,13 +200,17 @@ TEST(AnimationTrackSample, StepHoldsLinearBlendsAndEndsHold) {
     AnimationTrack t;
     t.times = {0.5f, 1.5f};
     t.values = {KeyValue{0, 10, 0, 0}, KeyValue{2, 30, 0, 0}};
-    struct Case { Interpolation mode; float at; float x, y; };
+    struct Case {
+        Interpolation mode;
+        float at;
+        float x, y;
+    };
     for (const Case& c : std::vector<Case>{{Interpolation::Linear, 0.0f, 0, 10},
-                                            {Interpolation::Linear, 1.0f, 1, 20},
-                                            {Interpolation::Linear, 1.5f, 2, 30},
-                                            {Interpolation::Linear, 9.0f, 2, 30},
-                                            {Interpolation::Step, 1.49f, 0, 10},
-                                            {Interpolation::Step, 1.5f, 2, 30}}) {
+                                           {Interpolation::Linear, 1.0f, 1, 20},
+                                           {Interpolation::Linear, 1.5f, 2, 30},
+                                           {Interpolation::Linear, 9.0f, 2, 30},
+                                           {Interpolation::Step, 1.49f, 0, 10},
+                                           {Interpolation::Step, 1.5f, 2, 30}}) {
         t.interpolation = c.mode;
         KeyValue v = t.Sample(c.at);
         EXPECT_FLOAT_EQ(v[0], c.x) << c.at;

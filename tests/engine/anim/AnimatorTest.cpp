@@ -15,7 +15,8 @@ namespace {
 const std::string kFixtures = std::string(ALLEYPAW_SOURCE_DIR) + "/tests/engine/anim/fixtures/";
 constexpr double kFrame = 1.0 / 60.0;
 
-std::shared_ptr<const AnimatorController> LoadFixture(const std::string& file, const PictureResolver& r = {}) {
+std::shared_ptr<const AnimatorController> LoadFixture(const std::string& file,
+                                                      const PictureResolver& r = {}) {
     auto res = AnimatorController::LoadFile(kFixtures + file, r);
     EXPECT_TRUE(res) << res.error;
     return res.controller;
@@ -71,10 +72,14 @@ using AnimatorTransitions = AnimatorFixture;
 
 TEST_F(AnimatorTransitions, BoolParametersPickTheWalkQuadrant) {
     Make(LoadFixture("walker.json"));
-    struct Step { bool walk, top; const char* state; };
+    struct Step {
+        bool walk, top;
+        const char* state;
+    };
     const std::vector<Step> steps = {
-        {false, false, "left_bottom_idle"}, {true, false, "left_bottom_walk"}, {true, true, "left_top_walk"},
-        {false, true, "left_top_idle"},     {true, true, "left_top_walk"},     {true, false, "left_bottom_walk"},
+        {false, false, "left_bottom_idle"}, {true, false, "left_bottom_walk"},
+        {true, true, "left_top_walk"},      {false, true, "left_top_idle"},
+        {true, true, "left_top_walk"},      {true, false, "left_bottom_walk"},
         {false, false, "left_bottom_idle"},
     };
     const int walk = anim->ParameterIndex("isWalk");
@@ -103,9 +108,12 @@ TEST_F(AnimatorTransitions, IntConditionsAndFirstMatchWins) {
           {"from":"*","to":"three","conditions":[{"parameter":"level","equals":3}]},
           {"from":"*","to":"mid","conditions":[{"parameter":"level","greater":-1},{"parameter":"level","less":6}]}],
         "clips":{"c":{"length":1,"loop":true}}})"));
-    struct Case { int level; const char* state; };
-    for (const Case& c : std::vector<Case>{{6, "high"}, {9, "top"}, {5, "mid"}, {3, "three"}, {-1, "low"},
-                                            {0, "mid"}, {8, "high"}}) {
+    struct Case {
+        int level;
+        const char* state;
+    };
+    for (const Case& c : std::vector<Case>{
+             {6, "high"}, {9, "top"}, {5, "mid"}, {3, "three"}, {-1, "low"}, {0, "mid"}, {8, "high"}}) {
         anim->SetInteger("level", c.level);
         Frames(1);
         EXPECT_EQ(anim->currentStateName(), c.state) << c.level;
@@ -171,12 +179,16 @@ const char* kTicker = R"({"states":[{"name":"tick","clip":"tick"},{"name":"once"
               "endEvent":{"name":"End"}}}})";
 
 TEST_F(AnimatorEvents, EachEventOncePerPassWhateverTheFrameSize) {
-    struct Case { const char* what; double dt; int frames; int start, half, last, end; };
-    for (const Case& c : std::vector<Case>{
-             {"60 fps for 3.33 s", kFrame, 200, 4, 3, 3, 3},
-             {"frames landing on the event times", 0.25, 12, 3, 3, 3, 3},
-             {"one frame over three passes", 3.0, 1, 3, 3, 3, 3},
-             {"frames jumping over events", 0.7, 4, 3, 3, 2, 2}}) {
+    struct Case {
+        const char* what;
+        double dt;
+        int frames;
+        int start, half, last, end;
+    };
+    for (const Case& c : std::vector<Case>{{"60 fps for 3.33 s", kFrame, 200, 4, 3, 3, 3},
+                                           {"frames landing on the event times", 0.25, 12, 3, 3, 3, 3},
+                                           {"one frame over three passes", 3.0, 1, 3, 3, 3, 3},
+                                           {"frames jumping over events", 0.7, 4, 3, 3, 2, 2}}) {
         Runtime local;
         GameObject* o = local.CreateObject("o");
         auto* a = o->AddComponent<Animator>(LoadDoc(kTicker));
@@ -308,9 +320,14 @@ TEST_F(AnimatorTracks, SpriteTrackShowsTheFrameOfTheTime) {
     EXPECT_EQ(sr->picture(), shelf.made["cat_idle_bottom"]);  // the default state's pose is there at once
     anim->SetBool("isWalk", true);
     anim->Play("left_bottom_walk");
-    struct Case { float advance; const char* picture; };
-    for (const Case& c : std::vector<Case>{{0.05f, "cat_walk_bottom_0"}, {0.1f, "cat_walk_bottom_1"},
-                                            {0.15f, "cat_walk_bottom_3"}, {0.15f, "cat_walk_bottom_0"}}) {
+    struct Case {
+        float advance;
+        const char* picture;
+    };
+    for (const Case& c : std::vector<Case>{{0.05f, "cat_walk_bottom_0"},
+                                           {0.1f, "cat_walk_bottom_1"},
+                                           {0.15f, "cat_walk_bottom_3"},
+                                           {0.15f, "cat_walk_bottom_0"}}) {
         anim->Advance(c.advance);
         EXPECT_EQ(sr->picture(), shelf.made[c.picture]) << anim->stateTime();
     }

@@ -158,7 +158,10 @@ TEST(Lifecycle, SceneLoadKeepsPersistentObjectsOnly) {
     Runtime rt;
     int builds1 = 0;
     rt.RegisterScene(0, [&](Runtime& r) { r.CreateObject("entry")->AddComponent<Probe>(&log); });
-    rt.RegisterScene(1, [&](Runtime& r) { ++builds1; r.CreateObject("game"); });
+    rt.RegisterScene(1, [&](Runtime& r) {
+        ++builds1;
+        r.CreateObject("game");
+    });
     rt.LoadSceneNow(0);
     GameObject* keeper = rt.CreateObject("keeper");
     rt.DontDestroyOnLoad(keeper);

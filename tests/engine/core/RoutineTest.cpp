@@ -47,8 +47,10 @@ TEST(Routines, FirstSegmentRunsInsideStartThenAfterUpdateThenAfterRender) {
 }
 
 Routine Wait(Log* log, bool real, double s) {
-    if (real) co_await RealSeconds(s);
-    else co_await Seconds(s);
+    if (real)
+        co_await RealSeconds(s);
+    else
+        co_await Seconds(s);
     log->push_back(real ? "real" : "game");
 }
 
@@ -161,7 +163,10 @@ TEST(Routines, UntilIsCheckedOncePerFrame) {
     bool done = false;
     auto* h = rt.CreateObject("g")->AddComponent<Behaviour>();
     auto r = [&]() -> Routine {
-        co_await Until([&] { ++checks; return ready; });
+        co_await Until([&] {
+            ++checks;
+            return ready;
+        });
         done = true;
     };
     h->StartRoutine(r());
@@ -186,7 +191,8 @@ TEST(DelayedCalls, CountGameTimeRunWhileHiddenAndDieWithTheirBehaviour) {
     rt.Frame(kDt);
     EXPECT_EQ(calls, 1);
 
-    h->Invoke(0.05, [&] { ++calls; }, "named");
+    h->Invoke(
+        0.05, [&] { ++calls; }, "named");
     EXPECT_TRUE(h->IsInvoking("named"));
     rt.Destroy(g);
     for (int i = 0; i < 10; ++i) rt.Frame(kDt);

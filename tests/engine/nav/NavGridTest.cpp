@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class NavGridTest : public ::testing::Test {
-protected:
+  protected:
     Runtime rt;
     PhysicsWorld& physics = rt.AddSystem<PhysicsWorld>();
     NavGrid& grid = rt.AddSystem<NavGrid>(rt, NavGridDef{{-5, -5, 10, 10}, 0.5f});
@@ -158,12 +158,8 @@ TEST_F(NavGridTest, RequestedScanRunsAtTheEndOfTheFrame) {
 
 TEST(NavGridSettings, BadSettingsAreRefusedWithAReason) {
     const NavGridDef bad[] = {
-        {{0, 0, 10, 10}, 0},
-        {{0, 0, 10, 10}, NAN},
-        {{0, 0, -1, 10}, 1},
-        {{0, 0, 10, INFINITY}, 1},
-        {{0, 0, 1000, 1000}, 0.1f},
-        {{0, 0, 10, 10}, 1, -0.5f},
+        {{0, 0, 10, 10}, 0},       {{0, 0, 10, 10}, NAN},      {{0, 0, -1, 10}, 1},
+        {{0, 0, 10, INFINITY}, 1}, {{0, 0, 1000, 1000}, 0.1f}, {{0, 0, 10, 10}, 1, -0.5f},
     };
     Runtime rt;
     NavGrid grid(rt);

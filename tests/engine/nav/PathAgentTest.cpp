@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class PathAgentTest : public ::testing::Test {
-protected:
+  protected:
     Runtime rt;
     PhysicsWorld& physics = rt.AddSystem<PhysicsWorld>();
     NavGrid& grid = rt.AddSystem<NavGrid>(rt, NavGridDef{{-6, -6, 12, 12}, 0.25f});

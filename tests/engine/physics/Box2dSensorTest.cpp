@@ -33,11 +33,12 @@ struct Case {
 };
 
 TEST(Box2dSensor, OverlappingSensorsMeetOnlyWithADynamicBody) {
-    struct { b2BodyType a, b; int begins; } cases[] = {
-        {b2_dynamicBody, b2_staticBody, 1},
-        {b2_dynamicBody, b2_dynamicBody, 1},
-        {b2_kinematicBody, b2_staticBody, 0},
-        {b2_kinematicBody, b2_kinematicBody, 0},
+    struct {
+        b2BodyType a, b;
+        int begins;
+    } cases[] = {
+        {b2_dynamicBody, b2_staticBody, 1},   {b2_dynamicBody, b2_dynamicBody, 1},
+        {b2_kinematicBody, b2_staticBody, 0}, {b2_kinematicBody, b2_kinematicBody, 0},
         {b2_staticBody, b2_staticBody, 0},
     };
     for (const auto& c : cases) {

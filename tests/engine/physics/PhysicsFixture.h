@@ -16,12 +16,12 @@ namespace physics_test {
 
 // Writes "enter <other object>" / "exit <other object>" into a shared log, prefixed by its own name.
 class ContactLog : public engine::Behaviour {
-public:
+  public:
     explicit ContactLog(std::vector<std::string>* log) : log_(log) {}
     void OnTriggerEnter(engine::Collider& other) override { Write("enter", other); }
     void OnTriggerExit(engine::Collider& other) override { Write("exit", other); }
 
-private:
+  private:
     void Write(const char* what, engine::Collider& other) {
         log_->push_back(gameObject()->name() + " " + what + " " + other.gameObject()->name());
     }
@@ -29,7 +29,7 @@ private:
 };
 
 class PhysicsFixture : public ::testing::Test {
-protected:
+  protected:
     engine::Runtime rt;
     engine::PhysicsWorld& world = rt.AddSystem<engine::PhysicsWorld>();
     std::vector<std::string> log;

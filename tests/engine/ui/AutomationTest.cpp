@@ -7,7 +7,7 @@
 namespace uitest {
 
 class UiAutomationTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         rt = std::make_unique<Runtime>();
         automation = &rt->AddSystem<Automation>();  // before the canvas, as the app does

@@ -6,15 +6,19 @@
 namespace uitest {
 
 class ScrollViewTest : public UiFixture {
-protected:
+  protected:
     // A 400-high viewport over ten 100-high rows (content 1000 high).
     void SetUp() override {
         UiFixture::SetUp();
         view = root().ScrollView("listScroll").Anchor(anchor::Center).Size(600, 400);
         sv = view.Get<ScrollView>();
         for (int i = 0; i < 10; ++i)
-            view.Content().Button("row" + std::to_string(i), "Row", ButtonStyle::Secondary)
-                .Anchor(anchor::TopLeft, anchor::TopRight).Pivot({0.5f, 1}).Size(0, 100).Pos(0, -100.0f * i)
+            view.Content()
+                .Button("row" + std::to_string(i), "Row", ButtonStyle::Secondary)
+                .Anchor(anchor::TopLeft, anchor::TopRight)
+                .Pivot({0.5f, 1})
+                .Size(0, 100)
+                .Pos(0, -100.0f * i)
                 .OnClick([this, i] { clicked = i; });
         Layout();
     }

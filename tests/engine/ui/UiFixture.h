@@ -16,7 +16,7 @@ using namespace engine;
 using namespace engine::ui;
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Make({1920, 1080}); }
 
     void Make(IntSize screen) {
@@ -35,7 +35,10 @@ protected:
     void Down(Vec2 p) { ui().HandlePointer({true, false, true, p, 0}); }
     void Move(Vec2 p) { ui().HandlePointer({false, false, true, p, 0}); }
     void Up(Vec2 p) { ui().HandlePointer({false, true, false, p, 0}); }
-    void Tap(Vec2 p) { Down(p); Up(p); }
+    void Tap(Vec2 p) {
+        Down(p);
+        Up(p);
+    }
     void Wheel(Vec2 p, float amount) { ui().HandlePointer({false, false, false, p, amount}); }
     // The frame's LateUpdate and the rest, for state-driven looks and deferred destroys.
     void Step() { rt->Frame(1.0 / 60); }

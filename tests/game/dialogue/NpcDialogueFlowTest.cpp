@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/links/NpcLinkSet.h"
 #include "game/links/GameDialogueNpcLink.h"
 #include "game/links/GameNpcDialogueLink.h"
+#include "game/links/NpcLinkSet.h"
 #include "game/npc/NpcFixture.h"
 
 namespace dialoguetest {

@@ -1,6 +1,6 @@
 // The windows as the characters drive them, through NpcDialogueLink.
-#include "game/dialogue/DialogueFixture.h"
 #include "engine/ui/Text.h"
+#include "game/dialogue/DialogueFixture.h"
 #include "game/links/GameNpcDialogueLink.h"
 
 namespace dialoguetest {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/player/PlayerFixture.h"
-#include "game/links/PlayerPendingStoryLink.h"
 #include "game/links/GamePlayerScreenLink.h"
+#include "game/links/PlayerPendingStoryLink.h"
+#include "game/player/PlayerFixture.h"
 #include "game/shell/ConfirmPopUpUI.h"
 #include "game/shell/PopUpUI.h"
 #include "game/shell/ShellFixture.h"

@@ -1,11 +1,11 @@
 // The day cycle's windows on the real shell: the toast in the player's language, the sleep fade, and
 // the hide list on the windows that exist.
 #include "engine/ui/Text.h"
+#include "game/links/GameWorldWindowsLink.h"
 #include "game/shell/FadeInFadeOutUI.h"
 #include "game/shell/PopUpUI.h"
 #include "game/shell/ShellFixture.h"
 #include "game/shell/ToastPopUpUI.h"
-#include "game/links/GameWorldWindowsLink.h"
 
 namespace game {
 namespace {

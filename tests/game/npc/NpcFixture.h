@@ -31,8 +31,8 @@
 #include "game/data/SecureStore.h"
 #include "game/npc/Npc.h"
 #include "game/npc/NpcDialogueLink.h"
-#include "game/npc/NpcPlayLink.h"
 #include "game/npc/NpcManager.h"
+#include "game/npc/NpcPlayLink.h"
 
 namespace game::npctest {
 

@@ -4,10 +4,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/links/GamePlayerWorldLink.h"
+#include "game/links/PlayerLinkSet.h"
 #include "game/links/WorldLinkSet.h"
 #include "game/player/Player.h"
-#include "game/links/PlayerLinkSet.h"
-#include "game/links/GamePlayerWorldLink.h"
 #include "game/world/Car.h"
 #include "game/world/ItemToolTip.h"
 #include "game/world/WorldFixture.h"

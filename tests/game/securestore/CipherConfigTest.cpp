@@ -1,15 +1,16 @@
-#include "game/data/CipherConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "game/data/CipherConfig.h"
+
 namespace game {
 namespace {
 
-const char* const GOOD = R"({"keyNamePassPhrase": "name phrase", "cipherPassPhrase": "cipher phrase", "salt": "0123456789abCDEF"})";
+const char* const GOOD =
+    R"({"keyNamePassPhrase": "name phrase", "cipherPassPhrase": "cipher phrase", "salt": "0123456789abCDEF"})";
 
 TEST(CipherConfig, ReadsTheShippedFileAndAGoodOne) {
     std::string error;
@@ -44,7 +45,8 @@ TEST(CipherConfig, BadFilesNameTheFileAndTheMemberButNoValue) {
          "salt: expected 16 hexadecimal digits, found another character at offset 8"},
         {R"({"keyNamePassPhrase": "secret-a", "cipherPassPhrase": "secret-b", "salt": 1122334455667788})",
          "salt: expected a string"},
-        {R"({"keyNamePassPhrase": "secret-a", "cipherPassPhrase": "secret-b", "salt": "0011)", "not valid JSON"},
+        {R"({"keyNamePassPhrase": "secret-a", "cipherPassPhrase": "secret-b", "salt": "0011)",
+         "not valid JSON"},
         {R"(["secret-a"])", "expected an object"},
     };
     for (const auto& c : cases) {

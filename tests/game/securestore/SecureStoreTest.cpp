@@ -1,5 +1,3 @@
-#include "game/data/SecureStore.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "engine/crypto/Base64.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "game/data/SecureStore.h"
 
 namespace game {
 namespace {
@@ -26,7 +25,9 @@ struct Sample {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Sample, day, life, heldItem, quests, likes)
 
-Sample MakeSample() { return {7, 42.5f, "fish_01", {3, 1, 4}, {{"baker", 2}, {"grandma", 5}}}; }
+Sample MakeSample() {
+    return {7, 42.5f, "fish_01", {3, 1, 4}, {{"baker", 2}, {"grandma", 5}}};
+}
 
 void ExpectSame(const Sample& a, const Sample& b) {
     EXPECT_EQ(a.day, b.day);
@@ -75,7 +76,8 @@ TEST_F(SecureStoreTest, KnownAnswersForTheShippedSettings) {
 }
 
 TEST_F(SecureStoreTest, TextAndBytesRoundTrip) {
-    for (const std::string& plain : {std::string(), std::string("x"), std::string(16, 'b'), std::string(1000, 'z')}) {
+    for (const std::string& plain :
+         {std::string(), std::string("x"), std::string(16, 'b'), std::string(1000, 'z')}) {
         auto sealed = SecureStore::Encrypt(std::string_view(plain));
         ASSERT_TRUE(sealed.ok());
         auto opened = SecureStore::Decrypt(std::string_view(sealed.value()));
@@ -122,7 +124,8 @@ TEST_F(SecureStoreTest, DamagedCipherTextGivesNothing) {
 TEST_F(SecureStoreTest, DecipheredBytesThatAreNotUtf8AreNotText) {
     for (const engine::Bytes& bad : {engine::Bytes{0xff}, engine::Bytes{'a', 0xc3}, engine::Bytes{0xc0, 0xaf},
                                      engine::Bytes{0xed, 0xa0, 0x80}}) {
-        const std::string sealed = engine::Base64Encode(engine::ByteView(SecureStore::Encrypt(engine::ByteView(bad)).value()));
+        const std::string sealed =
+            engine::Base64Encode(engine::ByteView(SecureStore::Encrypt(engine::ByteView(bad)).value()));
         EXPECT_FALSE(SecureStore::Decrypt(std::string_view(sealed)).ok());
     }
 }
@@ -166,7 +169,8 @@ TEST_F(SecureStoreTest, AbsentDeletedDamagedOrAlteredRecordsReadAsNothing) {
     for (size_t i = lastChanged.size() - 32; i < lastChanged.size(); ++i)
         if (lastChanged[i] != '=') lastChanged[i] = lastChanged[i] == 'A' ? 'B' : 'A';
     ASSERT_TRUE(raw->SetString(name, lastChanged).ok());
-    EXPECT_FALSE(SecureStore::GetObject<Sample>(Keys::OBJECT_WORLD_DATA).has_value()) << "stored text altered";
+    EXPECT_FALSE(SecureStore::GetObject<Sample>(Keys::OBJECT_WORLD_DATA).has_value())
+        << "stored text altered";
 
     std::string flipped = digest;
     flipped[0] = flipped[0] == '0' ? '1' : '0';
@@ -212,7 +216,8 @@ TEST_F(SecureStoreTest, EveryKeyHasItsOwnHashedNameAndNoMemberNameShows) {
     }
     EXPECT_EQ(hashed.size(), static_cast<size_t>(SecureStore::KEY_COUNT));
     for (int i = 0; i < SecureStore::KEY_COUNT; ++i)
-        EXPECT_EQ(SecureStore::GetObject<int>(static_cast<Keys>(i)), i) << SecureStore::KeyName(static_cast<Keys>(i));
+        EXPECT_EQ(SecureStore::GetObject<int>(static_cast<Keys>(i)), i)
+            << SecureStore::KeyName(static_cast<Keys>(i));
     for (const std::string& stored : raw->Keys())
         for (int i = 0; i < SecureStore::KEY_COUNT; ++i)
             EXPECT_EQ(stored.find(SecureStore::KeyName(static_cast<Keys>(i))), std::string::npos);

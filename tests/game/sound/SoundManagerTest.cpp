@@ -1,5 +1,3 @@
-#include "game/sound/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +13,7 @@
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
 #include "game/sound/AudioAnimationEvent.h"
+#include "game/sound/SoundManager.h"
 
 namespace game {
 namespace {
@@ -50,7 +49,8 @@ class SoundTest : public ::testing::Test {
     }
 
     std::shared_ptr<engine::AudioClip> title_ = Clip("bgm_title"), rain_ = Clip("bgm_rain"),
-                                       button_ = Clip("button"), hit_ = Clip("car_hit"), toast_ = Clip("toast");
+                                       button_ = Clip("button"), hit_ = Clip("car_hit"),
+                                       toast_ = Clip("toast");
     engine::Runtime runtime_;  // after the clips: channels go before what they play
 };
 
@@ -161,8 +161,10 @@ TEST_F(SoundTest, ASecondManagerGivesWay) {
     runtime_.Frame(0.1);
     EXPECT_EQ(SoundManager::instance, first);
     size_t managers = 0;
-    for (const auto& root : runtime_.persistentScene().roots()) managers += root->GetComponent<SoundManager>() != nullptr;
-    for (const auto& root : runtime_.activeScene().roots()) managers += root->GetComponent<SoundManager>() != nullptr;
+    for (const auto& root : runtime_.persistentScene().roots())
+        managers += root->GetComponent<SoundManager>() != nullptr;
+    for (const auto& root : runtime_.activeScene().roots())
+        managers += root->GetComponent<SoundManager>() != nullptr;
     EXPECT_EQ(managers, 1u);
 }
 

@@ -17,8 +17,8 @@
 #include "game/TableFolderTest.h"
 #include "game/data/GameData.h"
 #include "game/data/SecureStore.h"
-#include "game/upgrade/SavePointUpgradePlayLink.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
+#include "game/upgrade/SavePointUpgradePlayLink.h"
 
 namespace game::upgradetest {
 
@@ -105,8 +105,8 @@ class UpgradeTest : public game_test::TableFolderTest {
         for (int i = 0; i < 100 && !GameData::instance->IsReady() && !GameData::instance->IsFailed(); ++i)
             runtime->Frame(1.0 / 60);
         EXPECT_TRUE(GameData::instance->IsReady()) << GameData::instance->loadError();
-        runtime->Instantiate(
-            SavePointUpgradeManager::Template({}, [this](SavePointUpgradeManager& m) { m.links.play = &links; }));
+        runtime->Instantiate(SavePointUpgradeManager::Template(
+            {}, [this](SavePointUpgradeManager& m) { m.links.play = &links; }));
         manager = SavePointUpgradeManager::instance;
         return manager;
     }

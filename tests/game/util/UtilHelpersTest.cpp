@@ -1,5 +1,3 @@
-#include "game/data/Util.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "engine/platform/NullPlatform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/SecureStore.h"
+#include "game/data/Util.h"
 
 namespace game {
 namespace {
@@ -20,16 +19,12 @@ TEST(UtilChoose, WeightsAndEdgesOfTheDraw) {
         double random01;
         int expected;
     } cases[] = {
-        {{0, 5, 5}, 0.0, 1},    // a zero weight is skipped even by the smallest draw
-        {{0, 5, 5}, 0.49, 1},
-        {{0, 5, 5}, 0.5, 2},    // the boundary belongs to the next index
-        {{0, 5, 5}, 1.0, 2},    // every weight used up: the last index
-        {{7}, 0.0, 0},
-        {{7}, 0.5, 0},
-        {{7}, 1.0, 0},
-        {{3, 0, 0}, 0.99, 0},
-        {{3, 0, 0}, 1.0, 2},    // the only way a trailing zero weight is drawn
-        {{0, 0}, 0.3, 1},       // nothing to weigh: the last index
+        {{0, 5, 5}, 0.0, 1},                        // a zero weight is skipped even by the smallest draw
+        {{0, 5, 5}, 0.49, 1}, {{0, 5, 5}, 0.5, 2},  // the boundary belongs to the next index
+        {{0, 5, 5}, 1.0, 2},                        // every weight used up: the last index
+        {{7}, 0.0, 0},        {{7}, 0.5, 0},       {{7}, 1.0, 0},
+        {{3, 0, 0}, 0.99, 0}, {{3, 0, 0}, 1.0, 2},  // the only way a trailing zero weight is drawn
+        {{0, 0}, 0.3, 1},                           // nothing to weigh: the last index
         {{}, 0.5, -1},
     };
     for (const auto& c : cases) {
