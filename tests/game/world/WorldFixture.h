@@ -172,6 +172,7 @@ struct WorldTables {
           {"supplyItemArrays",
            {{{"itemId", "FISH"}, {"probability", 1}}, {{"itemId", "BREAD"}, {"probability", 3}}}}}});
     nlohmann::json savePointUpgrades = nlohmann::json::array();
+    nlohmann::json quests = nlohmann::json::array();
     nlohmann::json specialItems =
         nlohmann::json::array({{{"id", "KEY"}, {"runtimeAnimatorFileName", "supplier"}, {"x", -2}, {"y", 5}},
                                {{"id", "LETTER"}, {"runtimeAnimatorFileName", "supplier"}}});
@@ -207,9 +208,10 @@ class WorldTest : public game_test::TableFolderTest {
 
     void LoadData() {
         NewFolder("world", {"achievement", "cutscene", "cutscenedialogue", "dialogue", "ending",
-                            "hiddenstorynpc", "npc", "quest"});
+                            "hiddenstorynpc", "npc"});
         Write("system", {{"systems", {tables.system}}});
         Write("savepointupgrade", {{"savePointUpgrade", tables.savePointUpgrades}});
+        Write("quest", {{"quests", tables.quests}});
         Write("item", {{"items", tables.items}});
         Write("itemsupplier", {{"itemSuppliers", tables.suppliers}});
         Write("specialitem", {{"specialItems", tables.specialItems}});
