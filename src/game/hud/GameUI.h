@@ -6,8 +6,8 @@
 //
 // The three buttons answer only while IsActiveGameUI is on (the cat switches it off each morning and
 // on once it has woken). Each clicks, runs settingBeforeAction (play stops) and opens its window with
-// settingAfterAction as the window's closing callback (play resumes). A window not built yet is not
-// opened and nothing is stopped, so play never waits on a window that is not there. The application
+// settingAfterAction as the window's closing callback (play resumes). A window the shell does not have
+// is not opened and nothing is stopped, so play never waits on a window that is not there. The application
 // going to the background while the display is shown with its buttons on opens the pause window.
 #include <string>
 

@@ -103,8 +103,8 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template());
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
-    // No title window yet: the run's day starts once every manager stands, continuing a stored run
-    // from its last sleep as the title's continue would. A day under way (the scene loaded again) goes on.
+    // The shell has no title window: the run's day starts once every manager stands, continuing a stored
+    // run from its last sleep as a title's continue would. A day under way (the scene loaded again) goes on.
     loader.showTitle = [] {
         if (WorldManager::instance && !WorldManager::instance->isLoadedData)
             WorldManager::instance->GameStart();

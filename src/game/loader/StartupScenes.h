@@ -27,8 +27,8 @@ struct StartupDef {
 // Always true (nothing is read here: start-up reports its faults through onFailure).
 bool BuildEntryScene(engine::Runtime& runtime, const StartupDef& def);
 // Builds the game scene's objects over `dataFolder` (the town map is read from there); `onFailure`
-// hears of a manager that cannot be built. Until the title window exists, the first day starts as soon
-// as the managers are in place.
+// hears of a manager that cannot be built. There is no title window: the first day starts as soon as
+// the managers are in place.
 void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
                     std::function<void(const std::string& message)> onFailure = {});
 

@@ -80,11 +80,9 @@ void NpcGameLinks::AppearSpecialItem(const std::string& specialItemId) {
     if (WorldManager::instance) WorldManager::instance->AppearSpecialItem(specialItemId);
 }
 
-// TutorialManager::ClearActiveTutorial(questIndex) goes here once tutorials exist.
+// No tutorial or achievement manager in this build: nobody to tell.
 void NpcGameLinks::ClearActiveTutorial(const std::string&) {}
-// TutorialManager::CheckPassiveTutorial(likeLevel) goes here once tutorials exist.
 void NpcGameLinks::CheckPassiveTutorial(int) {}
-// AchievementManager::ClearAchievement(achievementId, isToastShow) goes here once achievements exist.
 void NpcGameLinks::ClearAchievement(const std::string&, bool) {}
 
 void NpcGameLinks::PlayUnderAttackAni() {

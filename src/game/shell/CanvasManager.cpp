@@ -104,7 +104,6 @@ struct ShellBuilder {
         Bind(shell->dialogueSelectUI, DialogueSelectUI::Build(screens, def.dialogue));
         Bind(shell->dialogueEffectUI, DialogueEffectUI::Build(screens, def.dialogue));
 
-        // Directory windows join here as their issues build them.
         UiBuilder directories = In(root, ShellLayer::Directories);
         Bind(shell->savePointUpgradeUI,
              SavePointUpgradeUI::Build(directories, def.art, def.dialogue.continueIcon));

@@ -4,8 +4,8 @@
 // and margin bars fitted to the screen's safe area, and a loading indicator that starts hidden.
 //
 // Created once, by the entry-scene loader, with CanvasManager::Create; it builds every window at once,
-// hidden (the touch effect stays shown), and survives scene loads. A window issue adds its window to
-// the build list in CanvasManager.cpp and binds its registry field there. Each window is registered
+// hidden (the touch effect stays shown), and survives scene loads. Every window is built, and bound to
+// its registry field, in the build list in CanvasManager.cpp. Each window is registered
 // with the canvas under its field name, so the automation driver reaches "popUpUI/okButton".
 //
 // The safe-area fit runs once after the shell is built and again in any frame in which the output size

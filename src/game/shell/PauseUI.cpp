@@ -59,14 +59,10 @@ void PauseUI::OnTitleButton() {
         if (world->cat) world->cat->StopTime();  // the cat switched off
         world->PlayerMoveStartPosition();
         world->HideInterfaceUI();
-        // Joins here when the hidden story is built: its manager's object hidden.
         world->gameObject()->SetActive(true);
-        // Joins here when the characters are built: the character manager's object shown.
         if (world->gameCamera) world->gameCamera->SetActive(false);
     }
     Hide();  // gives the back key back, like every dismissible window
-    // Joins here when the title screen is built: CanvasManager::instance->homeTitleUI shown (it sets
-    // its own back-key action).
 }
 
 }  // namespace game

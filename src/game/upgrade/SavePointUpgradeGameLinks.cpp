@@ -62,11 +62,9 @@ void SavePointUpgradeGameLinks::PlaySound(const std::string& soundFileName) {
     WorldSound::PlaySingle(soundFileName);
 }
 
-// TutorialManager::ClearActiveTutorial(questIndex) goes here once tutorials exist.
+// No tutorial or achievement manager in this build: nobody to tell.
 void SavePointUpgradeGameLinks::ClearActiveTutorial(const std::string&) {}
-// AchievementManager::CheckAchievementSavePoint() goes here once achievements exist.
 void SavePointUpgradeGameLinks::CheckAchievementSavePoint() {}
-// AchievementManager::CheckAchievementAllSavePoint() goes here once achievements exist.
 void SavePointUpgradeGameLinks::CheckAchievementAllSavePoint() {}
 
 }  // namespace game

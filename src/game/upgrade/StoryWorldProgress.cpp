@@ -70,12 +70,12 @@ engine::Vec2 StoryWorldProgress::SavePointPosition() const {
     return stage ? engine::Vec2{stage->x, stage->y} : engine::Vec2{};
 }
 
-// --- tutorials: TutorialManager::instance->ShowTutorial / ClearActiveTutorial(GUIDE_7) go here ------
+// --- tutorials: none in this build -----------------------------------------------------------------
 
 void StoryWorldProgress::ShowTutorial() {}
 void StoryWorldProgress::ClearSleepGuide() {}
 
-// --- endings: EndingManager::instance->Ending(life, isLastDay) goes here ----------------------------
+// --- endings: none in this build, so the run closes on the world's notice --------------------------
 
 void StoryWorldProgress::Ending(float, bool) {
     if (WorldManager::instance) WorldManager::instance->ShowRunEndNotice();

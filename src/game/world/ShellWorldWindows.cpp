@@ -72,9 +72,7 @@ void ShellWorldWindows::ShowSleepUI(int day, WorldDateTime waitTime) {
 void ShellWorldWindows::HideInterfaceUI() {
     CanvasManager* shell = CanvasManager::instance;
     if (!shell) return;
-    // The full order is savePointUpgradeUI, the six dialogue windows, itemUsePopUpUI, toastPopUpUI,
-    // settingUI, underAttackUI, npcLikeListUI, popUpUI, gameUI, joystickUI, the two achievement
-    // windows, the two tutorial windows and hiddenStoryGameUI; these are the ones built so far.
+    // In the game's own order; a window the shell does not have is skipped.
     if (shell->savePointUpgradeUI) shell->savePointUpgradeUI->Hide();
     if (shell->dialogueUI) shell->dialogueUI->Hide();
     if (shell->dialogueFavorUI) shell->dialogueFavorUI->Hide();

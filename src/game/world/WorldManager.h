@@ -5,7 +5,7 @@
 // freezes the cars and traffic lights with the clock. One per application (singleton, survives scene
 // loads), created by the game loader on an object of its own.
 //
-// Partners the day reaches that may not exist yet (the cat, the play camera, the windows, the
+// Partners the day reaches that may be missing (the cat, the play camera, the windows, the
 // characters, save-point upgrades, tutorials, endings) are reached through the small
 // link interfaces below. A link left null means "that partner is not built": its calls are skipped,
 // never faked; see each link's header for what is skipped.
@@ -100,7 +100,7 @@ class WorldManager : public engine::Behaviour, public ILocalizationObsever {
     std::vector<engine::GameObject*> localizedjpObjects;  // signs for Japanese
     int itemPoolSize = 10;
 
-    // Links to partners (not owned; null: that partner does not exist yet, its calls are skipped).
+    // Links to partners (not owned; null: that partner is missing, its calls are skipped).
     // Left null at Awake: `cat` is made over `player` when a player is set, `gameCamera` is the game
     // camera when one exists, and `windows` is made over the window shell when one exists.
     WorldCat* cat = nullptr;
