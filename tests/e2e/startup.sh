@@ -16,7 +16,7 @@ printf '%s\n' '{"cmd":"frames","n":30}' '{"cmd":"state"}' '{"cmd":"quit"}' >"$ou
 state=$(sed -n 2p "$out/answers")
 echo "$state" | grep -q '"scene":1' || fail "complete data did not reach the game scene: $state"
 echo "$state" | grep -q '"store":\["INT_LANGUAGE"\]' || fail "no store member: $state"
-# No title yet: the first day is running in the town, with its dry-day music and the day counter.
+# No title window: the first day is running in the town, with its dry-day music and the day counter.
 echo "$state" | grep -q '"sound":{"bgm":"bgm_day","sfx":\[\]}' || fail "no day music: $state"
 echo "$state" | grep -q '"world":{"day":1,' || fail "the first day has not started: $state"
 echo "$state" | grep -q '"dayText":{"text":"D-9"}' || fail "no day counter: $state"

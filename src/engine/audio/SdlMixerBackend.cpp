@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/audio/AudioClip.h"
@@ -118,7 +119,7 @@ void SdlMixerBackend::Stop(int voice) {
 
 void SdlMixerBackend::SetVolume(int voice, float volume) {
     if (voice < 0 || size_t(voice) >= open_.size()) return;
-    mix_.Volume(voice, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    mix_.Volume(voice, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool SdlMixerBackend::IsPlaying(int voice) const {

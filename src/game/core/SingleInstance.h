@@ -57,7 +57,7 @@ class SingleInstance : public engine::Behaviour {
     void OnDestroy() final {
         if (!self_ || instance != self_) return;
         OnDestroyInstance();
-        if (auto* automation = runtime().GetSystem<engine::Automation>())
+        if (auto* automation = runtime().template GetSystem<engine::Automation>())
             for (const std::string& name : stateMembers_) automation->RemoveStateMember(name);
         stateMembers_.clear();
         instance = nullptr;
@@ -72,7 +72,7 @@ class SingleInstance : public engine::Behaviour {
     // Adds (or replaces) a top-level member of the driver's `state` answer, removed again when this
     // instance is destroyed. Nothing is added when there is no driver.
     void AddStateMember(std::string name, std::function<nlohmann::json()> answer) {
-        auto* automation = runtime().GetSystem<engine::Automation>();
+        auto* automation = runtime().template GetSystem<engine::Automation>();
         if (!automation) return;
         automation->SetStateMember(name, std::move(answer));
         stateMembers_.push_back(std::move(name));

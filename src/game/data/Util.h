@@ -124,6 +124,9 @@ template <class Table, class Record>
 engine::Routine Util::LoadFile(std::string dataFolder, std::string fileName,
                                Dictionary<std::string, Record>& dic, std::string& error,
                                LoadTimings* timings) {
+    // A false alarm of clang-tidy 14: it takes the co_await around the call for a use of the arguments
+    // just moved from. Each string is moved once and never read again.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     co_await Load<Table, Record>(false, std::move(dataFolder), std::move(fileName), dic, error, timings);
 }
 
@@ -131,6 +134,9 @@ template <class Table, class Record>
 engine::Routine Util::LoadFileSecurity(std::string dataFolder, std::string fileName,
                                        Dictionary<std::string, Record>& dic, std::string& error,
                                        LoadTimings* timings) {
+    // A false alarm of clang-tidy 14: it takes the co_await around the call for a use of the arguments
+    // just moved from. Each string is moved once and never read again.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     co_await Load<Table, Record>(true, std::move(dataFolder), std::move(fileName), dic, error, timings);
 }
 

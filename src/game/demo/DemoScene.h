@@ -1,6 +1,5 @@
 #pragma once
-// A small patch of town ground with a cat on it, walking where you tap or steer. It stands in for the
-// real start-up until the game's own scenes exist.
+// A small patch of town ground with a cat on it, walking where you tap or steer ("--scene demo").
 #include <string>
 
 namespace engine {

@@ -239,16 +239,12 @@ void GameUI::OnPauseButton() {
 
 void GameUI::OnNpcListButton() {
     if (!ButtonsOn()) return;
-    // Joins here when the character list is built: click sound, settingBeforeAction,
-    // npcLikeListUI->Init(settingAfterAction), npcLikeListUI shown. Until then the button stays
-    // quiet and play goes on.
+    // The shell has no character list: the button stays quiet and play goes on.
 }
 
 void GameUI::OnSettingsButton() {
     if (!ButtonsOn()) return;
-    // Joins here when the settings window is built: click sound, settingBeforeAction,
-    // settingUI->Init(settingAfterAction), settingUI shown. Until then the button stays quiet and play
-    // goes on.
+    // The shell has no settings window: the button stays quiet and play goes on.
 }
 
 void GameUI::OnApplicationPause(bool paused) {

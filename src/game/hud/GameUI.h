@@ -8,7 +8,7 @@
 // on once it has woken) and no window of the town holds the clock (a conversation, a pop-up, the
 // night falling: see ClockHolds), so nothing the display opens can start the clock under one of
 // those. Each clicks, runs settingBeforeAction (play stops) and opens its window with
-// settingAfterAction as the window's closing callback (play resumes). A window not built yet is not
+// settingAfterAction as the window's closing callback (play resumes). A window the shell does not have is not
 // opened and nothing is stopped, so play never waits on a window that is not there. The application
 // going to the background while the display is shown with its buttons on opens the pause window.
 #include <functional>

@@ -151,8 +151,6 @@ void SleepUI::OnTitleButton() {
     PlayButtonSound();
     Hide();
     if (BackButtonManager::instance) BackButtonManager::instance->BackButtonAction(DoNothing());
-    // Joins here when the title screen is built: CanvasManager::instance->homeTitleUI shown (it sets
-    // its own back-key action). The next day starts from the title's continue.
 }
 
 }  // namespace game

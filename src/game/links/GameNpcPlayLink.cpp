@@ -78,11 +78,9 @@ void GameNpcPlayLink::AppearSpecialItem(const std::string& specialItemId) {
     if (WorldManager::instance) WorldManager::instance->AppearSpecialItem(specialItemId);
 }
 
-// TutorialManager::ClearActiveTutorial(questIndex) goes here once tutorials exist.
+// No tutorial or achievement manager in this build: nobody to tell.
 void GameNpcPlayLink::ClearActiveTutorial(const std::string&) {}
-// TutorialManager::CheckPassiveTutorial(likeLevel) goes here once tutorials exist.
 void GameNpcPlayLink::CheckPassiveTutorial(int) {}
-// AchievementManager::ClearAchievement(achievementId, isToastShow) goes here once achievements exist.
 void GameNpcPlayLink::ClearAchievement(const std::string&, bool) {}
 
 void GameNpcPlayLink::PlayUnderAttackAni() {

@@ -38,7 +38,8 @@ class GamePlayerScreenLink : public PlayerScreenLink {
                           Callback onExit) override;
     void ShowToast(const std::string& textId) override;
 
-    // What the joystick window will run for its interaction button, for when it exists.
+    // The last callback handed over for the joystick window's interaction button, kept with or without
+    // the window.
     Callback joystickInteraction;
 
   private:

@@ -2,7 +2,7 @@
 // The cat's story link over the characters and the save-point upgrades: a touched character starts its
 // conversation (Npc::Collision), the upgrade character its talk, and the stage in effect gives the
 // bonuses. Tutorial steps, and anything whose manager does not exist (instance null, or an object
-// without an Npc), go on to `rest`, the stand-in link that serves them until their managers land.
+// without an Npc), go on to `rest`, the link that serves what no manager answers.
 #include <memory>
 
 #include "game/player/PlayerStoryLink.h"

@@ -60,11 +60,9 @@ void GameSavePointUpgradePlayLink::PlaySound(const std::string& soundFileName) {
     WorldSound::PlaySingle(soundFileName);
 }
 
-// TutorialManager::ClearActiveTutorial(questIndex) goes here once tutorials exist.
+// No tutorial or achievement manager in this build: nobody to tell.
 void GameSavePointUpgradePlayLink::ClearActiveTutorial(const std::string&) {}
-// AchievementManager::CheckAchievementSavePoint() goes here once achievements exist.
 void GameSavePointUpgradePlayLink::CheckAchievementSavePoint() {}
-// AchievementManager::CheckAchievementAllSavePoint() goes here once achievements exist.
 void GameSavePointUpgradePlayLink::CheckAchievementAllSavePoint() {}
 
 }  // namespace game

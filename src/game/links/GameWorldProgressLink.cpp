@@ -70,12 +70,12 @@ engine::Vec2 GameWorldProgressLink::SavePointPosition() const {
     return stage ? engine::Vec2{stage->x, stage->y} : engine::Vec2{};
 }
 
-// --- tutorials: TutorialManager::instance->ShowTutorial / ClearActiveTutorial(GUIDE_7) go here ------
+// --- tutorials: none in this build -----------------------------------------------------------------
 
 void GameWorldProgressLink::ShowTutorial() {}
 void GameWorldProgressLink::ClearSleepGuide() {}
 
-// --- endings: EndingManager::instance->Ending(life, isLastDay) goes here ----------------------------
+// --- endings: none in this build, so the run closes on the world's notice --------------------------
 
 void GameWorldProgressLink::Ending(float, bool) {
     if (WorldManager::instance) WorldManager::instance->ShowRunEndNotice();

@@ -24,7 +24,8 @@ class GameWorldWindowsLink : public WorldWindowsLink {
     void ShowSleepUI(int day, WorldDateTime waitTime) override;
     void HideInterfaceUI() override;
 
-    // What the display will run around its windows, for when it exists.
+    // The callbacks last handed over for the display to run around its windows, kept with or without
+    // the display.
     std::function<void()> settingBeforeAction;
     std::function<void()> settingAfterAction;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The game's cat with the links it runs on today, owned by the cat's own object so they live exactly
 // as long as the cat: the world link over `world`, the screen link over the window shell, and the
-// story link for while the characters, upgrades and tutorials are not built. As each missing manager
-// lands, its link replaces the stand-in here and nowhere else.
+// story link over the character and upgrade managers, which hands what no manager answers (tutorial
+// steps, a missing manager) to the pending story link.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The cat's story link while the characters, the save-point upgrade manager and the tutorials are not
-// built (each part goes when its manager lands):
+// The cat's story link for what no manager answers (StoryPlayerLink hands it on: tutorial steps always,
+// the characters and the save-point upgrades when their manager is missing):
 //   - the save point's bonuses are those of the first stage's record (SystemItem.savePointUpgradeList[0]
 //     in the upgrade table), the stage a new run stands at; none when the table has no such row;
 //   - a character or the upgrade character cannot start a conversation: play resumes at once through

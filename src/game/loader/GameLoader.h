@@ -11,7 +11,7 @@
 
 namespace game {
 
-// Template references; an empty one is a manager this build does not have yet.
+// Template references; an empty one is a manager this build does not have, and is skipped.
 struct GameLoaderDef {
     ManagerTemplate worldManager;
     ManagerTemplate npcManager;
@@ -25,7 +25,8 @@ struct GameLoaderDef {
     ManagerTemplate tutorialManager;
     ManagerTemplate hiddenStoryManager;
     ManagerTemplate aStarManager;
-    // Opens the title window (the window shell's homeTitleUI); empty while the title does not exist.
+    // Run once every manager stands, to open the title window; the game scene, having no title window,
+    // starts the day here instead (see BuildGameScene). May be empty.
     std::function<void()> showTitle;
     // Called once if a manager cannot be built, with the reason; may be empty.
     std::function<void(const std::string& message)> onFailure;

@@ -95,8 +95,9 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
         {}, [](SavePointUpgradeManager& m) { SavePointUpgradeLinkSet::Install(m); }));
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
-    // No title window yet: the run's day starts once every manager stands, continuing a stored run
-    // from its last sleep as the title's continue would. A day under way (the scene loaded again) goes on.
+    // The shell has no title window: the run's day starts once every manager stands, continuing a
+    // stored run from its last sleep as a title's continue would. A day under way (the scene loaded again)
+    // goes on.
     loader.showTitle = [] {
         if (WorldManager::instance && !WorldManager::instance->isLoadedData)
             WorldManager::instance->GameStart();

@@ -31,8 +31,8 @@ engine::Rect TownArea(const TownMapData& map);
 ManagerTemplate WorldManagerTemplate(std::string dataFolder);
 
 // Builds the game scene's objects over `dataFolder` (the town map is read from there); `onFailure`
-// hears of a manager that cannot be built. Until the title window exists, the first day starts as soon
-// as the managers are in place.
+// hears of a manager that cannot be built. There is no title window: the first day starts as soon as
+// the managers are in place.
 void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
                     std::function<void(const std::string& message)> onFailure = {});
 

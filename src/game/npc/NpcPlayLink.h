@@ -2,7 +2,7 @@
 // What a character reaches outside itself: the paused play, the cat's mouth and quests, the world's
 // dropped items, progress (tutorials, achievements), the hit overlay, the pop-up and sounds. Installed
 // as NpcManager::links; GameNpcPlayLink does it over the running game, tests use a recording stand-in.
-// Every call is on the frame loop; partners that do not exist yet are skipped by the implementation.
+// Every call is on the frame loop; partners that do not exist are skipped by the implementation.
 #include <optional>
 #include <string>
 

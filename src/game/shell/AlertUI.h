@@ -1,6 +1,6 @@
 #pragma once
 // A notice with one OK button. OK (and the back key) hides the window first, then runs the callback.
-// Part of the window set; no flow of the game opens it yet.
+// Part of the window set; the run-end notice (WorldManager) opens it.
 #include <string>
 
 #include "engine/ui/UiBuilder.h"

@@ -2,7 +2,7 @@
 // Switches the listed fonts to unsmoothed (nearest-neighbour) sampling on the component's first frame.
 // Our text is rasterised at the output's own pixel size and copied 1:1, never scaled, so every font
 // already draws exactly as point sampling would: the first frame only marks the list as applied. The
-// shell lists no fonts; a later path that scales glyphs reads `fonts` from here.
+// shell lists no fonts.
 #include <vector>
 
 #include "engine/core/Behaviour.h"

@@ -52,8 +52,6 @@ void PauseUI::OnTitleButton() {
     PlayButtonSound();
     if (titleAction) titleAction();
     Hide();  // gives the back key back, like every dismissible window
-    // Joins here when the title screen is built: CanvasManager::instance->homeTitleUI shown (it sets
-    // its own back-key action).
 }
 
 }  // namespace game

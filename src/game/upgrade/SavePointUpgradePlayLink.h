@@ -28,7 +28,7 @@ class SavePointUpgradePlayLink {
     virtual void ShowToast(const std::string& text) = 0;  // already localised
     virtual void PlaySound(const std::string& soundFileName) = 0;
 
-    // Progress partners; each does nothing until its manager exists.
+    // Progress partners; each does nothing without its manager.
     virtual void ClearActiveTutorial(const std::string& questIndex) = 0;
     virtual void CheckAchievementSavePoint() = 0;
     virtual void CheckAchievementAllSavePoint() = 0;

@@ -389,7 +389,7 @@ void WorldManager::Ending() {
 }
 
 void WorldManager::ShowRunEndNotice() {
-    // Until the endings are built the run closes on a plain notice over the stopped town.
+    // Without an ending manager the run closes on a plain notice over the stopped town.
     CanvasManager* shell = CanvasManager::instance;
     if (!shell || !shell->alertUI) return;
     shell->alertUI->Show();

@@ -42,8 +42,8 @@ TEST_F(PlayerTest, StealWithoutAShellResumesPlay) {
     EXPECT_EQ(world.suppliers[bin].count, 2);
 }
 
-// Until the characters exist, touching one must not leave play stopped; the save point stands at its
-// first stage and grants that stage's bonuses.
+// With no manager to answer, touching a character must not leave play stopped; the save point stands at
+// its first stage and grants that stage's bonuses.
 TEST_F(PlayerTest, PendingStoryResumesPlayAndGrantsTheFirstStage) {
     game::Dictionary<std::string, game::SavePointUpgradeItem> stages;
     game::SavePointUpgradeItem first, second;

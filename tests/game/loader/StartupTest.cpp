@@ -114,7 +114,7 @@ TEST_F(StartupTest, EntersTheGameSceneWithEveryServiceInPlace) {
     EXPECT_EQ(GameData::instance->GetSystem().totalDay, 10);
     EXPECT_NE(BackButtonManager::instance, nullptr);
     EXPECT_NE(AStarManager::instance, nullptr);
-    // No title yet: the first day is under way in the town, the cat beside the save point.
+    // No title window: the first day is under way in the town, the cat beside the save point.
     ASSERT_NE(WorldManager::instance, nullptr);
     EXPECT_EQ(WorldManager::instance->Day(), 1);
     EXPECT_TRUE(WorldManager::instance->isDecTime);
