@@ -1,5 +1,6 @@
 #include "game/links/GameNpcPlayLink.h"
 
+#include "game/achievement/AchievementManager.h"
 #include "game/hud/UnderAttackUI.h"
 #include "game/player/Player.h"
 #include "game/shell/CanvasManager.h"
@@ -82,8 +83,10 @@ void GameNpcPlayLink::AppearSpecialItem(const std::string& specialItemId) {
 void GameNpcPlayLink::ClearActiveTutorial(const std::string&) {}
 // TutorialManager::CheckPassiveTutorial(likeLevel) goes here once tutorials exist.
 void GameNpcPlayLink::CheckPassiveTutorial(int) {}
-// AchievementManager::ClearAchievement(achievementId, isToastShow) goes here once achievements exist.
-void GameNpcPlayLink::ClearAchievement(const std::string&, bool) {}
+void GameNpcPlayLink::ClearAchievement(const std::string& achievementId, bool isToastShow) {
+    if (AchievementManager::instance)
+        AchievementManager::instance->ClearAchievement(achievementId, isToastShow);
+}
 
 void GameNpcPlayLink::PlayUnderAttackAni() {
     if (CanvasManager::instance && CanvasManager::instance->underAttackUI)

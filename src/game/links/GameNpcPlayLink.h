@@ -1,6 +1,7 @@
 #pragma once
 // The characters' links over the running game: WorldManager and its cat, the shell's pop-up and hit
-// overlay, the world sounds. Tutorials and achievements do not exist yet; their calls do nothing.
+// overlay, the world sounds, the achievements (skipped while there is no AchievementManager). Tutorials
+// do not exist yet; their calls do nothing.
 #include "game/npc/NpcPlayLink.h"
 
 namespace game {

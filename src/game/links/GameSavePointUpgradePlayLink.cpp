@@ -1,5 +1,6 @@
 #include "game/links/GameSavePointUpgradePlayLink.h"
 
+#include "game/achievement/AchievementManager.h"
 #include "game/player/Player.h"
 #include "game/shell/CanvasManager.h"
 #include "game/upgrade/SavePointUpgradeUI.h"
@@ -62,9 +63,12 @@ void GameSavePointUpgradePlayLink::PlaySound(const std::string& soundFileName) {
 
 // TutorialManager::ClearActiveTutorial(questIndex) goes here once tutorials exist.
 void GameSavePointUpgradePlayLink::ClearActiveTutorial(const std::string&) {}
-// AchievementManager::CheckAchievementSavePoint() goes here once achievements exist.
-void GameSavePointUpgradePlayLink::CheckAchievementSavePoint() {}
-// AchievementManager::CheckAchievementAllSavePoint() goes here once achievements exist.
-void GameSavePointUpgradePlayLink::CheckAchievementAllSavePoint() {}
+void GameSavePointUpgradePlayLink::CheckAchievementSavePoint() {
+    if (AchievementManager::instance) AchievementManager::instance->CheckAchievementSavePoint();
+}
+
+void GameSavePointUpgradePlayLink::CheckAchievementAllSavePoint() {
+    if (AchievementManager::instance) AchievementManager::instance->CheckAchievementAllSavePoint();
+}
 
 }  // namespace game

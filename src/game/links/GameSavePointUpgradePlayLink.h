@@ -1,7 +1,7 @@
 #pragma once
 // The save-point upgrades' links over the running game: the cat and clock through WorldManager, the
 // windows through CanvasManager, sounds through SoundManager. A partner that does not exist is skipped.
-// Tutorials and achievements are not built yet: their three calls do nothing until those managers land.
+// Achievements through AchievementManager. Tutorials are not built yet: their call does nothing.
 #include "game/upgrade/SavePointUpgradePlayLink.h"
 
 namespace game {
