@@ -13,22 +13,23 @@ namespace anchor = engine::ui::anchor;
 engine::GameObject* AchievementContentsUI::Build(const UiBuilder& container, const std::string& name) {
     UiBuilder root = container.Empty(name);
     root.Anchor(anchor::TopLeft, anchor::TopRight).Pivot({0.5f, 1}).Size(0, kHeight);
-    // A sand card per entry, so the rows read apart on the cream panel.
+    // A sand card per entry, so the rows read apart on the cream panel; it holds the entry's widgets.
     UiBuilder card = root.Image("card", root.theme().field);
     card.Stretch(0, 8, 0, 8).Tint(root.theme().sand);
     if (root.theme().field) card.Sliced(root.theme().fieldBorder);
     card.Get<engine::ui::Image>()->raycastTarget = false;
-    UiBuilder image = root.Image("achievementImage");
-    image.Anchor(anchor::Left).Size(128, 128).Pos(92, 0);
+    UiBuilder image = card.Image("achievementImage");
+    image.Anchor(anchor::Left).Size(128, 128).Pos(28, 0);
     image.Get<engine::ui::Image>()->preserveAspect = true;
     image.Get<engine::ui::Image>()->raycastTarget = false;
-    UiBuilder subject = root.Label("subjectText", "");
-    subject.Anchor(anchor::TopLeft, anchor::TopRight).Pivot({0, 1}).Size(-220, 64).Pos(184, -22);
-    subject.Align(engine::ui::HAlign::Left, engine::ui::VAlign::Middle).FontSize(46).NoWrap();
+    UiBuilder subject = card.Label("subjectText", "");
+    subject.Stretch(184, 104, 36, 14)
+        .Align(engine::ui::HAlign::Left, engine::ui::VAlign::Middle)
+        .FontSize(46);
+    subject.NoWrap();
     subject.Get<engine::ui::Text>()->raycastTarget = false;
-    UiBuilder detail = root.Label("detailText", "");
-    detail.Anchor(anchor::TopLeft, anchor::TopRight).Pivot({0, 1}).Size(-220, 72).Pos(184, -88);
-    detail.Align(engine::ui::HAlign::Left, engine::ui::VAlign::Top).FontSize(34);
+    UiBuilder detail = card.Label("detailText", "");
+    detail.Stretch(184, 8, 36, 80).Align(engine::ui::HAlign::Left, engine::ui::VAlign::Middle).FontSize(34);
     detail.Get<engine::ui::Text>()->raycastTarget = false;
 
     auto* ui = root.object()->AddComponent<AchievementContentsUI>();

@@ -17,7 +17,7 @@ class AchievementContentsUI : public ShellWindow {
   public:
     static constexpr const char* INCOMPLETE_SPRITE = "achivement_incomplete";
     static constexpr const char* INCOMPLETE_TEXT = "ACHIEVEMENT_INCOMPLETE";
-    static constexpr float kHeight = 176;  // canvas units; the list stacks entries at this height
+    static constexpr float kHeight = 196;  // canvas units; the list stacks entries at this height
 
     // Builds an entry named `name` under `container` (a list's content), as wide as the list.
     static engine::GameObject* Build(const engine::ui::UiBuilder& container, const std::string& name);

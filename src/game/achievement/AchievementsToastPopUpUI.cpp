@@ -64,7 +64,7 @@ engine::GameObject* AchievementsToastPopUpUI::Build(const UiBuilder& container, 
         face->color = root.theme().cream;
     }
     UiBuilder image = pill.Image("contentImage");
-    image.Anchor(anchor::Left).Size(128, 128).Pos(100, 0);
+    image.Anchor(anchor::Left).Size(128, 128).Pos(48, 0);
     image.Get<engine::ui::Image>()->raycastTarget = false;
     image.Get<engine::ui::Image>()->preserveAspect = true;
     UiBuilder text = pill.Label("contentsText", "");

@@ -19,18 +19,18 @@ namespace anchor = engine::ui::anchor;
 
 engine::GameObject* AchievementsUI::Build(const UiBuilder& container, const ShellArt& art) {
     UiBuilder root = WindowLook::ModalRoot(container, "achievementsUI");
-    UiBuilder panel = WindowLook::MessagePanel(root, art, 1560, 960);
+    UiBuilder panel = WindowLook::MessagePanel(root, art, 1320, 960);
     UiBuilder title = WindowLook::Title(panel, "titleText");
     UiBuilder exit = WindowLook::CloseButton(panel, "exitButton", art);
 
     UiBuilder slider = panel.Slider("scoreSlider", 0, 1, 0);
-    slider.Anchor(anchor::Top).Size(900, 44).Pos(-110, -180);
+    slider.Anchor(anchor::Top).Size(760, 44).Pos(-120, -180);
     auto* bar = slider.Get<engine::ui::Slider>();
     bar->draggable = false;  // a gauge: the score is not the player's to set
     bar->wholeNumbers = true;
     bar->handleSize = 0;
     UiBuilder score = panel.Label("scoreText", "0/0");
-    score.Anchor(anchor::Top).Size(220, 64).Pos(470, -170).Align(engine::ui::HAlign::Left).NoWrap();
+    score.Anchor(anchor::Top).Size(200, 64).Pos(400, -170).Align(engine::ui::HAlign::Left).NoWrap();
 
     UiBuilder list = panel.ScrollView("ContentPanel");
     list.Stretch(WindowLook::kPanelPadding, 56, WindowLook::kPanelPadding, 240);
