@@ -1,5 +1,6 @@
 #include "game/links/GameNpcPlayLink.h"
 
+#include "game/achievement/AchievementManager.h"
 #include "game/hud/UnderAttackUI.h"
 #include "game/player/Player.h"
 #include "game/shell/CanvasManager.h"
@@ -78,10 +79,13 @@ void GameNpcPlayLink::AppearSpecialItem(const std::string& specialItemId) {
     if (WorldManager::instance) WorldManager::instance->AppearSpecialItem(specialItemId);
 }
 
-// No tutorial or achievement manager in this build: nobody to tell.
+// No tutorial manager in this build: nobody to tell.
 void GameNpcPlayLink::ClearActiveTutorial(const std::string&) {}
 void GameNpcPlayLink::CheckPassiveTutorial(int) {}
-void GameNpcPlayLink::ClearAchievement(const std::string&, bool) {}
+void GameNpcPlayLink::ClearAchievement(const std::string& achievementId, bool isToastShow) {
+    if (AchievementManager::instance)
+        AchievementManager::instance->ClearAchievement(achievementId, isToastShow);
+}
 
 void GameNpcPlayLink::PlayUnderAttackAni() {
     if (CanvasManager::instance && CanvasManager::instance->underAttackUI)

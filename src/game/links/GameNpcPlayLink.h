@@ -1,6 +1,7 @@
 #pragma once
 // The characters' links over the running game: WorldManager and its cat, the shell's pop-up and hit
-// overlay, the world sounds. This build has no tutorial or achievement manager: those calls do nothing.
+// overlay, the world sounds, the achievements (skipped while there is no AchievementManager). This
+// build has no tutorial manager: those calls do nothing.
 #include "game/npc/NpcPlayLink.h"
 
 namespace game {

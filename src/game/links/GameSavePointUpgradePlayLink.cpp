@@ -1,5 +1,6 @@
 #include "game/links/GameSavePointUpgradePlayLink.h"
 
+#include "game/achievement/AchievementManager.h"
 #include "game/player/Player.h"
 #include "game/shell/CanvasManager.h"
 #include "game/upgrade/SavePointUpgradeUI.h"
@@ -60,9 +61,14 @@ void GameSavePointUpgradePlayLink::PlaySound(const std::string& soundFileName) {
     WorldSound::PlaySingle(soundFileName);
 }
 
-// No tutorial or achievement manager in this build: nobody to tell.
+// No tutorial manager in this build: nobody to tell.
 void GameSavePointUpgradePlayLink::ClearActiveTutorial(const std::string&) {}
-void GameSavePointUpgradePlayLink::CheckAchievementSavePoint() {}
-void GameSavePointUpgradePlayLink::CheckAchievementAllSavePoint() {}
+void GameSavePointUpgradePlayLink::CheckAchievementSavePoint() {
+    if (AchievementManager::instance) AchievementManager::instance->CheckAchievementSavePoint();
+}
+
+void GameSavePointUpgradePlayLink::CheckAchievementAllSavePoint() {
+    if (AchievementManager::instance) AchievementManager::instance->CheckAchievementAllSavePoint();
+}
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The save-point upgrades' links over the running game: the cat and clock through WorldManager, the
 // windows through CanvasManager, sounds through SoundManager. A partner that does not exist is skipped.
-// This build has no tutorial or achievement manager: their three calls do nothing.
+// Achievements through AchievementManager. This build has no tutorial manager: its call does nothing.
 #include "game/upgrade/SavePointUpgradePlayLink.h"
 
 namespace game {

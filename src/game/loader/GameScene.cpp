@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavGrid.h"
+#include "game/achievement/AchievementManager.h"
 #include "game/data/GameData.h"
 #include "game/data/Util.h"
 #include "game/links/NpcLinkSet.h"
@@ -94,6 +95,7 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template(
         {}, [](SavePointUpgradeManager& m) { SavePointUpgradeLinkSet::Install(m); }));
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
+    loader.achievementManager = TemplateOf<AchievementManager>(AchievementManager::Template());
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
     // The shell has no title window: the run's day starts once every manager stands, continuing a
     // stored run from its last sleep as a title's continue would. A day under way (the scene loaded again)

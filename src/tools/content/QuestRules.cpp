@@ -33,8 +33,9 @@ void CheckQuestRules(CheckContext& ctx) {
         ctx.Ref(ctx.tables.specialItem, "special item", at, "specialItemId", quest.specialItemId, false);
         ctx.Ref(ctx.tables.item, "item", at, "recivedItemId", quest.recivedItemId, false);
         ctx.Ref(ctx.tables.item, "item", at, "rewordItemId", quest.rewordItemId, false);
-        // The game skips an achievement it does not know; in the data that is a slip, not a choice.
-        ctx.Ref(ctx.tables.achievement, "achievement", at, "achievementId", quest.achievementId, false);
+        // The game skips an achievement it does not know; in the data that is a slip, not a choice. Every
+        // quest clears one, so the list can be completed and a reached ending catches its quests up.
+        ctx.Ref(ctx.tables.achievement, "achievement", at, "achievementId", quest.achievementId, true);
 
         for (size_t k = 0; k < quest.likeNpcArrays.size(); ++k) {
             const auto& condition = quest.likeNpcArrays[k];

@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "tools/content/ContentRules.h"
 
 namespace content {
@@ -75,14 +78,53 @@ void Endings(CheckContext& ctx) {
     }
 }
 
+// The save point stage whose reaching clears `id` ("ACHIEVEMENT_1" to "ACHIEVEMENT_3"); 0 for others.
+int StageOfAchievement(const std::string& id) {
+    for (int level = 1; level <= 3; ++level)
+        if (id == "ACHIEVEMENT_" + std::to_string(level)) return level;
+    return 0;
+}
+
 void Achievements(CheckContext& ctx) {
     const auto& table = ctx.tables.achievement;
+    const auto& quests = ctx.tables.quest;
+    // Which quest clears each achievement; a stage's achievement is the stage's alone.
+    std::map<std::string, std::string> questOf;
+    for (size_t i = 0; i < quests.records.size(); ++i) {
+        const game::QuestItem& quest = quests.records[i];
+        if (quest.achievementId.empty()) continue;
+        const Place at{quests.file, quests.Describe(i)};
+        if (const int level = StageOfAchievement(quest.achievementId)) {
+            ctx.Report(at, "achievementId",
+                       "\"" + quest.achievementId + "\" is cleared by save point level " +
+                           std::to_string(level) + ": a quest needs an achievement of its own");
+            continue;
+        }
+        auto [first, added] = questOf.emplace(quest.achievementId, quest.id);
+        if (!added) {
+            ctx.Report(at, "achievementId",
+                       "\"" + quest.achievementId + "\" is already cleared by quest \"" + first->second +
+                           "\": each quest clears an achievement of its own");
+        }
+    }
+    const int stages = ctx.system ? int(ctx.system->savePointUpgradeList.size()) : -1;
     for (size_t i = 0; i < table.records.size(); ++i) {
         const auto& a = table.records[i];
         const Place at{table.file, table.Describe(i)};
         ctx.Text(at, "subjectLocalizationId", a.subjectLocalizationId);
         ctx.Text(at, "detailLocalizationId", a.detailLocalizationId);
         ctx.Picture(at, "spriteFileName", a.spriteFileName, true);
+        // The list shows every row: one nothing clears keeps the score from ever being full.
+        if (const int level = StageOfAchievement(a.id)) {
+            if (stages >= 0 && level >= stages) {
+                ctx.Report(at, "id",
+                           "cleared at save point level " + std::to_string(level) +
+                               ", but savePointUpgradeList reaches only level " + std::to_string(stages - 1));
+            }
+        } else if (quests.loaded && !questOf.count(a.id)) {
+            ctx.Report(at, "id",
+                       "no quest names this achievement in its achievementId: it can never be cleared");
+        }
     }
 }
 

@@ -100,6 +100,20 @@ const BrokenCase kCases[] = {
     {"code's achievement id missing",
      [](Tables& t) { RemoveId(t["achievement"]["achievements"], "ACHIEVEMENT_2"); },
      "achievement.json: no record \"ACHIEVEMENT_2\""},
+    {"quest that clears no achievement", [](Tables& t) { Quest(t)["achievementId"] = ""; },
+     "quest.json: record 0 \"QUEST_1\": achievementId: empty: must name a record of the achievement table"},
+    {"quest that clears a stage's achievement",
+     [](Tables& t) { Quest(t)["achievementId"] = "ACHIEVEMENT_2"; },
+     "achievementId: \"ACHIEVEMENT_2\" is cleared by save point level 2"},
+    {"achievement nothing clears",
+     [](Tables& t) {
+         json extra = t["achievement"]["achievements"][3];
+         extra["id"] = "ACHIEVEMENT_9";
+         t["achievement"]["achievements"].push_back(extra);
+     },
+     "record 4 \"ACHIEVEMENT_9\": id: no quest names this achievement"},
+    {"stage achievement past the stage list", [](Tables& t) { System(t)["savePointUpgradeList"].erase(3); },
+     "\"ACHIEVEMENT_3\": id: cleared at save point level 3, but savePointUpgradeList reaches only level 2"},
     {"levels out of order", [](Tables& t) { System(t)["npcLikeMaxLevel"] = 4; },
      "system.json: record 0 \"SYSTEM\": npcEndingLikeLevel: is below npcLikeMaxLevel"},
     {"rainy days the candidates cannot satisfy", [](Tables& t) { System(t)["rainyDayCount"] = 3; },
