@@ -183,7 +183,7 @@ std::optional<CutSceneFile> CutSceneFile::Load(const std::string& path, std::str
 std::vector<CutSceneFile> CutSceneFile::LoadFolder(const std::string& dataFolder, std::string& error) {
     namespace fs = std::filesystem;
     std::vector<CutSceneFile> out;
-    const fs::path folder = fs::path(dataFolder) / "cutscene";
+    const fs::path folder = fs::path(dataFolder) / "cutscenes";
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return out;
     std::vector<fs::path> files;

@@ -1,6 +1,6 @@
 #pragma once
-// A cut-scene's stage as authored: the file content/cutscene/<objectFileName>.json (docs/cutscene-format.md),
-// copied to <data>/cutscene/. It names the timeline (an animation controller of anim/ whose sections the
+// A cut-scene's stage as authored: the file content/cutscenes/<objectFileName>.json (docs/cutscene-format.md),
+// copied to <data>/cutscenes/. It names the timeline (an animation controller of anim/ whose sections the
 // int parameter "index" chooses), the objects it moves (pictures placed in the scene, some shown only
 // in Japanese or only in the other languages) and the scene's own music and effect sources.
 //
@@ -54,7 +54,7 @@ struct CutSceneFile {
     static std::optional<CutSceneFile> Parse(std::string_view text, const std::string& sourceName,
                                              std::string& error);
     static std::optional<CutSceneFile> Load(const std::string& path, std::string& error);
-    // Every scene file of <dataFolder>/cutscene/, in name order; a missing folder holds none. Stops at
+    // Every scene file of <dataFolder>/cutscenes/, in name order; a missing folder holds none. Stops at
     // the first file that cannot be read, with `error` naming it.
     static std::vector<CutSceneFile> LoadFolder(const std::string& dataFolder, std::string& error);
 

@@ -44,7 +44,7 @@ class CutSceneManager : public SingleInstance<CutSceneManager, Survival::WhenRoo
     // "CutSceneManager" with one hidden child per file, built from the pictures, controllers and clips
     // GameData has filed (a name it lacks shows or plays nothing).
     static engine::Prefab Template(std::vector<CutSceneFile> files);
-    // The same from every stage file of <dataFolder>/cutscene/, instantiated as a scene root. "" on
+    // The same from every stage file of <dataFolder>/cutscenes/, instantiated as a scene root. "" on
     // success, else the file and what is wrong with it.
     static std::string Create(engine::Runtime& runtime, const std::string& dataFolder);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The asset names of a data folder, as the game will file them: pictures below art/, sounds below
 // sound/ and animation controllers below anim/, each under its file name without extension, and the
-// cut-scene stages of cutscene/. Found by the game's own readers, so a file the game cannot open is a
+// cut-scene stages of cutscenes/. Found by the game's own readers, so a file the game cannot open is a
 // problem here too.
 #include <memory>
 #include <string>

@@ -114,7 +114,7 @@ void CheckContext::CutSceneObject(const Place& at, const std::string& field, con
     }
     if (!CheckAssets()) return;
     const game::CutSceneFile* stage = assets_->CutSceneStage(name);
-    const std::string file = "cutscene/" + name + ".json";
+    const std::string file = "cutscenes/" + name + ".json";
     if (!stage) {
         Report(at, field, "cut-scene object \"" + name + "\" has no stage file " + assets_->folder() + "/" + file);
         return;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the cut-scenes' stages (content/cutscene/*.json), their timelines (content/anim/cutscene_*.json)
+"""Writes the cut-scenes' stages (content/cutscenes/*.json), their timelines (content/anim/cutscene_*.json)
 and the backdrops and props they stand on (content/art/cutscene/*.svg).
 
 Each scene is a handful of the town's own pictures (the cat, the characters, shops, benches) on a
@@ -8,7 +8,7 @@ few figures fill the screen. Every line the scene shows closes one section of it
 section plays, asks for its line at its end and waits; the line's close raises "index" and the next
 section starts. The last section lets the picture settle and ends the play.
 
-Run it from anywhere: python3 content/cutscene/make_cutscenes.py
+Run it from anywhere: python3 content/cutscenes/make_cutscenes.py
 """
 import json
 import os
@@ -135,7 +135,7 @@ def write_scene(stage_name, timeline, stage, sections):
     controller = {"parameters": {"index": 0}, "defaultState": "section_0", "states": states,
                   "transitions": transitions, "clips": {f"section_{i}": s for i, s in enumerate(sections)}}
     stage = dict({"timeline": timeline, "view": VIEW}, **stage)
-    write(os.path.join(CONTENT, "cutscene", stage_name + ".json"), json.dumps(stage, indent=2, ensure_ascii=False) + "\n")
+    write(os.path.join(CONTENT, "cutscenes", stage_name + ".json"), json.dumps(stage, indent=2, ensure_ascii=False) + "\n")
     write(os.path.join(CONTENT, "anim", timeline + ".json"), json.dumps(controller, indent=2, ensure_ascii=False) + "\n")
 
 
@@ -195,7 +195,7 @@ def scenes():
     }, [
         section(2.4, [frames("cat", SLEEP, 2.4, 0.8), move("moon", [(0, -2.6, 0.6), (2.4, -2.4, 1.0)])]),
         section(2.4, [frames("cat", SLEEP, 2.4, 1.2), alpha("cat", [(0, 1), (2.4, 0)])]),
-        section(1.6, [alpha("glow", [(0, 0.8), (1.6, 0.3)])]),
+        section(1.6, [alpha("light/glow", [(0, 0.8), (1.6, 0.3)])]),
         section(1.2, [], line=False),
     ])
 
