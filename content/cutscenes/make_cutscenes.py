@@ -3,7 +3,7 @@
 and the backdrops and props they stand on (content/art/cutscene/*.svg).
 
 Each scene is a handful of the town's own pictures (the cat, the characters, shops, benches) on a
-backdrop of sky and street, seen closer than in play (a view of 3 units, half the play camera's), so a
+backdrop of sky and street, seen closer than in play (a view of 4 units, three quarters of the play camera's), so a
 few figures fill the screen. Every line the scene shows closes one section of its timeline: the
 section plays, asks for its line at its end and waits; the line's close raises "index" and the next
 section starts. The last section lets the picture settle and ends the play.
@@ -17,8 +17,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 INK = "#3d2c2e"
 
-VIEW = 3.0
-GROUND = -1.6  # where the figures stand, units below the scene's centre
+VIEW = 4.0
+# Where the figures stand, units below the scene's centre: just above the line window's card, which
+# covers the lower two fifths of the screen.
+GROUND = -0.5
 
 
 # --- pictures -------------------------------------------------------------------------------------
@@ -26,7 +28,7 @@ GROUND = -1.6  # where the figures stand, units below the scene's centre
 def backdrop(name, sky, sky_low, far, near, ground, ground_line, extra=""):
     """1400 x 620 px: two bands of sky, a row of far roofs, a nearer row, the street."""
     w, h = 1400, 620
-    street_top = 430  # px from the top: GROUND sits here
+    street_top = 400  # px from the top: the street, drawn at 1.6 times, meets GROUND here
     roofs_far = "".join(
         f'<rect x="{x}" y="{street_top - hh}" width="{ww}" height="{hh}" rx="10" fill="{far}"/>'
         f'<path d="M{x - 8} {street_top - hh + 4} L{x + ww / 2} {street_top - hh - 46} L{x + ww + 8} '
@@ -140,15 +142,15 @@ def write_scene(stage_name, timeline, stage, sections):
 
 
 def backdrop_obj(picture):
-    return obj("backdrop", picture, 0, -3.1, 0)
+    return obj("backdrop", picture, 0, -4.2, 0, scale=[1.6, 1.6])
 
 
 def scenes():
     # The intro: the box in the alley after the rain; the cat wakes, climbs out and sets off.
     write_scene("CutSceneIntro", "cutscene_intro", {
         "objects": [backdrop_obj("cutscene_backdrop_day"),
-                    obj("house", "house_brick", -3.4, GROUND + 0.25, 2),
-                    obj("bakery", "shop_bakery", 3.4, GROUND + 0.25, 2, children=[
+                    obj("house", "house_brick", -4.6, GROUND + 0.25, 2),
+                    obj("bakery", "shop_bakery", 4.4, GROUND + 0.25, 2, children=[
                         obj("signKo", "sign_ko_bakery", -1.1, 1.3, 3, language="notJp"),
                         obj("signJp", "sign_jp_bakery", -1.1, 1.3, 3, language="jp")]),
                     obj("crates", "crate_stack", -1.6, GROUND, 4),

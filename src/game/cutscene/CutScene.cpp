@@ -28,12 +28,14 @@ void CutScene::Awake() {
     animator->RegisterEvent("EndCutScene", [this](const engine::AnimationEvent&) { EndCutScene(); });
     animator->RegisterEvent("PlaySingle",
                             [this](const engine::AnimationEvent& e) { PlaySingle(e.stringParameter); });
-    animator->RegisterEvent("PlayBGM", [this](const engine::AnimationEvent& e) { PlayBGM(e.stringParameter); });
+    animator->RegisterEvent("PlayBGM",
+                            [this](const engine::AnimationEvent& e) { PlayBGM(e.stringParameter); });
     animator->RegisterEvent("StopBGM", [this](const engine::AnimationEvent&) { StopBGM(); });
 }
 
 void CutScene::OnEnable() {
-    cutSceneDialougeIds = manager ? manager->CutSceneItem().cutSceneDialogueIdList : std::vector<std::string>{};
+    cutSceneDialougeIds =
+        manager ? manager->CutSceneItem().cutSceneDialogueIdList : std::vector<std::string>{};
     count = 0;
     playing_ = true;
     if (animator) {
@@ -55,9 +57,11 @@ void CutScene::ApplySoundSettings() {
 
 void CutScene::ShowDialogue() {
     if (!playing_ || count >= static_cast<int>(cutSceneDialougeIds.size())) return;
-    CutSceneDialogueUI* window = CanvasManager::instance ? CanvasManager::instance->cutSceneDialogueUI : nullptr;
+    CutSceneDialogueUI* window =
+        CanvasManager::instance ? CanvasManager::instance->cutSceneDialogueUI : nullptr;
     const CutSceneDialogueItem* line =
-        GameData::instance ? GameData::instance->CutSceneDialogueDic().Find(cutSceneDialougeIds[count]) : nullptr;
+        GameData::instance ? GameData::instance->CutSceneDialogueDic().Find(cutSceneDialougeIds[count])
+                           : nullptr;
     if (!window || !line) {
         // Nothing to show it in, or a line the table lacks (the content check refuses this): pass it
         // as if read, so the timeline is never left waiting for a close that cannot come.

@@ -29,7 +29,8 @@ engine::GameObject* CutSceneDialogueUI::Build(const UiBuilder& container, const 
     root.Stretch().Hidden();
     const engine::ui::Theme& theme = root.theme();
 
-    UiBuilder card = art.window ? root.Image("contentsWindowImage", art.window) : root.Panel("contentsWindowImage");
+    UiBuilder card =
+        art.window ? root.Image("contentsWindowImage", art.window) : root.Panel("contentsWindowImage");
     card.Anchor({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-2 * kSideMargin, kPanelHeight).Pos(0, kBottomMargin);
     if (art.window) card.Sliced({56, 56, 56, 56});
     card.Get<engine::ui::Image>()->raycastTarget = false;
@@ -58,7 +59,8 @@ engine::GameObject* CutSceneDialogueUI::Build(const UiBuilder& container, const 
     speaker.Stretch(36, 0, 36, 0).Align(engine::ui::HAlign::Center).NoWrap().Tint(theme.cream);
 
     UiBuilder text = front.Label("contentsText", "", engine::ui::TextStyle::Dialogue);
-    text.Stretch(kPad + 8, kTextBottom, kPad + 72, kTextTop).Align(engine::ui::HAlign::Left, engine::ui::VAlign::Top);
+    text.Stretch(kPad + 8, kTextBottom, kPad + 72, kTextTop)
+        .Align(engine::ui::HAlign::Left, engine::ui::VAlign::Top);
     text.Get<engine::ui::Text>()->lineSpacing = 1.15f;
 
     UiBuilder end = front.Image("contentsEndImage", art.continueIcon);
@@ -105,7 +107,8 @@ void CutSceneDialogueUI::Init(const CutSceneDialogueItem& item, Callback endActi
     contents = Localized(item.contentLocalizationId);
     speakerText->SetText(Localized(item.speakerLocalizationId));
     contentsText->SetText("");
-    engine::PicturePtr portrait = item.spriteFileName.empty() ? nullptr : WorldPictures::Find(item.spriteFileName);
+    engine::PicturePtr portrait =
+        item.spriteFileName.empty() ? nullptr : WorldPictures::Find(item.spriteFileName);
     portraitImage->SetPicture(portrait);
     portraitImage->gameObject()->SetActive(portrait != nullptr);
     ShowEnd(false);

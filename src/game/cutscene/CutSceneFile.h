@@ -1,8 +1,9 @@
 #pragma once
-// A cut-scene's stage as authored: the file content/cutscenes/<objectFileName>.json (docs/cutscene-format.md),
-// copied to <data>/cutscenes/. It names the timeline (an animation controller of anim/ whose sections the
-// int parameter "index" chooses), the objects it moves (pictures placed in the scene, some shown only
-// in Japanese or only in the other languages) and the scene's own music and effect sources.
+// A cut-scene's stage as authored: the file content/cutscenes/<objectFileName>.json
+// (docs/cutscene-format.md), copied to <data>/cutscenes/. It names the timeline (an animation controller of
+// anim/ whose sections the int parameter "index" chooses), the objects it moves (pictures placed in the
+// scene, some shown only in Japanese or only in the other languages) and the scene's own music and effect
+// sources.
 //
 // Plain data and its reader, nothing built: the content tool reads the same files through it, so the
 // game and the check agree on every member. Unknown members are refused, like the controllers' own.
@@ -19,14 +20,14 @@ namespace game {
 enum class CutSceneLanguage { All, Japanese, NotJapanese };
 
 struct CutSceneObjectDef {
-    std::string name;               // unique among its siblings; the timeline's track paths use it
-    std::string picture;            // picture name; empty: a group with no picture of its own
-    engine::Vec2 position{0, 0};    // local, world units; the picture's pivot (bottom centre) stands here
+    std::string name;             // unique among its siblings; the timeline's track paths use it
+    std::string picture;          // picture name; empty: a group with no picture of its own
+    engine::Vec2 position{0, 0};  // local, world units; the picture's pivot (bottom centre) stands here
     engine::Vec2 scale{1, 1};
-    int order = 0;                  // draw order within the scene (higher in front)
-    float alpha = 1;                // opacity at the start, 0..1
-    bool active = true;             // shown at the start (an "active" track may change it)
-    bool flipX = false;             // mirrored
+    int order = 0;       // draw order within the scene (higher in front)
+    float alpha = 1;     // opacity at the start, 0..1
+    bool active = true;  // shown at the start (an "active" track may change it)
+    bool flipX = false;  // mirrored
     CutSceneLanguage language = CutSceneLanguage::All;
     std::vector<CutSceneObjectDef> children;
 };

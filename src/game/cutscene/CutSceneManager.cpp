@@ -27,10 +27,11 @@ engine::Prefab CutSceneManager::Template(std::vector<CutSceneFile> files) {
         for (const CutSceneStage& stage : stages) {
             manager->cutScenes.push_back(stage.root);
             stage.root->GetComponent<CutScene>()->manager = manager;
-            manager->localizedjpObjects.insert(manager->localizedjpObjects.end(), stage.japaneseObjects.begin(),
-                                               stage.japaneseObjects.end());
+            manager->localizedjpObjects.insert(manager->localizedjpObjects.end(),
+                                               stage.japaneseObjects.begin(), stage.japaneseObjects.end());
             manager->localizedKrObjects.insert(manager->localizedKrObjects.end(),
-                                               stage.notJapaneseObjects.begin(), stage.notJapaneseObjects.end());
+                                               stage.notJapaneseObjects.begin(),
+                                               stage.notJapaneseObjects.end());
         }
         return root;
     };
@@ -59,7 +60,8 @@ void CutSceneManager::LoadCutScene(const std::string& cutSceneId, Callback endAc
     cutSceneEndAction = std::move(endAction);
     if (GameCamera::instance) GameCamera::instance->SetActive(false);
 
-    const game::CutSceneItem* item = GameData::instance ? GameData::instance->CutSceneDic().Find(cutSceneId) : nullptr;
+    const game::CutSceneItem* item =
+        GameData::instance ? GameData::instance->CutSceneDic().Find(cutSceneId) : nullptr;
     auto found = item ? cutSceneDic.find(item->objectFileName) : cutSceneDic.end();
     // One scene at a time: a scene its caller left on screen goes, and the same one starts afresh.
     if (activeCutScene) activeCutScene->SetActive(false);
@@ -99,7 +101,8 @@ void CutSceneManager::SetActiveScene(bool active) {
 void CutSceneManager::Notify() {
     for (engine::GameObject* obj : localizedjpObjects) obj->SetActive(false);
     for (engine::GameObject* obj : localizedKrObjects) obj->SetActive(false);
-    const bool japanese = LocalizationManager::CurrentLanguageCode() == LocalizationManager::LANGUAGE_JAPANESE;
+    const bool japanese =
+        LocalizationManager::CurrentLanguageCode() == LocalizationManager::LANGUAGE_JAPANESE;
     for (engine::GameObject* obj : japanese ? localizedjpObjects : localizedKrObjects) obj->SetActive(true);
 }
 

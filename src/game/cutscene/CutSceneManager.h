@@ -33,7 +33,8 @@ namespace game {
 
 class CutScene;
 
-class CutSceneManager : public SingleInstance<CutSceneManager, Survival::WhenRoot>, public ILocalizationObsever {
+class CutSceneManager : public SingleInstance<CutSceneManager, Survival::WhenRoot>,
+                        public ILocalizationObsever {
   public:
     static constexpr const char* STATE_MEMBER = "cutScene";
     // The sorting layer of every cut-scene picture; the scene's camera draws only this layer, and is
@@ -50,8 +51,8 @@ class CutSceneManager : public SingleInstance<CutSceneManager, Survival::WhenRoo
 
     // --- set up with the object (children; not owned) ---
     std::vector<engine::GameObject*> cutScenes;
-    std::vector<engine::GameObject*> localizedKrObjects;  // shown for every language but Japanese
-    std::vector<engine::GameObject*> localizedjpObjects;  // shown for Japanese only
+    std::vector<engine::GameObject*> localizedKrObjects;     // shown for every language but Japanese
+    std::vector<engine::GameObject*> localizedjpObjects;     // shown for Japanese only
     std::map<std::string, engine::GameObject*> cutSceneDic;  // cutScenes by object name, built at Awake
 
     // --- the current play ---

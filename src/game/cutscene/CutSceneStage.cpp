@@ -32,7 +32,8 @@ void BuildObject(const CutSceneObjectDef& def, engine::GameObject* parent, CutSc
     obj->SetActive(def.active);
 }
 
-std::vector<engine::AudioChannel*> BuildSources(const std::vector<CutSceneSoundDef>& defs, engine::GameObject* root) {
+std::vector<engine::AudioChannel*> BuildSources(const std::vector<CutSceneSoundDef>& defs,
+                                                engine::GameObject* root) {
     std::vector<engine::AudioChannel*> out;
     for (const CutSceneSoundDef& def : defs) {
         auto* source = root->runtime().CreateObject(def.name, root)->AddComponent<engine::AudioChannel>();

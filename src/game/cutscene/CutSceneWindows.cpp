@@ -19,7 +19,9 @@ const ShellWindowRegistration windows[] = {
          return CutSceneDialogueUI::Build(c, def.looks.Get<DialogueArt>());
      }},
     {&CanvasManager::cutSceneDialougeSkipUI, ShellWindowPlace::In(ShellLayer::Dialogue, 1020),
-     [](const UiBuilder& c, const CanvasManagerDef& def) { return CutSceneDialougeSkipUI::Build(c, def.art); }},
+     [](const UiBuilder& c, const CanvasManagerDef& def) {
+         return CutSceneDialougeSkipUI::Build(c, def.art);
+     }},
 };
 
 }  // namespace

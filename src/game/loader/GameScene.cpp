@@ -92,7 +92,8 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.worldManager = WorldManagerTemplate(dataFolder);
     loader.npcManager =
         TemplateOf<NpcManager>(NpcManager::Template([](NpcManager& m) { NpcLinkSet::Install(m); }));
-    loader.cutSceneManager = CreatedBy<CutSceneManager>([dataFolder](engine::Runtime& rt) { return CutSceneManager::Create(rt, dataFolder); });
+    loader.cutSceneManager = CreatedBy<CutSceneManager>(
+        [dataFolder](engine::Runtime& rt) { return CutSceneManager::Create(rt, dataFolder); });
     loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template(
         {}, [](SavePointUpgradeManager& m) { SavePointUpgradeLinkSet::Install(m); }));
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());

@@ -116,18 +116,22 @@ void CheckContext::CutSceneObject(const Place& at, const std::string& field, con
     const game::CutSceneFile* stage = assets_->CutSceneStage(name);
     const std::string file = "cutscenes/" + name + ".json";
     if (!stage) {
-        Report(at, field, "cut-scene object \"" + name + "\" has no stage file " + assets_->folder() + "/" + file);
+        Report(at, field,
+               "cut-scene object \"" + name + "\" has no stage file " + assets_->folder() + "/" + file);
         return;
     }
     for (const std::string& picture : stage->PictureNames()) {
         if (!assets_->HasPicture(picture))
-            Report(at, field, file + " shows picture \"" + picture + "\", which is not in " + assets_->folder() + "/art");
+            Report(
+                at, field,
+                file + " shows picture \"" + picture + "\", which is not in " + assets_->folder() + "/art");
     }
     for (const auto* sources : {&stage->music, &stage->effects}) {
         for (const game::CutSceneSoundDef& s : *sources)
             if (!assets_->HasSound(s.clip))
-                Report(at, field, file + ": source \"" + s.name + "\" plays \"" + s.clip + "\", which is not in " +
-                                      assets_->folder() + "/sound");
+                Report(at, field,
+                       file + ": source \"" + s.name + "\" plays \"" + s.clip + "\", which is not in " +
+                           assets_->folder() + "/sound");
     }
     Controller(at, field + " (" + file + ": timeline)", stage->timeline);
     const engine::AnimatorController* timeline = assets_->Controller(stage->timeline);
@@ -142,7 +146,8 @@ void CheckContext::CutSceneObject(const Place& at, const std::string& field, con
         for (const engine::AnimationTrack& track : clip.tracks) {
             if (!track.path.empty() && std::find(paths.begin(), paths.end(), track.path) == paths.end())
                 Report(at, field,
-                       what + ": clip \"" + clip.name + "\" moves \"" + track.path + "\", which the stage lacks");
+                       what + ": clip \"" + clip.name + "\" moves \"" + track.path +
+                           "\", which the stage lacks");
         }
         std::vector<engine::AnimationEvent> events = clip.events;
         if (clip.endEvent) events.push_back(*clip.endEvent);
@@ -150,16 +155,19 @@ void CheckContext::CutSceneObject(const Place& at, const std::string& field, con
             const std::string& event = timeline->eventNames()[size_t(e.nameId)];
             ends = ends || event == "EndCutScene";
             if (!IsCutSceneEvent(event)) {
-                Report(at, field, what + ": clip \"" + clip.name + "\" calls \"" + event + "\", which a cut-scene lacks");
+                Report(
+                    at, field,
+                    what + ": clip \"" + clip.name + "\" calls \"" + event + "\", which a cut-scene lacks");
             } else if (event == "PlaySingle" || event == "PlayBGM") {
                 if (!e.hasString || !assets_->HasSound(e.stringParameter))
                     Report(at, field,
-                           what + ": clip \"" + clip.name + "\" plays \"" + e.stringParameter + "\", which is not in " +
-                               assets_->folder() + "/sound");
+                           what + ": clip \"" + clip.name + "\" plays \"" + e.stringParameter +
+                               "\", which is not in " + assets_->folder() + "/sound");
             }
         }
     }
-    if (!ends) Report(at, field, what + " never calls \"EndCutScene\": the play would only end by its skip button");
+    if (!ends)
+        Report(at, field, what + " never calls \"EndCutScene\": the play would only end by its skip button");
 }
 
 }  // namespace content

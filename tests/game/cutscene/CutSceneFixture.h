@@ -51,8 +51,10 @@ inline nlohmann::json Line(const std::string& id, bool inc, const std::string& s
             {"spriteFileName", sprite}};
 }
 
-inline nlohmann::json Scene(const std::string& id, const std::string& object, std::vector<std::string> lines) {
-    return {{"id", id}, {"objectFileName", object}, {"cutSceneDialogueIdList", lines}, {"x", 4.0}, {"y", -200.0}};
+inline nlohmann::json Scene(const std::string& id, const std::string& object,
+                            std::vector<std::string> lines) {
+    return {
+        {"id", id}, {"objectFileName", object}, {"cutSceneDialogueIdList", lines}, {"x", 4.0}, {"y", -200.0}};
 }
 
 class CutSceneTest : public game_test::TableFolderTest {
@@ -69,10 +71,9 @@ class CutSceneTest : public game_test::TableFolderTest {
         NewFolder("cutscene", {"achievement", "dialogue", "ending", "hiddenstorynpc", "npc", "quest", "item",
                                "itemsupplier", "specialitem", "savepointupgrade"});
         Write("system", {{"systems", {{{"id", "SYSTEM"}, {"totalDay", 10}, {"totalTime", 300}}}}});
-        Write("cutscenedialogue",
-              {{"cutSceneDialogues",
-                {Line("A", false), Line("B", false), Line("C", false), Line("UP", true),
-                 Line("FACE", false, "face"), Line("BARE", false)}}});
+        Write("cutscenedialogue", {{"cutSceneDialogues",
+                                    {Line("A", false), Line("B", false), Line("C", false), Line("UP", true),
+                                     Line("FACE", false, "face"), Line("BARE", false)}}});
         Write("cutscene", {{"cutScenes",
                             {Scene("NONE", "Stage", {}), Scene("PLAIN", "Stage", {"A", "B", "C"}),
                              Scene("STEP", "Stage", {"UP"}), Scene("PORTRAIT", "Stage", {"FACE", "BARE"}),
@@ -85,7 +86,8 @@ class CutSceneTest : public game_test::TableFolderTest {
         ASSERT_TRUE(timeline) << timeline.error;
         data.runtimeAnimatorControllers = {timeline.controller};
         runtime->CreateObject("GameData")->AddComponent<GameData>(data);
-        for (int i = 0; i < 100 && !GameData::instance->IsReady() && !GameData::instance->IsFailed(); ++i) Step();
+        for (int i = 0; i < 100 && !GameData::instance->IsReady() && !GameData::instance->IsFailed(); ++i)
+            Step();
         ASSERT_TRUE(GameData::instance->IsReady()) << GameData::instance->loadError();
 
         runtime->Instantiate(SoundManager::Template({}));

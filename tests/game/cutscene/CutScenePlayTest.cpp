@@ -145,7 +145,9 @@ TEST_F(CutSceneTest, TheLanguagesPartsFollowTheStoredLanguage) {
     engine::GameObject* stage = manager->cutSceneDic.at("Stage");
     EXPECT_FALSE(stage->Find("signJp")->activeSelf());
     EXPECT_TRUE(stage->Find("signOther")->activeSelf());
-    ASSERT_TRUE(SecureStore::SetNonSecInt(SecureStore::Keys::INT_LANGUAGE, LocalizationManager::LANGUAGE_JAPANESE).ok());
+    ASSERT_TRUE(
+        SecureStore::SetNonSecInt(SecureStore::Keys::INT_LANGUAGE, LocalizationManager::LANGUAGE_JAPANESE)
+            .ok());
     manager->Notify();
     EXPECT_TRUE(stage->Find("signJp")->activeSelf());
     EXPECT_FALSE(stage->Find("signOther")->activeSelf());
