@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavGrid.h"
 #include "game/achievement/AchievementManager.h"
+#include "game/cutscene/CutSceneManager.h"
 #include "game/data/GameData.h"
 #include "game/data/Util.h"
 #include "game/links/NpcLinkSet.h"
@@ -92,6 +93,8 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.worldManager = WorldManagerTemplate(dataFolder);
     loader.npcManager =
         TemplateOf<NpcManager>(NpcManager::Template([](NpcManager& m) { NpcLinkSet::Install(m); }));
+    loader.cutSceneManager = CreatedBy<CutSceneManager>(
+        [dataFolder](engine::Runtime& rt) { return CutSceneManager::Create(rt, dataFolder); });
     loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template(
         {}, [](SavePointUpgradeManager& m) { SavePointUpgradeLinkSet::Install(m); }));
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());

@@ -34,12 +34,28 @@ AssetCatalog AssetCatalog::Scan(const std::string& dataFolder, ProblemList& prob
         File(controllerNames, c->name(), c->path(), dataFolder, problems);
         catalog.controllers_.try_emplace(c->name(), c);
     }
+    std::string stageError;
+    for (game::CutSceneFile& stage : game::CutSceneFile::LoadFolder(dataFolder, stageError))
+        catalog.cutSceneStages_.try_emplace(stage.name, std::move(stage));
+    if (!stageError.empty()) {
+        problems.AddText(stageError);
+        catalog.complete_ = false;
+    }
     return catalog;
 }
 
 const engine::AnimatorController* AssetCatalog::Controller(const std::string& name) const {
     auto it = controllers_.find(name);
     return it == controllers_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace content
+
+namespace content {
+
+const game::CutSceneFile* AssetCatalog::CutSceneStage(const std::string& name) const {
+    auto it = cutSceneStages_.find(name);
+    return it == cutSceneStages_.end() ? nullptr : &it->second;
 }
 
 }  // namespace content

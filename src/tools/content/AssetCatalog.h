@@ -1,13 +1,15 @@
 #pragma once
 // The asset names of a data folder, as the game will file them: pictures below art/, sounds below
-// sound/ and animation controllers below anim/, each under its file name without extension. Found by
-// the game's own scan, so a file the game cannot open is a problem here too.
+// sound/ and animation controllers below anim/, each under its file name without extension, and the
+// cut-scene stages of cutscenes/. Found by the game's own readers, so a file the game cannot open is a
+// problem here too.
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/anim/AnimatorController.h"
+#include "game/cutscene/CutSceneFile.h"
 #include "tools/content/Problem.h"
 
 namespace content {
@@ -25,6 +27,8 @@ class AssetCatalog {
     bool HasSound(const std::string& name) const { return sounds_.count(name) != 0; }
     // The controller filed under `name`; null when there is none.
     const engine::AnimatorController* Controller(const std::string& name) const;
+    // The cut-scene stage filed under `name`; null when there is none.
+    const game::CutSceneFile* CutSceneStage(const std::string& name) const;
 
   private:
     std::string folder_;
@@ -32,6 +36,7 @@ class AssetCatalog {
     std::unordered_set<std::string> pictures_;
     std::unordered_set<std::string> sounds_;
     std::unordered_map<std::string, std::shared_ptr<const engine::AnimatorController>> controllers_;
+    std::unordered_map<std::string, game::CutSceneFile> cutSceneStages_;
 };
 
 }  // namespace content

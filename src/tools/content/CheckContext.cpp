@@ -96,3 +96,78 @@ void CheckContext::Text(const Place& at, const std::string& field, const std::st
 }
 
 }  // namespace content
+
+namespace content {
+
+namespace {
+// What a cut-scene's timeline may call (CutScene's handlers); any other name would do nothing.
+bool IsCutSceneEvent(const std::string& name) {
+    return name == "ShowDialogue" || name == "EndCutScene" || name == "PlaySingle" || name == "PlayBGM" ||
+           name == "StopBGM";
+}
+}  // namespace
+
+void CheckContext::CutSceneObject(const Place& at, const std::string& field, const std::string& name) {
+    if (name.empty()) {
+        Report(at, field, "empty: must name the cut-scene's object");
+        return;
+    }
+    if (!CheckAssets()) return;
+    const game::CutSceneFile* stage = assets_->CutSceneStage(name);
+    const std::string file = "cutscenes/" + name + ".json";
+    if (!stage) {
+        Report(at, field,
+               "cut-scene object \"" + name + "\" has no stage file " + assets_->folder() + "/" + file);
+        return;
+    }
+    for (const std::string& picture : stage->PictureNames()) {
+        if (!assets_->HasPicture(picture))
+            Report(
+                at, field,
+                file + " shows picture \"" + picture + "\", which is not in " + assets_->folder() + "/art");
+    }
+    for (const auto* sources : {&stage->music, &stage->effects}) {
+        for (const game::CutSceneSoundDef& s : *sources)
+            if (!assets_->HasSound(s.clip))
+                Report(at, field,
+                       file + ": source \"" + s.name + "\" plays \"" + s.clip + "\", which is not in " +
+                           assets_->folder() + "/sound");
+    }
+    Controller(at, field + " (" + file + ": timeline)", stage->timeline);
+    const engine::AnimatorController* timeline = assets_->Controller(stage->timeline);
+    if (!timeline) return;
+    const std::string what = file + ": timeline \"" + stage->timeline + "\"";
+    const int index = timeline->ParameterIndex("index");
+    if (index < 0 || timeline->parameters()[size_t(index)].type != engine::ParameterType::Int)
+        Report(at, field, what + " has no int parameter \"index\" to choose its sections");
+    const std::vector<std::string> paths = stage->ObjectPaths();
+    bool ends = false;
+    for (const engine::AnimationClip& clip : timeline->clips()) {
+        for (const engine::AnimationTrack& track : clip.tracks) {
+            if (!track.path.empty() && std::find(paths.begin(), paths.end(), track.path) == paths.end())
+                Report(at, field,
+                       what + ": clip \"" + clip.name + "\" moves \"" + track.path +
+                           "\", which the stage lacks");
+        }
+        std::vector<engine::AnimationEvent> events = clip.events;
+        if (clip.endEvent) events.push_back(*clip.endEvent);
+        for (const engine::AnimationEvent& e : events) {
+            const std::string& event = timeline->eventNames()[size_t(e.nameId)];
+            ends = ends || event == "EndCutScene";
+            if (!IsCutSceneEvent(event)) {
+                Report(
+                    at, field,
+                    what + ": clip \"" + clip.name + "\" calls \"" + event + "\", which a cut-scene lacks");
+            } else if (event == "PlaySingle" || event == "PlayBGM") {
+                if (!e.hasString || !assets_->HasSound(e.stringParameter))
+                    Report(at, field,
+                           what + ": clip \"" + clip.name + "\" plays \"" + e.stringParameter +
+                               "\", which is not in " + assets_->folder() + "/sound");
+            }
+        }
+    }
+    if (!ends)
+        Report(at, field, what + " never calls \"EndCutScene\": the play would only end by its skip button");
+}
+
+}  // namespace content

@@ -53,6 +53,10 @@ class CheckContext {
     // The controller must exist, play each of `states`, and show only pictures that exist.
     void Controller(const Place& at, const std::string& field, const std::string& name,
                     const std::vector<std::string>& states = {});
+    // A cut-scene's object: its stage file must exist, and what it names with it: pictures, the clips
+    // of its sources, and a timeline that has the int "index", ends the play, moves only the stage's
+    // objects and calls only the cut-scene's handlers, with sounds that exist.
+    void CutSceneObject(const Place& at, const std::string& field, const std::string& name);
     // A text identifier: required (an empty one shows "Localized text not found"), and present in
     // every language file when texts are checked.
     void Text(const Place& at, const std::string& field, const std::string& key);

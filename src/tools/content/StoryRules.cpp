@@ -29,8 +29,7 @@ void CutScenes(CheckContext& ctx) {
     for (size_t i = 0; i < table.records.size(); ++i) {
         const auto& scene = table.records[i];
         const Place at{table.file, table.Describe(i)};
-        if (scene.objectFileName.empty())
-            ctx.Report(at, "objectFileName", "empty: must name the cut-scene's object");
+        ctx.CutSceneObject(at, "objectFileName", scene.objectFileName);
         for (size_t k = 0; k < scene.cutSceneDialogueIdList.size(); ++k) {
             ctx.Ref(lines, "cut-scene dialogue", at, Indexed("cutSceneDialogueIdList", k),
                     scene.cutSceneDialogueIdList[k], true);
