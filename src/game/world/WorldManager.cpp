@@ -512,6 +512,8 @@ void WorldManager::NewGame() {
     record.rainyDays = rainyDays;
     isLoadedData = false;
     SecureStore::SetObject(Keys::OBJECT_WORLD_DATA, record);
+    // The new run is on the disk before anything else happens: no write waits for a later step.
+    SecureStore::Save();
 }
 
 WorldManager::SaveData WorldManager::MakeSaveData() const {

@@ -168,7 +168,7 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     // --- persistence (OBJECT_WORLD_DATA; no flush here) ---
     void Load();          // once per run: world, cat, characters, upgrades
     void LoadSaveData();  // the stored record, or day 0 with fresh rainy days
-    void NewGame();       // rewrites the record for day 0 with fresh rainy days
+    void NewGame();       // rewrites the record for day 0 with fresh rainy days, and flushes
     void Save();
     SaveData MakeSaveData() const;
 
