@@ -18,6 +18,7 @@
 #include "game/data/SecureStore.h"
 #include "game/loader/EntryLoader.h"
 #include "game/loader/GameLoader.h"
+#include "game/loader/StartupErrorScreen.h"
 
 namespace app {
 
@@ -131,7 +132,19 @@ int RunAlleypaw(int argc, char** argv) {
         } else {
             sceneError = Join(parts.errors);
         }
-        if (!built) {
+        if (!built && !opt.headless && !parts.errors.empty()) {
+            // A store the game cannot use (a folder in its place, a read-only or foreign file) would
+            // otherwise end a window build with no window at all: the panel says it, until closed.
+            code = Fail(2, sceneError);
+            game::StartupErrorScreen::Show(runtime, sceneError, game::StartupErrorScreen::STORE_HINT);
+            FrameLoop loop(runtime, *parts.platform, opt.headless);
+            if (opt.frames)
+                for (int i = 0; i < *opt.frames && !parts.platform->quitRequested(); ++i) loop.Step();
+            else
+                while (!parts.platform->quitRequested()) loop.Step();
+            if (!opt.screenshot.empty() && !SaveScreenshot(runtime, opt.screenshot, &error))
+                Fail(2, "screenshot: " + error);
+        } else if (!built) {
             code = Fail(2, sceneError);
         } else {
             FrameLoop loop(runtime, *parts.platform, opt.headless);
