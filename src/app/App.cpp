@@ -122,6 +122,9 @@ int RunAlleypaw(int argc, char** argv) {
         EngineParts parts = SetUpEngine(runtime, std::move(setup));
         // The game's store keeps the engine's for the whole run, and closes it (committing) at the end.
         game::SecureStore::Attach(std::move(parts.store));
+        if (!parts.storeMovedAside.empty())
+            std::cerr << "alleypaw: the saved-state file was damaged and could not be read; it is kept as "
+                      << parts.storeMovedAside << " and the game starts afresh\n";
         platform = parts.platform;
 
         std::string sceneError;
