@@ -18,6 +18,7 @@
 #include "game/data/SecureStore.h"
 #include "game/loader/EntryLoader.h"
 #include "game/loader/GameLoader.h"
+#include "game/loader/StartupErrorScreen.h"
 
 namespace app {
 
@@ -121,6 +122,9 @@ int RunAlleypaw(int argc, char** argv) {
         EngineParts parts = SetUpEngine(runtime, std::move(setup));
         // The game's store keeps the engine's for the whole run, and closes it (committing) at the end.
         game::SecureStore::Attach(std::move(parts.store));
+        if (!parts.storeMovedAside.empty())
+            std::cerr << "alleypaw: the saved-state file was damaged and could not be read; it is kept as "
+                      << parts.storeMovedAside << " and the game starts afresh\n";
         platform = parts.platform;
 
         std::string sceneError;
@@ -131,7 +135,19 @@ int RunAlleypaw(int argc, char** argv) {
         } else {
             sceneError = Join(parts.errors);
         }
-        if (!built) {
+        if (!built && !opt.headless && !parts.errors.empty()) {
+            // A store the game cannot use (a folder in its place, a read-only or foreign file) would
+            // otherwise end a window build with no window at all: the panel says it, until closed.
+            code = Fail(2, sceneError);
+            game::StartupErrorScreen::Show(runtime, sceneError, game::StartupErrorScreen::STORE_HINT);
+            FrameLoop loop(runtime, *parts.platform, opt.headless);
+            if (opt.frames)
+                for (int i = 0; i < *opt.frames && !parts.platform->quitRequested(); ++i) loop.Step();
+            else
+                while (!parts.platform->quitRequested()) loop.Step();
+            if (!opt.screenshot.empty() && !SaveScreenshot(runtime, opt.screenshot, &error))
+                Fail(2, "screenshot: " + error);
+        } else if (!built) {
             code = Fail(2, sceneError);
         } else {
             FrameLoop loop(runtime, *parts.platform, opt.headless);

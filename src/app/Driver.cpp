@@ -276,6 +276,7 @@ json Driver::Language(const json& cmd) {
     // What the settings window does: store the choice, then load its file, which re-texts every window.
     game::SecureStore::SetNonSecInt(game::SecureStore::Keys::INT_LANGUAGE,
                                     game::LocalizationManager::LanguageCodeFor(code));
+    game::SecureStore::Save();
     texts->ReloadLocalizedFile();
     for (int i = 0; i < 600 && !texts->IsReady() && texts->loadError().empty() && !GameQuit(); ++i) Step();
     if (!texts->IsReady())

@@ -66,6 +66,7 @@ EngineParts SetUpEngine(engine::Runtime& runtime, EngineSetupDef def) {
 
     engine::OpenedPreferenceStore opened =
         engine::OpenPreferenceStore(ResolveStorePath(def.storePath, def.preferencePath));
+    parts.storeMovedAside = opened.movedAside;
     if (opened.ok())
         parts.store = std::move(opened.store);
     else

@@ -53,6 +53,8 @@ struct EngineParts {
     // The opened preference store; the caller takes it (the game's store keeps it for the run).
     // Null when it could not be opened, and then `errors` says why.
     std::unique_ptr<engine::PreferenceStore> store;
+    // Where a damaged store file was put before a fresh one opened in its place; "" when none was.
+    std::string storeMovedAside;
     // Faults found while setting up, each naming its file (a sound that cannot be read, a store
     // that cannot be opened). Start-up should stop on any of them.
     std::vector<std::string> errors;

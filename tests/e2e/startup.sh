@@ -54,4 +54,11 @@ rc2=$?
 set -e
 [ $rc -eq 2 ] && grep -q "item" "$out/err" || fail "driver run with a missing table: exit $rc, $(cat "$out/err")"
 [ $rc2 -eq 2 ] && grep -q "nowhere.json" "$out/err2" || fail "missing --cipher-config file: exit $rc2, $(cat "$out/err2")"
+# A damaged store is kept aside under a name that says so, and the game starts afresh and says where.
+head -c 6000 /dev/urandom >"$out/damaged.db"
+"$exe" --headless --data "$data" --store "$out/damaged.db" --frames 5 2>"$out/err3" \
+  || fail "damaged store: exit $?, $(cat "$out/err3")"
+aside=$(ls "$out"/damaged.db.damaged-* 2>/dev/null | head -n1)
+[ -n "$aside" ] && [ "$(wc -c <"$aside")" -eq 6000 ] || fail "damaged store: not kept aside ($(ls "$out"))"
+grep -qF "$aside" "$out/err3" || fail "damaged store: the player is not told where ($(cat "$out/err3"))"
 echo "start-up: ok"

@@ -49,3 +49,17 @@ dims=$(dd if="$out/window.png" bs=1 skip=16 count=8 2>/dev/null | od -An -tx1 | 
 size=$(wc -c <"$out/window.png")
 [ "$size" -gt 20000 ] || fail "window PNG looks empty ($size bytes)"
 echo "window under Xvfb: ok ($size bytes of picture)"
+
+# A store the game cannot use (here a folder in its place) still opens the window, on the error panel,
+# and the run ends with status 2 once it is closed.
+mkdir "$out/store-folder"
+status=0
+env -u SDL_VIDEODRIVER DISPLAY="$display" SDL_AUDIODRIVER=dummy \
+  "$exe" --data "$data" --store "$out/store-folder" --size 640x360 --frames 20 --screenshot "$out/panel.png" \
+  2>"$out/panel.err" || status=$?
+[ "$status" -eq 2 ] || fail "bad store: exit $status, expected 2"
+grep -q "is a folder" "$out/panel.err" || fail "bad store: $(cat "$out/panel.err")"
+[ -s "$out/panel.png" ] || fail "bad store: no window was drawn"
+panel=$(wc -c <"$out/panel.png")
+[ "$panel" -gt 5000 ] || fail "bad store: the panel looks empty ($panel bytes)"
+echo "bad store under Xvfb: the error panel shows ($panel bytes of picture)"

@@ -6,7 +6,7 @@
 namespace engine {
 
 OpenedPreferenceStore OpenPreferenceStore(const std::string& path) {
-    if (path == MemoryPreferenceStore::PATH) return {std::make_unique<MemoryPreferenceStore>(), {}};
+    if (path == MemoryPreferenceStore::PATH) return {std::make_unique<MemoryPreferenceStore>(), {}, {}};
     return SqlitePreferenceStore::Open(path);
 }
 

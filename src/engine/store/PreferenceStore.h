@@ -11,6 +11,8 @@
 //
 // Errors: every write returns its status, and Flush() also reports the first failure of any call since
 // the previous Flush, so a caller that checks only Flush misses nothing. Reads that fail give the default.
+// A write that could not reach the disk is not dropped: it stays readable and is tried again by every
+// later Flush until one succeeds, while the file keeps its last whole commit.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,10 +43,12 @@ class PreferenceStore {
     virtual std::vector<std::string> Keys() const = 0;
 };
 
-// An opened store, or why it could not be opened (the message names the path).
+// An opened store, or why it could not be opened (the message names the path and what to do).
 struct OpenedPreferenceStore {
     std::unique_ptr<PreferenceStore> store;  // null on failure
     std::string error;
+    // Set when the store opened only after putting a damaged file aside: where that file now is.
+    std::string movedAside;
 
     bool ok() const { return store != nullptr; }
 };

@@ -19,8 +19,10 @@ void LocalizationManager::AwakeInstance() {
     if (SecureStore::GetNonSecInt(SecureStore::Keys::INT_LANGUAGE, LANGUAGE_NONE) == LANGUAGE_NONE) {
         const auto* platform = runtime().GetSystem<engine::Platform>();
         const int code = LanguageCodeFor(platform ? platform->SystemLanguage() : std::string());
-        // Flushed with the first save like every other setting; losing it only repeats this choice.
+        // Committed at once like every other setting: an open write would hold the store's lock for the
+        // whole first day, keeping any other writer of the file out.
         SecureStore::SetNonSecInt(SecureStore::Keys::INT_LANGUAGE, code);
+        SecureStore::Save();
     }
 
     StartLoading();

@@ -44,6 +44,7 @@ struct State {
     std::optional<CipherConfig> config;
     std::optional<KeyMaterial> material;  // derived on first use
     std::unique_ptr<engine::PreferenceStore> store;
+    std::string saveError;
 };
 
 State& TheState() {
@@ -171,6 +172,7 @@ engine::PreferenceStore* SecureStore::Store() {
 
 void SecureStore::Close() {
     TheState().store.reset();
+    TheState().saveError.clear();
 }
 
 void SecureStore::Reset() {
@@ -271,8 +273,13 @@ engine::StoreStatus SecureStore::DeleteKey(Keys key) {
 
 engine::StoreStatus SecureStore::Save() {
     State& state = TheState();
-    if (!state.store) return engine::StoreStatus::Fail(NO_STORE);
-    return state.store->Flush();
+    engine::StoreStatus saved = state.store ? state.store->Flush() : engine::StoreStatus::Fail(NO_STORE);
+    state.saveError = saved.error;
+    return saved;
+}
+
+const std::string& SecureStore::SaveError() {
+    return TheState().saveError;
 }
 
 engine::StoreStatus SecureStore::SetNonSecInt(Keys key, int value) {

@@ -95,8 +95,11 @@ class SecureStore {
     static std::optional<T> GetObject(Keys key);
     // Removes the value under the key's hashed name; removing an absent one is not an error.
     static engine::StoreStatus DeleteKey(Keys key);
-    // Makes every write so far durable.
+    // Makes every write so far durable. A failed Save keeps those writes (they still read back) and the
+    // next Save tries them again; the file keeps its last whole save meanwhile.
     static engine::StoreStatus Save();
+    // Why the last Save failed, naming the file and what to do; empty when it succeeded (or none ran).
+    static const std::string& SaveError();
 
     // --- plain values, under the member name ---
     static engine::StoreStatus SetNonSecInt(Keys key, int value);

@@ -3,6 +3,7 @@
 #include "game/data/LocalizationManager.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/SleepUI.h"
+#include "game/shell/AlertUI.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/FadeInFadeOutUI.h"
 #include "game/shell/PauseUI.h"
@@ -83,6 +84,20 @@ void GameWorldWindowsLink::HideInterfaceUI() {
     // 1400, joystickUI 1500, the two achievement windows 1600 and 1700, the two tutorial windows 1800
     // and 1900, hiddenStoryGameUI 2000.
     shell->HideInterfaceWindows();
+}
+
+void GameWorldWindowsLink::ShowSaveFailed(const std::string& reason) {
+    CanvasManager* shell = CanvasManager::instance;
+    if (!shell || !shell->alertUI) return;
+    std::string text = LocalizationManager::instance
+                           ? LocalizationManager::instance->GetLocalizedValue(SAVE_FAILED_NOTICE)
+                           : std::string(SAVE_FAILED_NOTICE);
+    if (const size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, reason);
+    else
+        text += "\n" + reason;
+    shell->alertUI->Show();
+    shell->alertUI->Init(text, DoNothing());
 }
 
 }  // namespace game

@@ -23,6 +23,10 @@ class GameWorldWindowsLink : public WorldWindowsLink {
     void FadeOut(std::function<void()> atCover) override;
     void ShowSleepUI(int day, WorldDateTime waitTime) override;
     void HideInterfaceUI() override;
+    // The alert window, over the sleep screen, with SAVE_FAILED_NOTICE and the reason.
+    void ShowSaveFailed(const std::string& reason) override;
+
+    static constexpr const char* SAVE_FAILED_NOTICE = "ALERT_UI_SAVE_FAILED";  // "{0}" is the reason
 
     // The callbacks last handed over for the display to run around its windows, kept with or without
     // the display.

@@ -25,6 +25,7 @@ EntryLoader::EntryLoader(EntryLoaderDef def)
 
 void EntryLoader::AwakeInstance() {
     AddStateMember("store", [] { return StoreState(); });
+    AddStateMember("storeSave", [] { return StoreSaveState(); });
 }
 
 void EntryLoader::Start() {

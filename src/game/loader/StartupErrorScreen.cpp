@@ -9,7 +9,8 @@ namespace game {
 
 using namespace engine::ui;
 
-engine::GameObject* StartupErrorScreen::Show(engine::Runtime& runtime, const std::string& message) {
+engine::GameObject* StartupErrorScreen::Show(engine::Runtime& runtime, const std::string& message,
+                                             const char* hint) {
     const Theme theme = Theme::Plain();
     Canvas* canvas = CreateCanvas(runtime, "StartupErrorScreen");
     canvas->sortOrder = SORT_ORDER;
@@ -30,7 +31,7 @@ engine::GameObject* StartupErrorScreen::Show(engine::Runtime& runtime, const std
         .Size(1340, 260)
         .FontSize(36)
         .Align(HAlign::Center, VAlign::Middle);
-    panel.Label("startupErrorHint", HINT)
+    panel.Label("startupErrorHint", hint)
         .Anchor(anchor::Bottom)
         .Pos(0, 60)
         .Size(1340, 100)

@@ -21,8 +21,13 @@ class StartupErrorScreen {
     // Drawn above every other canvas.
     static constexpr int SORT_ORDER = 10000;
 
-    // Builds the screen as a persistent root and returns it.
-    static engine::GameObject* Show(engine::Runtime& runtime, const std::string& message);
+    // For a saved-state file the game cannot use: reinstalling would not help, the message says what does.
+    static constexpr const char* STORE_HINT =
+        "The game's saved-state file cannot be used. The message above says what is wrong and what to do.";
+
+    // Builds the screen as a persistent root and returns it; `hint` is the line under the message.
+    static engine::GameObject* Show(engine::Runtime& runtime, const std::string& message,
+                                    const char* hint = HINT);
 };
 
 }  // namespace game

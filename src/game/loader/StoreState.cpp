@@ -27,4 +27,9 @@ nlohmann::json StoreState() {
     return names;
 }
 
+nlohmann::json StoreSaveState() {
+    const std::string& error = SecureStore::SaveError();
+    return nlohmann::json{{"ok", error.empty()}, {"error", error}};
+}
+
 }  // namespace game

@@ -9,4 +9,8 @@ namespace game {
 // when no store is attached.
 nlohmann::json StoreState();
 
+// The driver's `storeSave` member: {"ok": the last save reached the disk (true before any),
+// "error": why it did not, or ""}.
+nlohmann::json StoreSaveState();
+
 }  // namespace game

@@ -252,7 +252,8 @@ void WorldManager::SetActiveAnimatorCars(bool active) {
 // --- the day ------------------------------------------------------------------------------------
 
 void WorldManager::GameStart() {
-    // 1. The run as stored at the last sleep.
+    // 1. The run as stored at the last sleep (a save that failed then is tried again first).
+    if (!SecureStore::SaveError().empty()) SecureStore::Save();
     Load();
     // 2. Play view, morning.
     if (BackgroundCamera) BackgroundCamera->SetActive(false);
@@ -357,13 +358,16 @@ void WorldManager::Sleep(bool isNightOver) {
     isDecTime = false;
     SetActiveAnimatorCars(false);
     if (links.cat) links.cat->Sleep(isNightOver);
-    SecureStore::Save();
-    auto atCover = engine::Guarded(this, [this, isNightOver] {
+    // A save that did not reach the disk is said, over the sleep screen; the old save stays as it was
+    // and the store tries the writes again at its next save (the next morning at the latest).
+    const engine::StoreStatus saved = SecureStore::Save();
+    auto atCover = engine::Guarded(this, [this, isNightOver, saved] {
         if (!isNightOver && links.progress) links.progress->ClearSleepGuide();
         PlayerMoveStartPosition();
         PlayBackgroundMusic(nightSoundFileName);
         HideInterfaceUI();
         if (links.windows) links.windows->ShowSleepUI(System().totalDay - day - 1, waitTime);
+        if (!saved.ok() && links.windows) links.windows->ShowSaveFailed(saved.error);
         if (BackgroundCamera) BackgroundCamera->SetActive(true);
         if (links.gameCamera) links.gameCamera->SetActive(false);
     });
@@ -512,6 +516,8 @@ void WorldManager::NewGame() {
     record.rainyDays = rainyDays;
     isLoadedData = false;
     SecureStore::SetObject(Keys::OBJECT_WORLD_DATA, record);
+    // The new run is on the disk before anything else happens: no write waits for a later step.
+    SecureStore::Save();
 }
 
 WorldManager::SaveData WorldManager::MakeSaveData() const {

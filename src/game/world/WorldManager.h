@@ -139,7 +139,7 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     // point, cat, clock, night and warning routines, characters, path grid, day counter, display).
     void GameStart();
     // Ends the day: false when the cat lay down at the save point, true when the night ran out. On the
-    // last day it ends the run instead.
+    // last day it ends the run instead. A save that fails is told through the windows link.
     void Sleep(bool isNightOver);
     // Ends the run (death or the last day).
     void Ending();
@@ -168,7 +168,7 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     // --- persistence (OBJECT_WORLD_DATA; no flush here) ---
     void Load();          // once per run: world, cat, characters, upgrades
     void LoadSaveData();  // the stored record, or day 0 with fresh rainy days
-    void NewGame();       // rewrites the record for day 0 with fresh rainy days
+    void NewGame();       // rewrites the record for day 0 with fresh rainy days, and flushes
     void Save();
     SaveData MakeSaveData() const;
 

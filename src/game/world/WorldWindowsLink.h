@@ -27,6 +27,9 @@ class WorldWindowsLink {
     virtual void ShowSleepUI(int day, WorldDateTime waitTime) = 0;
     // Hides every in-game window, in the registry's documented order.
     virtual void HideInterfaceUI() = 0;
+    // Tells the player the end-of-day save failed and why (the store's message). A link without a
+    // window for it tells nobody; the day goes on either way.
+    virtual void ShowSaveFailed(const std::string& reason) { (void)reason; }
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/TempDir.h"
 
@@ -137,7 +139,7 @@ TEST(SqlitePreferenceStore, KilledMidWritingLeavesOneWholeRound) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(s->GetString("rec" + std::to_string(k), ""), record(round, k)) << k;
 }
 
-TEST(SqlitePreferenceStore, DamagedOrUnreachableFilesFailNamingThePath) {
+TEST(SqlitePreferenceStore, DamagedFilesAreMovedAsideAndAFreshStoreOpens) {
     test::TempDir dir;
     std::string garbage = dir.File("garbage.db");
     {
@@ -156,13 +158,102 @@ TEST(SqlitePreferenceStore, DamagedOrUnreachableFilesFailNamingThePath) {
         f.seekp(4096 + 100);
         for (int i = 0; i < 20000; ++i) f.put(static_cast<char>(0x5a));
     }
-    const std::string paths[] = {garbage, damaged, dir.File("no/such/dir/prefs.db"), dir.File("")};
+    // A store cut short in the middle of its pages, and one whose header was overwritten.
+    std::string truncated = dir.File("truncated.db");
+    std::string header = dir.File("header.db");
+    for (const auto& p : {truncated, header}) {
+        auto s = MustOpen(p);
+        for (int i = 0; i < 200; ++i) s->SetString("k" + std::to_string(i), std::string(500, 'y'));
+        ASSERT_TRUE(s->Flush().ok());
+    }
+    std::filesystem::resize_file(truncated, 4096 * 3 + 17);
+    {
+        std::fstream f(header, std::ios::in | std::ios::out | std::ios::binary);
+        f.write("not a store at all", 18);
+    }
+    for (const auto& p : {garbage, damaged, truncated, header}) {
+        const auto size = std::filesystem::file_size(p);
+        auto opened = OpenPreferenceStore(p);
+        ASSERT_TRUE(opened.ok()) << p << ": " << opened.error;
+        EXPECT_EQ(opened.store->Keys(), std::vector<std::string>{}) << p;
+        // Kept, byte for byte, under a name that says what it is.
+        ASSERT_EQ(opened.movedAside.rfind(p + ".damaged-", 0), 0u) << opened.movedAside;
+        EXPECT_EQ(std::filesystem::file_size(opened.movedAside), size) << p;
+        EXPECT_TRUE(opened.store->SetInt("k", 1).ok());
+        EXPECT_TRUE(opened.store->Flush().ok());
+        opened.store.reset();
+        // The fresh store is sound: the next launch opens it without moving anything.
+        auto again = OpenPreferenceStore(p);
+        ASSERT_TRUE(again.ok()) << again.error;
+        EXPECT_EQ(again.movedAside, "");
+        EXPECT_EQ(again.store->GetInt("k", 0), 1);
+    }
+}
+
+TEST(SqlitePreferenceStore, UnusableFilesFailNamingThePathAndWhatToDo) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.File("folder.db"));
+    const std::string paths[] = {dir.File("folder.db"), dir.File("no/such/dir/prefs.db"), dir.File("")};
     for (const auto& p : paths) {
         auto opened = OpenPreferenceStore(p);
         EXPECT_FALSE(opened.ok()) << p;
         EXPECT_NE(opened.error.find(p), std::string::npos) << opened.error;
+        EXPECT_NE(opened.error.find("--store"), std::string::npos) << opened.error;
     }
     EXPECT_FALSE(OpenPreferenceStore("").ok());
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder.db")));
+}
+
+TEST(SqlitePreferenceStore, ReadOnlyFileSaysSoAndStaysAsItWas) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    test::TempDir dir;
+    const auto path = dir.File("prefs.db");
+    {
+        auto s = MustOpen(path);
+        s->SetInt("k", 3);
+        ASSERT_TRUE(s->Flush().ok());
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    auto opened = OpenPreferenceStore(path);
+    EXPECT_FALSE(opened.ok());
+    EXPECT_NE(opened.error.find("read-only"), std::string::npos) << opened.error;
+    EXPECT_NE(opened.error.find("make the file writable"), std::string::npos) << opened.error;
+    EXPECT_EQ(opened.error.find("attempt to write"), std::string::npos) << opened.error;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    EXPECT_EQ(MustOpen(path)->GetInt("k", 0), 3);
+}
+
+// Someone else's database at the store's path is neither switched to WAL mode nor given our table.
+TEST(SqlitePreferenceStore, ForeignDatabasesAreRefusedAndLeftUntouched) {
+    test::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"other.db", "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'x')"},
+        {"lookalike.db", "CREATE TABLE preferences (name TEXT, value INTEGER)"},
+        {"extra.db",
+         "CREATE TABLE preferences ( name TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
+         "CREATE TABLE more (x)"},
+    };
+    for (const Case& c : cases) {
+        const auto path = dir.File(c.name);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << c.name;
+        sqlite3_close(db);
+        std::ifstream before(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(before)), {});
+
+        auto opened = OpenPreferenceStore(path);
+        EXPECT_FALSE(opened.ok()) << c.name;
+        EXPECT_NE(opened.error.find("not the game's save file"), std::string::npos) << opened.error;
+        EXPECT_NE(opened.error.find(path), std::string::npos) << opened.error;
+        std::ifstream after(path, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), bytes) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(path + "-wal")) << c.name;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/NullPlatform.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/data/LocalizationData.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
@@ -83,6 +84,19 @@ TEST_F(LocalizationTest, FirstLaunchOnGermanStoresEnglishAndLoadsEnJson) {
     EXPECT_EQ(manager->GetLocalizedValue("WHICH_FILE"), "en.json");
     // Placeholders belong to the windows that fill them.
     EXPECT_EQ(manager->GetLocalizedValue("SLEEP_UI_DAY"), "%DAY% en.json");
+}
+
+// The first launch's choice is committed at once: a running game holds no write lock on its store, so
+// the choice survives a crash and another writer of the file is never kept waiting.
+TEST_F(LocalizationTest, FirstLaunchCommitsTheChoiceAtOnce) {
+    const std::string path = (folder_ / "prefs.db").string();
+    ASSERT_EQ(SecureStore::Open(path), "");
+    ASSERT_TRUE(Launch("de")->IsReady());
+    engine::OpenedPreferenceStore other = engine::OpenPreferenceStore(path);
+    ASSERT_TRUE(other.ok()) << other.error;
+    EXPECT_EQ(other.store->GetInt("INT_LANGUAGE", 0), 10);
+    EXPECT_TRUE(other.store->SetInt("other", 1).ok());
+    EXPECT_TRUE(other.store->Flush().ok());
 }
 
 TEST_F(LocalizationTest, KoreanIsKeptOnLaterLaunchesWhateverTheDeviceSays) {

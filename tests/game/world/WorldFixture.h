@@ -111,6 +111,7 @@ struct FakeWindows : WorldWindowsLink {
         log.push_back("sleepUI " + std::to_string(d));
     }
     void HideInterfaceUI() override {}
+    void ShowSaveFailed(const std::string& reason) override { log.push_back("saveFailed " + reason); }
 };
 
 struct FakeProgress : WorldProgressLink {

@@ -1,10 +1,65 @@
 // The world record: loading once per run, saving at sleep, a new game, a damaged record, a restart.
 #include "WorldFixture.h"
+#include "engine/store/StoreFaults.h"
+#include "game/loader/StoreState.h"
 
 namespace game::testing {
 namespace {
 
 using Keys = SecureStore::Keys;
+
+// An end-of-day save that cannot reach the disk (a full disk, a failed sync, another writer holding the
+// lock) is told to the player and the driver, leaves the last save as it was, and is tried again at the
+// next morning, when it lands.
+TEST_F(WorldTest, AFailedSleepSaveIsToldKeepsTheOldSaveAndIsTriedAgain) {
+    for (engine::StoreFault fault :
+         {engine::StoreFault::Write, engine::StoreFault::Sync, engine::StoreFault::Lock}) {
+        SCOPED_TRACE(int(fault));
+        engine::StoreFaults::Disarm();
+        const std::string path = (folder / ("prefs" + std::to_string(int(fault)) + ".db")).string();
+        ASSERT_EQ(SecureStore::Open(path), "");
+        MakeWorld();
+        const std::string name = SecureStore::HashedName(Keys::OBJECT_WORLD_DATA);
+        world->GameStart();
+        world->Sleep(false);
+        windows.pendingCover();
+        ASSERT_EQ(SecureStore::SaveError(), "");
+        const std::string dayOne = SecureStore::Store()->GetString(name, "");
+
+        engine::StoreFaults::Arm(fault);
+        log.clear();
+        world->GameStart();
+        world->Sleep(false);
+        ASSERT_NE(SecureStore::SaveError(), "");
+        EXPECT_NE(SecureStore::SaveError().find(path), std::string::npos) << SecureStore::SaveError();
+        EXPECT_FALSE(Has(log, "saveFailed " + SecureStore::SaveError()));  // not before the screen is black
+        windows.pendingCover();
+        EXPECT_TRUE(Has(log, "saveFailed " + SecureStore::SaveError()));
+        EXPECT_EQ(StoreSaveState()["ok"], false);
+        EXPECT_EQ(StoreSaveState()["error"], SecureStore::SaveError());
+        // The game itself goes on with what it wrote.
+        EXPECT_EQ(SecureStore::GetObject<WorldManager::SaveData>(Keys::OBJECT_WORLD_DATA)->day, 2);
+
+        engine::StoreFaults::Disarm();
+        {
+            engine::OpenedPreferenceStore outside = engine::OpenPreferenceStore(path);
+            ASSERT_TRUE(outside.ok()) << outside.error;
+            EXPECT_EQ(outside.store->GetString(name, ""), dayOne);
+        }
+        world->GameStart();  // the next morning: the save goes in
+        EXPECT_EQ(SecureStore::SaveError(), "");
+        EXPECT_EQ(StoreSaveState()["ok"], true);
+        {
+            engine::OpenedPreferenceStore outside = engine::OpenPreferenceStore(path);
+            ASSERT_TRUE(outside.ok()) << outside.error;
+            EXPECT_EQ(outside.store->GetString(name, ""), SecureStore::Store()->GetString(name, ""));
+            EXPECT_NE(outside.store->GetString(name, ""), dayOne);
+        }
+        runtime->Destroy(world->gameObject());
+        world = nullptr;
+        runtime->Frame(1.0 / 60);
+    }
+}
 
 TEST_F(WorldTest, NoStoredRecordStartsARunAtDayZero) {
     tables.system["rainyDayCount"] = 3;
