@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <sqlite3.h>
 
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/TempDir.h"
@@ -231,10 +230,12 @@ TEST(SqlitePreferenceStore, ForeignDatabasesAreRefusedAndLeftUntouched) {
         const char* sql;
     };
     const Case cases[] = {
-        {"other.db", "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'x')"},
+        {"other.db",
+         "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'x')"},
         {"lookalike.db", "CREATE TABLE preferences (name TEXT, value INTEGER)"},
         {"extra.db",
-         "CREATE TABLE preferences ( name TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
+         "CREATE TABLE preferences ( name TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT "
+         "ROWID;"
          "CREATE TABLE more (x)"},
     };
     for (const Case& c : cases) {
