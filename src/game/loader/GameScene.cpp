@@ -7,6 +7,7 @@
 #include "engine/nav/NavGrid.h"
 #include "game/data/GameData.h"
 #include "game/data/Util.h"
+#include "game/ending/EndingManager.h"
 #include "game/links/NpcLinkSet.h"
 #include "game/links/PlayerLinkSet.h"
 #include "game/links/SavePointUpgradeLinkSet.h"
@@ -91,6 +92,13 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.worldManager = WorldManagerTemplate(dataFolder);
     loader.npcManager =
         TemplateOf<NpcManager>(NpcManager::Template([](NpcManager& m) { NpcLinkSet::Install(m); }));
+    // No title window yet: an ending sequence ends on a new run from its first morning (its records
+    // were deleted, so the world, the cat and the characters start from their defaults).
+    loader.endingManager = TemplateOf<EndingManager>(EndingManager::Template({}, [](EndingManager& m) {
+        m.sequenceEnd = [] {
+            if (WorldManager::instance) WorldManager::instance->GameStart();
+        };
+    }));
     loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template(
         {}, [](SavePointUpgradeManager& m) { SavePointUpgradeLinkSet::Install(m); }));
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
