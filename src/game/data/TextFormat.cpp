@@ -27,9 +27,11 @@ std::string TextFormat::Format(std::string_view pattern, const std::vector<Arg>&
         const size_t colon = inside.find(':');
         const std::string_view index = inside.substr(0, colon);
         const std::string_view digits = colon == std::string_view::npos ? "" : inside.substr(colon + 1);
-        const bool numeric = !index.empty() && index.find_first_not_of("0123456789") == std::string_view::npos &&
+        const bool numeric = !index.empty() &&
+                             index.find_first_not_of("0123456789") == std::string_view::npos &&
                              digits.find_first_not_of('0') == std::string_view::npos;
-        const size_t n = numeric ? size_t(std::strtoul(std::string(index).c_str(), nullptr, 10)) : args.size();
+        const size_t n =
+            numeric ? size_t(std::strtoul(std::string(index).c_str(), nullptr, 10)) : args.size();
         if (n < args.size()) {
             const Arg& arg = args[n];
             out += arg.isNumber ? Padded(arg.number, digits.size()) : arg.text;

@@ -42,8 +42,7 @@ void EndingButtonUI::UpdateEndingContent(int item) {
     if (endingTitleText) endingTitleText->SetText(TextFormat::Format(LOCKED_FORMAT, {item + 1}));
 }
 
-void EndingButtonUI::UpdateEndingContent(int item, const std::string& localizationTitleId,
-                                         Callback action) {
+void EndingButtonUI::UpdateEndingContent(int item, const std::string& localizationTitleId, Callback action) {
     reached_ = true;
     endingButtonAction = action ? std::move(action) : DoNothing();
     if (endingTitleText)

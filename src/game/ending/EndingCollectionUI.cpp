@@ -75,8 +75,7 @@ void EndingCollectionUI::OnShown() {
         if (!ending) continue;
         const bool isReached = std::find(reached.begin(), reached.end(), ending->id) != reached.end();
         if (isReached)
-            row->UpdateEndingContent(int(i), ending->titleLocalizationId,
-                                     [id = ending->id] { Replay(id); });
+            row->UpdateEndingContent(int(i), ending->titleLocalizationId, [id = ending->id] { Replay(id); });
         else
             row->UpdateEndingContent(int(i));
     }

@@ -18,7 +18,8 @@ class EndingCollectionUI : public ShellWindow {
     static constexpr const char* TITLE_TEXT = "ENDING_COLLECTION_UI_TITLE";
     static constexpr const char* EXIT_TEXT = "ENDING_COLLECTION_UI_EXIT";
 
-    // Builds the hidden window "endingCollectionUI" filling `container`; its rows are made on its first show, one per row of the ending table.
+    // Builds the hidden window "endingCollectionUI" filling `container`; its rows are made on its first show,
+    // one per row of the ending table.
     static engine::GameObject* Build(const engine::ui::UiBuilder& container);
 
     EndingCollectionUI() : ShellWindow(BackKeyRule::Screen) {}
@@ -28,7 +29,7 @@ class EndingCollectionUI : public ShellWindow {
     engine::ui::Button* exitButton = nullptr;
     engine::ui::Text* exitButtonText = nullptr;
     engine::ui::Text* titleText = nullptr;
-    engine::GameObject* buttonContent = nullptr;  // the scrolling list the rows stand in
+    engine::GameObject* buttonContent = nullptr;    // the scrolling list the rows stand in
     std::vector<EndingButtonUI*> endingButtonList;  // one per ending row, table order
     // Where the exit leads (hidden already); also the back-key action after it. Set by the opener.
     Callback exitAction = DoNothing();

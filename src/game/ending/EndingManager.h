@@ -71,8 +71,8 @@ class EndingManager : public SingleInstance<EndingManager, Survival::WhenRoot>, 
 
     // --- state ---
     std::map<std::string, engine::GameObject*> endingDic;  // `endings` by object name, built at Awake
-    std::vector<std::string> clearEndingList;               // reached, first-reached order, no duplicates
-    engine::GameObject* activeEnding = nullptr;             // the scene shown now; may be null
+    std::vector<std::string> clearEndingList;              // reached, first-reached order, no duplicates
+    engine::GameObject* activeEnding = nullptr;            // the scene shown now; may be null
 
     const std::vector<std::string>& ClearEndingIdList() const { return clearEndingList; }
     const std::map<std::string, engine::GameObject*>& EndingDic() const { return endingDic; }
@@ -98,8 +98,8 @@ class EndingManager : public SingleInstance<EndingManager, Survival::WhenRoot>, 
     void EndingTest(const std::string& EndingId);
 
     // --- persistence ---
-    void LoadSaveData();           // the stored list replaces the current one; none stored: unchanged
-    engine::StoreStatus Save();    // writes the record and flushes the store
+    void LoadSaveData();         // the stored list replaces the current one; none stored: unchanged
+    engine::StoreStatus Save();  // writes the record and flushes the store
     SaveData MakeSaveData() const;
 
     void Notify() override;  // the Japanese scene parts for Japanese, the others for every other language

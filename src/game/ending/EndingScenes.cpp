@@ -34,28 +34,32 @@ struct Staging {
 const std::map<std::string, Staging>& Stagings() {
     static const std::map<std::string, Staging> stagings = {
         {"EndingMina",
-         {{{"npc_1_stand_warm_heart", -4.6f, 1.6f, 2, false, 2.0f}, {"cat_lb_idle_0", -2.2f, 1.5f, 3, true, 2.2f},
+         {{{"npc_1_stand_warm_heart", -4.6f, 1.6f, 2, false, 2.0f},
+           {"cat_lb_idle_0", -2.2f, 1.5f, 3, true, 2.2f},
            {"item_bread", -3.2f, 1.4f, 4, false, 1.6f}},
           "sign_ko_bakery",
           "sign_jp_bakery",
           -7.4f,
           4.6f}},
         {"EndingGil",
-         {{{"npc_2_stand_warm_heart", -4.8f, 1.6f, 2, false, 2.0f}, {"cat_lb_idle_0", -2.4f, 1.5f, 3, true, 2.2f},
+         {{{"npc_2_stand_warm_heart", -4.8f, 1.6f, 2, false, 2.0f},
+           {"cat_lb_idle_0", -2.4f, 1.5f, 3, true, 2.2f},
            {"item_fish", -3.3f, 1.5f, 4, false, 1.6f}},
           "sign_ko_fish",
           "sign_jp_fish",
           -7.6f,
           4.4f}},
         {"EndingRose",
-         {{{"npc_7_stand_warm_heart", -4.6f, 1.6f, 2, false, 2.0f}, {"cat_sleep_0", -2.3f, 1.5f, 3, true, 2.2f},
+         {{{"npc_7_stand_warm_heart", -4.6f, 1.6f, 2, false, 2.0f},
+           {"cat_sleep_0", -2.3f, 1.5f, 3, true, 2.2f},
            {"item_ball", -3.0f, 1.3f, 4, false, 1.6f}},
           "sign_ko_flowers",
           "sign_jp_flowers",
           -7.4f,
           4.6f}},
         {"EndingLeo",
-         {{{"npc_3_stand_warm_heart", -4.8f, 1.6f, 2, false, 2.0f}, {"cat_lb_idle_0", -2.4f, 1.5f, 3, true, 2.2f}},
+         {{{"npc_3_stand_warm_heart", -4.8f, 1.6f, 2, false, 2.0f},
+           {"cat_lb_idle_0", -2.4f, 1.5f, 3, true, 2.2f}},
           "sign_ko_cafe",
           "sign_jp_cafe",
           -7.6f,
@@ -113,11 +117,11 @@ EndingScenes::Built EndingScenes::Build(engine::GameObject* parent, const Ending
             Sprite(scene, "figure" + std::to_string(i++), prop.picture, {prop.x, prop.y, 0}, prop.order,
                    prop.flip, prop.scale);
         if (staging.krSign)
-            built.krParts.push_back(Sprite(scene, "signKr", staging.krSign, {staging.signX, staging.signY, 0}, 1,
-                                           false, 1.6f));
+            built.krParts.push_back(
+                Sprite(scene, "signKr", staging.krSign, {staging.signX, staging.signY, 0}, 1, false, 1.6f));
         if (staging.jpSign)
-            built.jpParts.push_back(Sprite(scene, "signJp", staging.jpSign, {staging.signX, staging.signY, 0}, 1,
-                                           false, 1.6f));
+            built.jpParts.push_back(
+                Sprite(scene, "signJp", staging.jpSign, {staging.signX, staging.signY, 0}, 1, false, 1.6f));
     }
     engine::GameObject* eye = scene->CreateChild("camera");
     eye->SetLocalPosition({0, VIEW_HEIGHT * 0.5f, -10});

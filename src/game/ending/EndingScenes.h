@@ -17,7 +17,7 @@ namespace game {
 class EndingScenes {
   public:
     static constexpr float VIEW_HEIGHT = 10.8f;  // world units a backdrop is tall (1080 px)
-    static constexpr int CAMERA_DEPTH = 5;        // over the town's cameras, should one be on
+    static constexpr int CAMERA_DEPTH = 5;       // over the town's cameras, should one be on
 
     struct Built {
         engine::GameObject* scene = nullptr;

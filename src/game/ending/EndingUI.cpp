@@ -44,7 +44,8 @@ engine::GameObject* EndingUI::Build(const UiBuilder& container) {
     text.Get<engine::ui::Text>()->raycastTarget = false;
 
     UiBuilder skip = root.Button("skipButton", "", ButtonStyle::Secondary);
-    skip.Anchor(anchor::BottomRight).Pivot({1, 0}).Size(260, 100).Pos(-40, 40);
+    // Top right, clear of the lines rising from the bottom.
+    skip.Anchor(anchor::TopRight).Pivot({1, 1}).Size(260, 100).Pos(-40, -40);
 
     auto* ui = root.object()->AddComponent<EndingUI>();
     ui->textContainer = box.rect();

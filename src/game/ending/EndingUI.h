@@ -37,9 +37,9 @@ class EndingUI : public ShellWindow {
     void PointerDown();      // fast while held
     void PointerUp();
 
-    float CurrentSpeed() const { return speed; }   // interface units per second
-    float PositionY() const;                       // textContainer's vertical position
-    bool IsScrolling() const;                      // the scroll routine runs
+    float CurrentSpeed() const { return speed; }  // interface units per second
+    float PositionY() const;                      // textContainer's vertical position
+    bool IsScrolling() const;                     // the scroll routine runs
 
     engine::ui::RectTransform* textContainer = nullptr;
     engine::ui::Text* endingText = nullptr;
@@ -48,7 +48,8 @@ class EndingUI : public ShellWindow {
     engine::ui::OnPointerDownAndUp* onPointerDownAndUp = nullptr;
     float canvasWidth = 1920;
     float widthRate = 0.5f;
-    float targetPositionY = 1080;  // the scroll ends here; the text starts this far down before it is measured
+    float targetPositionY =
+        1080;  // the scroll ends here; the text starts this far down before it is measured
     float scrollSpeed = 37.5f;
     float fastScrollSpeed = 37.5f * FAST_SCROLL_FACTOR;
 

@@ -70,8 +70,8 @@ class EndingTest : public game_test::TableFolderTest {
 
     // Tables, shell and manager; `link` false leaves the cut-scenes unlinked.
     void Build(bool link = true) {
-        NewFolder("ending", {"achievement", "cutscene", "cutscenedialogue", "dialogue", "hiddenstorynpc", "npc",
-                             "quest", "item", "itemsupplier", "specialitem", "savepointupgrade"});
+        NewFolder("ending", {"achievement", "cutscene", "cutscenedialogue", "dialogue", "hiddenstorynpc",
+                             "npc", "quest", "item", "itemsupplier", "specialitem", "savepointupgrade"});
         Write("system", {{"systems", {{{"id", "SYSTEM"}, {"totalDay", 10}}}}});
         Write("ending", {{"endings", endings}});
         runtime->AddSystem<engine::Input>();

@@ -1,7 +1,7 @@
 // The run's end: which ending is earned, what is recorded and deleted, and the sequence played once.
 #include <map>
-#include <tuple>
 #include <optional>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -15,8 +15,11 @@ using Keys = SecureStore::Keys;
 
 TEST(EndingChoice, SurvivalDeathAndTheFirstQualifyingCharacterInTableOrder) {
     std::vector<EndingItem> table;
-    for (auto [id, npc, level] : {std::tuple{"ENDING_1", "NPC_1", 8}, {"ENDING_2", "NPC_2", 8},
-                                  {"ENDING_3", "NPC_7", 6}, {"ENDING_5", "NO_NPC", 0}, {"ENDING_6", "NO_NPC", 0}}) {
+    for (auto [id, npc, level] : {std::tuple{"ENDING_1", "NPC_1", 8},
+                                  {"ENDING_2", "NPC_2", 8},
+                                  {"ENDING_3", "NPC_7", 6},
+                                  {"ENDING_5", "NO_NPC", 0},
+                                  {"ENDING_6", "NO_NPC", 0}}) {
         EndingItem row;
         row.id = id;
         row.npcId = npc;
