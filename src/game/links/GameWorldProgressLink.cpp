@@ -1,6 +1,7 @@
 #include "game/links/GameWorldProgressLink.h"
 
 #include "game/data/GameData.h"
+#include "game/ending/EndingManager.h"
 #include "game/npc/NpcManager.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/world/WorldManager.h"
@@ -75,10 +76,13 @@ engine::Vec2 GameWorldProgressLink::SavePointPosition() const {
 void GameWorldProgressLink::ShowTutorial() {}
 void GameWorldProgressLink::ClearSleepGuide() {}
 
-// --- endings: none in this build, so the run closes on the world's notice --------------------------
+// --- endings ----------------------------------------------------------------------------------------
 
-void GameWorldProgressLink::Ending(float, bool) {
-    if (WorldManager::instance) WorldManager::instance->ShowRunEndNotice();
+void GameWorldProgressLink::Ending(float life, bool isLastDay) {
+    if (EndingManager::instance)
+        EndingManager::instance->Ending(life, isLastDay);
+    else if (WorldManager::instance)
+        WorldManager::instance->ShowRunEndNotice();  // a build without endings still tells the run is over
 }
 
 }  // namespace game

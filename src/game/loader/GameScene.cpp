@@ -9,9 +9,11 @@
 #include "game/cutscene/CutSceneManager.h"
 #include "game/data/GameData.h"
 #include "game/data/Util.h"
+#include "game/ending/EndingManager.h"
 #include "game/links/NpcLinkSet.h"
 #include "game/links/PlayerLinkSet.h"
 #include "game/links/SavePointUpgradeLinkSet.h"
+#include "game/links/StoryLinkSet.h"
 #include "game/links/WorldLinkSet.h"
 #include "game/loader/GameLoader.h"
 #include "game/npc/NpcManager.h"
@@ -93,12 +95,21 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.worldManager = WorldManagerTemplate(dataFolder);
     loader.npcManager =
         TemplateOf<NpcManager>(NpcManager::Template([](NpcManager& m) { NpcLinkSet::Install(m); }));
+    // The shell has no title window: an ending sequence ends on a new run from its first morning (its records
+    // were deleted, so the world, the cat and the characters start from their defaults).
+    loader.endingManager = TemplateOf<EndingManager>(EndingManager::Template({}, [](EndingManager& m) {
+        StoryLinkSet::Install(m);
+        m.sequenceEnd = [] {
+            if (WorldManager::instance) WorldManager::instance->GameStart();
+        };
+    }));
     loader.cutSceneManager = CreatedBy<CutSceneManager>(
         [dataFolder](engine::Runtime& rt) { return CutSceneManager::Create(rt, dataFolder); });
     loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template(
         {}, [](SavePointUpgradeManager& m) { SavePointUpgradeLinkSet::Install(m); }));
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
-    loader.achievementManager = TemplateOf<AchievementManager>(AchievementManager::Template());
+    loader.achievementManager = TemplateOf<AchievementManager>(
+        AchievementManager::Template({}, [](AchievementManager& m) { StoryLinkSet::Install(m); }));
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
     // The shell has no title window: the run's day starts once every manager stands, continuing a
     // stored run from its last sleep as a title's continue would. A day under way (the scene loaded again)

@@ -19,6 +19,7 @@
 #include "engine/platform/NullPlatform.h"
 #include "game/data/GameData.h"
 #include "game/data/LocalizationManager.h"
+#include "game/ending/EndingUI.h"
 #include "game/gamedata/ContentFolder.h"
 #include "game/loader/EntryLoader.h"
 #include "game/loader/GameLoader.h"
@@ -208,17 +209,28 @@ TEST_F(StartupTest, AMissingOrBrokenTownStopsTheGameSceneWithTheMapNamed) {
     }
 }
 
-TEST_F(StartupTest, WithoutEndingsTheRunEndsOnAPlainNoticeOverTheStoppedTown) {
+TEST_F(StartupTest, ARunEndsThroughItsEndingIntoANewRunNeverOnAStoppedTown) {
+    ASSERT_EQ(SecureStore::Configure(std::string(ALLEYPAW_SOURCE_DIR) + "/config/cipher.json"), "");
+    content_->WriteTable("ending", R"({"endings": [{"id": "ENDING_6", "npcId": "NO_NPC", "likeLevel": 0,
+        "endingLocalizationId": "ENDING_TEXT_ENDING_6", "objectFileName": "EndingDeath", "x": 0, "y": -300,
+        "titleLocalizationId": "ENDING_TITLE_ENDING_6", "cutSceneId": "CUT_SCENE_3"}]})");
     Launch();
     ASSERT_TRUE(failures_.empty());
     WorldManager& world = *WorldManager::instance;
     world.Ending();
-    runtime_->Frame(kFrame);
-    const nlohmann::json windows = automation_->State()["windows"];
-    EXPECT_EQ(windows["alertUI"]["contetnsText"]["text"], "The end") << windows.dump();
-    EXPECT_FALSE(windows.contains("gameUI")) << "the play display is hidden";
+    auto windows = [&] { return automation_->State()["windows"]; };
+    for (int i = 0; i < 300 && !windows().contains("endingUI"); ++i) runtime_->Frame(kFrame);
+    ASSERT_TRUE(windows().contains("endingUI")) << windows().dump();
+    EXPECT_FALSE(windows().contains("alertUI")) << "no plain notice once the endings exist";
     EXPECT_FALSE(world.isDecTime);
-    EXPECT_FALSE(world.Player()->enabled());
+    EXPECT_EQ(automation_->State()["endings"]["clearEndingList"], nlohmann::json::array({"ENDING_6"}));
+
+    CanvasManager::instance->endingUI->SkipButtonEvent();
+    for (int i = 0; i < 300 && !windows().contains("gameUI"); ++i) runtime_->Frame(kFrame);
+    EXPECT_TRUE(windows().contains("gameUI")) << windows().dump();
+    EXPECT_FALSE(windows().contains("endingUI"));
+    EXPECT_EQ(world.Day(), 1) << "the run's records were deleted: the first morning";
+    EXPECT_TRUE(world.isDecTime);
 }
 
 TEST_F(StartupTest, LoadingTheGameSceneAgainCreatesNoSecondManager) {
