@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/audio/AlsaQuietScope.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(const MixerDef& def, std::string* error) {
+    AlsaQuietScope quiet;  // a failure is reported once, below, not line by line by ALSA as well
     // SDL's audio first: where it has no driver at all the mixer and its libraries are not loaded.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("SDL audio: ") + SDL_GetError();

@@ -53,6 +53,17 @@ TEST(AudioBackendChoice, SilentWhenAskedOrWhenNoDeviceOpens_SayingSoOnlyOnFallba
     }
 }
 
+TEST(AudioBackendChoice, AFailedAlsaDeviceSaysSoInOneLineWithoutAlsasOwnLines) {
+    DriverOverride alsa("alsa");
+    std::ostringstream log;
+    testing::internal::CaptureStderr();
+    auto b = CreateAudioBackend(AudioOutput::Device, log);
+    std::string noise = testing::internal::GetCapturedStderr();
+    if (std::string(b->name()) != "silent") GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(noise.find("ALSA lib"), std::string::npos) << noise;
+    EXPECT_EQ(log.str().find('\n'), log.str().size() - 1) << log.str();
+}
+
 TEST(SdlMixer, VoicesPlayAndStopGeneratedClips) {
     DriverOverride dummy("dummy");
     std::string error;
