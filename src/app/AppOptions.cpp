@@ -51,10 +51,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
     auto* framesOpt = cli.add_option("--frames", frames, "Run N frames, then stop")
                           ->type_name("N")
                           ->check([](const std::string& s) {
-                              return ParseFrameCount(s) ? std::string{}
-                                                        : "expected a whole number from 0 to " +
-                                                              std::to_string(std::numeric_limits<int>::max()) +
-                                                              ", got " + s;
+                              return ParseFrameCount(s)
+                                         ? std::string{}
+                                         : "expected a whole number from 0 to " +
+                                               std::to_string(std::numeric_limits<int>::max()) + ", got " + s;
                           });
     cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame")->type_name("PATH");
     auto* sizeOpt =
