@@ -120,7 +120,11 @@ void SdlMixerBackend::Stop(int voice) {
 
 void SdlMixerBackend::SetVolume(int voice, float volume) {
     if (voice < 0 || size_t(voice) >= open_.size()) return;
-    mix_.Volume(voice, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    mix_.Volume(voice, MixerVolume(volume));
+}
+
+int MixerVolume(float volume) {
+    return int(std::clamp(volume, 0.0f, 1.0f) * MIX_VOICE_GAIN * MIX_MAX_VOLUME + 0.5f);
 }
 
 bool SdlMixerBackend::IsPlaying(int voice) const {
