@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <iostream>
+#include <limits>
 
 namespace app {
 
@@ -18,6 +19,19 @@ std::optional<engine::IntSize> ParseSize(const std::string& text) {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return std::nullopt;
     return engine::IntSize{w, h};
 }
+
+namespace {
+
+// A frame count as an int holds it: CLI11's own range check would print the largest double instead.
+std::optional<int> ParseFrameCount(const std::string& text) {
+    int n = 0;
+    const char* e = text.data() + text.size();
+    auto r = std::from_chars(text.data(), e, n);
+    if (r.ec != std::errc{} || r.ptr != e || n < 0) return std::nullopt;
+    return n;
+}
+
+}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
     CLI::App cli{"Alleypaw: a stray cat's days in a small town.", "alleypaw"};
@@ -36,7 +50,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
     auto* seedOpt = cli.add_option("--seed", seed, "Random seed (default: from the clock)")->type_name("N");
     auto* framesOpt = cli.add_option("--frames", frames, "Run N frames, then stop")
                           ->type_name("N")
-                          ->check(CLI::NonNegativeNumber);
+                          ->check([](const std::string& s) {
+                              return ParseFrameCount(s)
+                                         ? std::string{}
+                                         : "expected a whole number from 0 to " +
+                                               std::to_string(std::numeric_limits<int>::max()) + ", got " + s;
+                          });
     cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame")->type_name("PATH");
     auto* sizeOpt =
         cli.add_option("--size", size, "Output size (default 1920x1080 headless, 1280x720 in a window)")

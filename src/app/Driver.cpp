@@ -269,8 +269,10 @@ json Driver::Language(const json& cmd) {
     std::string code;
     json err;
     if (!StringField(cmd, "code", code, err)) return err;
+    // Japanese's text file is jp.json, so "jp" is what a reader of the data folder tries first.
+    if (code == "jp") code = "ja";
     if (std::find(std::begin(SHIPPED), std::end(SHIPPED), code) == std::end(SHIPPED))
-        return Error("unknown language \"" + code + "\" (known: ko, en, ja, es, pt, ru, fr)");
+        return Error("unknown language \"" + code + "\" (known: ko, en, ja (or jp), es, pt, ru, fr)");
     auto* texts = game::LocalizationManager::instance;
     if (!texts) return Error("no texts to change the language of in this run");
     // What the settings window does: store the choice, then load its file, which re-texts every window.

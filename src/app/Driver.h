@@ -9,6 +9,7 @@
 //   {"cmd":"screenshot","path":"out.png"}  {"cmd":"language","code":"ko"}  {"cmd":"hold","item":"FISH"}
 //   {"cmd":"quit"}
 // Taps, keys and back are fed to Input and take effect over the next frames, like a finger's would.
+// language takes an ISO 639 code; Japanese is "ja", and "jp" (its text file's name) is taken as well.
 // language switches the texts as the settings window would (stored choice, file reloaded, every window
 // re-texted); it steps frames only while the file is still loading. hold puts a food or special item
 // in the cat's mouth in place of what it held (null empties it), as picking one up would.

@@ -71,6 +71,24 @@ TEST(AppOptions, CommandLine) {
     EXPECT_EQ(Parse({"--help"}, h), 0);
 }
 
+TEST(AppOptions, ABadFrameCountNamesTheRangePlainly) {
+    for (const char* bad : {"abc", "-3", "1.5", "99999999999", "12x"}) {
+        std::vector<std::string> args{"alleypaw", "--frames", bad};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        app::AppOptions o;
+        testing::internal::CaptureStderr();
+        auto r = app::ParseCommandLine(int(argv.size()), argv.data(), o);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r, 2) << bad;
+        EXPECT_NE(err.find("from 0 to 2147483647, got " + std::string(bad)), std::string::npos) << err;
+        EXPECT_LT(err.size(), 200u) << err;
+    }
+    app::AppOptions zero;
+    EXPECT_EQ(Parse({"--frames", "0"}, zero), std::nullopt);
+    EXPECT_EQ(zero.frames, 0);
+}
+
 TEST(DataFolder, ExplicitFolderMustExistAndFallbacksAreTriedInOrder) {
     namespace fs = std::filesystem;
     fs::path tmp = fs::temp_directory_path() / "alleypaw_datafolder_test";

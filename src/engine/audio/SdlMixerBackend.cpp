@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/audio/AlsaQuietScope.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(const MixerDef& def, std::string* error) {
+    AlsaQuietScope quiet;  // a failure is reported once, below, not line by line by ALSA as well
     // SDL's audio first: where it has no driver at all the mixer and its libraries are not loaded.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("SDL audio: ") + SDL_GetError();
@@ -119,7 +121,11 @@ void SdlMixerBackend::Stop(int voice) {
 
 void SdlMixerBackend::SetVolume(int voice, float volume) {
     if (voice < 0 || size_t(voice) >= open_.size()) return;
-    mix_.Volume(voice, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    mix_.Volume(voice, MixerVolume(volume));
+}
+
+int MixerVolume(float volume) {
+    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_VOICE_GAIN * MIX_MAX_VOLUME));
 }
 
 bool SdlMixerBackend::IsPlaying(int voice) const {

@@ -22,6 +22,12 @@ struct MixerDef {
     size_t cacheBytes = size_t(48) << 20;
 };
 
+// Each voice plays at half its clip's level (-6 dB): every clip is made to peak near full scale, so
+// the music under an effect or two would otherwise clip where their loud moments meet.
+inline constexpr float MIX_VOICE_GAIN = 0.5f;
+// A channel volume (0..1, clamped) as SDL_mixer's volume (0..MIX_MAX_VOLUME), the voice gain applied.
+int MixerVolume(float volume);
+
 class SdlMixerBackend : public AudioBackend {
   public:
     // Null with `error` set when SDL's audio or the mixer cannot open a device.

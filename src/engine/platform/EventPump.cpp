@@ -74,6 +74,14 @@ EventPump::EventPump(Runtime& runtime, Input& input, Platform& platform, SdlPlat
 void EventPump::BeginFrame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    SettleFocus();
+}
+
+void EventPump::SettleFocus() {
+    if (focusLostAt_ < 0) return;
+    if (runtime_.time().realtime - focusLostAt_ < FOCUS_LOSS_GRACE) return;
+    focusLostAt_ = -1;
+    SetPaused(true);
 }
 
 void EventPump::SetPaused(bool paused) {
@@ -116,16 +124,26 @@ void EventPump::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focusLostAt_ = -1;
                     SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // Window managers take the focus while the window is dragged by its frame: only a
+                    // loss that outlasts the grace, with the window standing still, pauses the game.
+                    if (!paused_) focusLostAt_ = runtime_.time().realtime;
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focusLostAt_ = -1;
                     SetPaused(false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_SHOWN:
+                    if (focusLostAt_ >= 0) focusLostAt_ = runtime_.time().realtime;  // still resizing
                     MeasureWindow(e.window.windowID);
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    if (focusLostAt_ >= 0) focusLostAt_ = runtime_.time().realtime;  // still dragging
                     break;
                 default:
                     break;

@@ -23,6 +23,10 @@ inline constexpr float STICK_DEAD_ZONE = 0.2f;
 // edge of the dead zone is 0 and full deflection stays 1.
 Vec2 ApplyStickDeadZone(Vec2 raw, float deadZone = STICK_DEAD_ZONE);
 
+// Real seconds a window may be without the focus before the game is paused: a window manager holds
+// the focus for the length of a drag or a resize by the frame, and that is no leaving the game.
+inline constexpr double FOCUS_LOSS_GRACE = 0.5;
+
 class EventPump : public System {
   public:
     // `controllers` may be null (no rumble, no controller hot-plugging).
@@ -32,6 +36,9 @@ class EventPump : public System {
 
     // One event, as BeginFrame hands them over; public so tests can push made-up events.
     void Handle(const SDL_Event& e);
+    // Pauses once the focus has been away FOCUS_LOSS_GRACE real seconds with the window neither
+    // resized nor moved; BeginFrame calls it after the events, tests after advancing the clock.
+    void SettleFocus();
 
     bool paused() const { return paused_; }
     // Output size in pixels (renderer pixels on high-DPI screens), once a window has reported one.
@@ -53,6 +60,7 @@ class EventPump : public System {
     Platform& platform_;
     SdlPlatform* controllers_;
     bool paused_ = false;
+    double focusLostAt_ = -1;  // real seconds when the focus went, -1 while it is here (or paused)
     bool measured_ = false;
     int width_ = 0, height_ = 0;
     int64_t primaryFinger_ = -1;  // the one finger that drives the pointer; others are ignored

@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/Utf8.h"
 
@@ -21,44 +22,24 @@ bool IsCjk(char32_t c) {
            (c >= 0x20000 && c <= 0x2FFFF);
 }
 
-// Punctuation a line must not start with.
+// What a line must not start with (the line-start rule of Japanese and Chinese): closing brackets and
+// quotes, stops and commas, the long-vowel mark, small kana, iteration marks and middle dots; and their
+// Latin cousins where they follow a CJK character.
 bool IsClosing(char32_t c) {
-    switch (c) {
-        case U'、':
-        case U'。':
-        case U'，':
-        case U'．':
-        case U'！':
-        case U'？':
-        case U'」':
-        case U'』':
-        case U'）':
-        case U'ー':
-        case U'…':
-        case U'～':
-        case U'ゃ':
-        case U'ゅ':
-        case U'ょ':
-        case U'っ':
-        case U'ャ':
-        case U'ュ':
-        case U'ョ':
-        case U'ッ':
-        case U'!':
-        case U'?':
-        case U'.':
-        case U',':
-        case U')':
-        case U':':
-        case U';':
-            return true;
-        default:
-            return false;
-    }
+    if ((c >= 0x31F0 && c <= 0x31FF)) return true;  // small katakana for Ainu sounds
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；！？‼⁇⁈⁉‥…ー～〜゠‐–"
+        U"」』）］｝〉》】〕〗〙〛｠”’»"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"々〻ゝゞヽヾ〃"
+        U"!?.,):;]}%";
+    return kClosing.find(c) != std::u32string_view::npos;
 }
 
+// What a line must not end with: opening brackets and quotes.
 bool IsOpening(char32_t c) {
-    return c == U'「' || c == U'『' || c == U'（' || c == U'(';
+    static constexpr std::u32string_view kOpening = U"「『（［｛〈《【〔〖〘〚｟“‘«([{";
+    return kOpening.find(c) != std::u32string_view::npos;
 }
 
 std::string_view TrimRight(std::string_view s) {

@@ -24,8 +24,8 @@ struct TextLayoutResult {
 class TextLayout {
   public:
     // `wrapWidth` <= 0: lines break only at '\n'. Otherwise greedy breaking at spaces and between CJK
-    // characters (closing punctuation stays with the character before it); a single word wider than
-    // the line is broken between code points.
+    // characters, where no line starts with closing punctuation, a small kana or an iteration mark and
+    // none ends with an opening bracket; a single word wider than the line is broken between code points.
     static TextLayoutResult Layout(FontLibrary& fonts, FontId font, int pixelSize, std::string_view text,
                                    int wrapWidth, float lineSpacing);
     // Whether a line may break before this code point when it follows another one (CJK rules).

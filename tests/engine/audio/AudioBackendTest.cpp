@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -51,6 +52,29 @@ TEST(AudioBackendChoice, SilentWhenAskedOrWhenNoDeviceOpens_SayingSoOnlyOnFallba
         EXPECT_STREQ(b->name(), "sdl_mixer");
         EXPECT_EQ(log.str(), "");
     }
+}
+
+TEST(AudioBackendChoice, AFailedAlsaDeviceSaysSoInOneLineWithoutAlsasOwnLines) {
+    DriverOverride alsa("alsa");
+    std::ostringstream log;
+    testing::internal::CaptureStderr();
+    auto b = CreateAudioBackend(AudioOutput::Device, log);
+    std::string noise = testing::internal::GetCapturedStderr();
+    if (std::string(b->name()) != "silent") GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(noise.find("ALSA lib"), std::string::npos) << noise;
+    EXPECT_EQ(log.str().find('\n'), log.str().size() - 1) << log.str();
+}
+
+TEST(SdlMixer, MusicAndAnEffectAtFullVolumeLeaveHeadroom) {
+    // Clips peak at -3 dB as the synthesiser makes them: at full volume, music and an effect whose peaks
+    // meet stay under full scale (without the voice gain they reach 1.41 of it).
+    const double clipPeak = std::pow(10.0, -3.0 / 20);
+    const double voice = double(MixerVolume(1.0f)) / MIX_MAX_VOLUME;
+    EXPECT_LT(2 * clipPeak * voice, 1.0);
+    EXPECT_GT(voice, 0.4);  // and no quieter than it needs to be
+    EXPECT_EQ(MixerVolume(0.0f), 0);
+    EXPECT_EQ(MixerVolume(2.0f), MixerVolume(1.0f));
+    EXPECT_LT(MixerVolume(0.5f), MixerVolume(1.0f));
 }
 
 TEST(SdlMixer, VoicesPlayAndStopGeneratedClips) {

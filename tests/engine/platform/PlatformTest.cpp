@@ -220,6 +220,34 @@ TEST_F(PumpFixture, PauseIsReportedOncePerChangeAndQuitEndsTheLoop) {
     EXPECT_TRUE(platform.quitRequested());
 }
 
+TEST_F(PumpFixture, AResizeThatTakesTheFocusDoesNotPauseButARealLossDoes) {
+    auto* probe = rt.CreateObject("probe")->AddComponent<PauseProbe>();
+    auto settleAfter = [&](double seconds) {
+        rt.Frame(seconds, seconds);
+        pump.SettleFocus();
+    };
+    // A drag by the frame: the focus goes, the window is resized for longer than the grace, it comes back.
+    Push(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    for (int i = 0; i < 5; ++i) {
+        settleAfter(0.3);
+        Push(Window(SDL_WINDOWEVENT_SIZE_CHANGED));
+    }
+    settleAfter(0.3);
+    Push(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    settleAfter(1.0);
+    EXPECT_TRUE(probe->calls.empty());
+    EXPECT_FALSE(pump.paused());
+
+    // Another window in front: the focus stays away past the grace.
+    Push(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    settleAfter(0.2);
+    EXPECT_FALSE(pump.paused());
+    settleAfter(FOCUS_LOSS_GRACE);
+    EXPECT_TRUE(pump.paused());
+    Push(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
+}
+
 namespace {
 
 // A game controller made up inside SDL: its axes and buttons travel the real event path, and its

@@ -217,6 +217,51 @@ TEST_F(TextLayoutTest, CjkBreaksBetweenCharactersButNotBeforeClosingMarks) {
     }
 }
 
+// Japanese and Chinese line-breaking rules: `fits` is the widest first line a plain break between
+// characters would give, so the character after it would start the next line if nothing held it back.
+TEST_F(TextLayoutTest, NoLineStartsWithClosingMarksOrSmallKanaNorEndsWithAnOpeningBracket) {
+    struct Case {
+        const char* text;
+        const char* fits;
+    };
+    const Case cases[] = {
+        {"小さな猫がひなたで昼寝をしています。", "小さな猫がひなたで昼寝をしています"},  // stop
+        {"きゅうりをたべたぁい", "きゅうりをたべた"},                                    // small kana
+        {"ふわふわのァイテム", "ふわふわの"},                                            // small katakana
+        {"ねこはちょっとまって", "ねこはちょ"},                                          // small tsu
+        {"【おしらせ】ねこがきた", "【おしらせ"},                                        // closing bracket
+        {"ねこ【おしらせ】です", "ねこ【"},                                              // opening bracket
+        {"町の人々がいる", "町の人"},                                                    // iteration mark
+        {"白い猫：かわいい", "白い猫"},                                                  // full-width colon
+        {"ねこ・いぬ・とり", "ねこ"},                                                    // middle dot
+        {"それは“ねこ”だった", "それは“ねこ"},                                           // closing quote
+        {"それは“ねこ”だった", "それは“"},                                               // opening quote
+        {"小猫说：“你好”。", "小猫说"},                                                  // Chinese colon
+        {"小猫说：“你好”。", "小猫说：“你好"},                                           // Chinese quote
+        {"タイトルに戻ると、最後に眠ってからの進み具合は保存されません。", "タイトルに戻ると"},
+    };
+    auto lineStartBreaksRule = [](char32_t c) {
+        return std::u32string_view(U"。、，：；！？・」』】”々ぁァっー").find(c) != std::u32string_view::npos;
+    };
+    auto lineEndBreaksRule = [](char32_t c) {
+        return std::u32string_view(U"「『【“（").find(c) != std::u32string_view::npos;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at the width of " + c.fits);
+        auto L = TextLayout::Layout(f, jp, 40, c.text, f.MeasureWidth(jp, 40, c.fits), 1);
+        std::string joined;
+        for (auto& l : L.lines) {
+            ASSERT_FALSE(l.text.empty());
+            std::vector<char32_t> cps = Utf8::Decode(l.text);
+            EXPECT_FALSE(lineStartBreaksRule(cps.front())) << "line starts badly: " << l.text;
+            EXPECT_FALSE(lineEndBreaksRule(cps.back())) << "line ends badly: " << l.text;
+            joined += l.text;
+        }
+        EXPECT_EQ(joined, c.text);
+        EXPECT_GE(L.lines.size(), 2u);
+    }
+}
+
 TEST_F(TextLayoutTest, AWordWiderThanTheLineIsCutBetweenCodePoints) {
     int width = f.MeasureWidth(latin, 40, "Miaow");
     auto L = TextLayout::Layout(f, latin, 40, "Miaowmiaowmiaow!", width, 1);
