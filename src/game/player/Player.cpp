@@ -39,6 +39,10 @@ constexpr const char* ROUTINE_ALPHA_PREFIX = "AlphaObject:";
 // The bubble's pivot is its tail's tip; the held item's picture (pivot at its bottom, 42 to 80 px tall)
 // stands this far above it, inside the round part, whose centre is 0.72 up and radius 0.54.
 constexpr float ITEM_SPRITE_RAISE = 0.4f;
+// The bubble's tap area is the picture (130 px at 100 px a unit, pivot at the tail's tip): a tap on what
+// the player sees opens the item window, and a tap on the cat's head below the tail does not.
+constexpr engine::Vec2 ITEM_BUBBLE_AREA = {1.1f, 1.3f};
+constexpr float ITEM_BUBBLE_AREA_RAISE = 0.63f;  // its centre above the pivot, the tail's tip just inside
 }  // namespace
 
 engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLinks links) {
@@ -72,7 +76,8 @@ engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLink
             bubble->AddComponent<engine::SpriteRenderer>(content.Sprite(def.itemToolTipSpriteFileName));
         bubbleSprite->sortingLayer = 2;
         engine::BoxColliderDef box;
-        box.size = {0.6f, 0.6f};
+        box.size = ITEM_BUBBLE_AREA;
+        box.offset = {0, ITEM_BUBBLE_AREA_RAISE};
         box.isTrigger = true;
         bubble->AddComponent<engine::BoxCollider>(box);
         GameObject* slot = rt.CreateObject("ItemSprite", bubble);

@@ -249,6 +249,29 @@ TEST_F(PlayerTest, TapOnTheBubbleInTouchModeOpensOneWindow) {
     EXPECT_EQ(world.stopTime, 1);
 }
 
+// The bubble answers where it is drawn, its round part above the tail; a tap on the cat's head below
+// the tail reaches the character the cat stands in front of.
+TEST_F(PlayerTest, TheBubbleAnswersWhereItIsDrawnAndTheCatsHeadReachesTheCharacterBehind) {
+    CreatePlaying();
+    Thing("old_tom", "Npc", {0, 0.6f}, {1, 1});
+    cat->SetItemId(std::string("fish"));
+    Frames(2);
+    ASSERT_EQ(Touched(), std::vector<std::string>{"old_tom"});
+
+    TapWorld({0.1f, 0.65f});  // the cat's head
+    EXPECT_EQ(story.npcTalks, std::vector<std::string>{"old_tom"});
+    EXPECT_TRUE(screen.windows.empty());
+
+    const Vec2 tail = cat->itemToolTip->gameObject()->position().xy();
+    for (Vec2 onPicture : {Vec2{0, 0.72f}, Vec2{0.45f, 0.72f}, Vec2{0, 1.2f}}) {
+        const size_t before = screen.windows.size();
+        TapWorld(tail + onPicture);
+        ASSERT_EQ(screen.windows.size(), before + 1)
+            << "a tap " << onPicture.x << ", " << onPicture.y << " above the tail";
+        screen.windows.back().exit();
+    }
+}
+
 TEST_F(PlayerTest, TapsOverWidgetsAndWhileSuspendedAreIgnored) {
     CreatePlaying();
     input->pointerOverWidgetHook = [](Vec2) { return true; };
