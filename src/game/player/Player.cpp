@@ -221,6 +221,7 @@ void Player::GameStart(Vec2 startPosition, bool isActiveRain) {
     links_.screen->SetActiveJoystick(isJoystick);
     links_.screen->SetJoystickInteraction(engine::Guarded(this, [this] { InteractionJoystickButton(); }));
     onTriggerList.Clear();
+    nearIcons_.clear();
     isActiveInjruyMask = false;
     links_.screen->SetActiveInjuryMask(false);
     gameObject()->SetActive(true);
@@ -477,6 +478,7 @@ void Player::Update() {
     } else {
         direction = pathAgent_ ? pathAgent_->velocity() : Vec2{};
         HandleTap();
+        tapHandled_ = true;
         WalkAnimationTouch();
     }
     Drain();
@@ -498,6 +500,7 @@ void Player::FixedUpdate() {
 void Player::LateUpdate() {
     PinTarget();
     ItemBubbleStep();
+    tapHandled_ = false;
 }
 
 void Player::PinTarget() {
@@ -521,14 +524,37 @@ void Player::WalkTo(Vec2 p) {
     if (pathAgent_) pathAgent_->SetDestination(p);
 }
 
-engine::Collider* Player::TapTarget(Vec2 p) const {
+engine::Collider* Player::IconThingAt(const GameObject& icon, Vec2 p) {
+    std::vector<engine::SpriteRenderer*> pictures;
+    icon.GetComponentsInChildren(pictures);
+    GameObject* thing = icon.parent();
+    if (!thing) return nullptr;
+    for (const engine::SpriteRenderer* picture : pictures)
+        if (picture->picture() && picture->color.a > 0 && picture->bounds().Contains(p))
+            return thing->GetComponent<engine::Collider>();
+    return nullptr;
+}
+
+engine::Collider* Player::TapTarget(Vec2 p, bool* onIcon) const {
+    if (onIcon) *onIcon = false;
     if (!physics_) return nullptr;
+    const std::vector<engine::Collider*> under = physics_->OverlapPointAll(p);
+    // The bubble is drawn over everything in the town.
+    if (!under.empty() && under.front()->gameObject()->CompareTag(TAG_PLAYER_ITEM)) return under.front();
+    // The icon shown over a thing looks like its button and is drawn over everything around it: a tap
+    // on its picture acts on the thing it stands for, even where the picture reaches past its area.
+    for (const engine::Handle<GameObject>& icon : nearIcons_)
+        if (icon && icon->activeInHierarchy())
+            if (engine::Collider* thing = IconThingAt(*icon.Get(), p)) {
+                if (onIcon) *onIcon = true;
+                return thing;
+            }
     // An interaction icon's area is a "come closer" hint around its supplier, wider than the supplier
     // and newer, so it would win every tap on the supplier it stands for; taps look through it.
     // The cat drawn over what it stands on (the save point's box, food) would hide it from every tap
     // until it walked off; taps look through the cat to an interactive object below it.
     engine::Collider* self = nullptr;
-    for (engine::Collider* c : physics_->OverlapPointAll(p)) {
+    for (engine::Collider* c : under) {
         GameObject& o = *c->gameObject();
         if (o.CompareTag(TAG_INTERACTION_ICON)) continue;
         if (!self && &o == gameObject()) {
@@ -543,7 +569,10 @@ engine::Collider* Player::TapTarget(Vec2 p) const {
 void Player::HandleTap() {
     Vec2 p;
     if (!PointerPressedInWorld(p)) return;
-    engine::Collider* hit = TapTarget(p);
+    bool onIcon = false;
+    engine::Collider* hit = TapTarget(p, &onIcon);
+    // Out of reach, a tap on an icon walks to the thing under it, not to the air above it.
+    if (onIcon) p = hit->gameObject()->position().xy();
     if (hit) {
         GameObject& obj = *hit->gameObject();
         const std::string& tag = obj.tag();
@@ -577,7 +606,9 @@ void Player::HandleTap() {
 void Player::ItemBubbleStep() {
     if (!setupError_.empty()) return;
     Vec2 p;
-    if (PointerPressedInWorld(p) && physics_) {
+    // A tap the tap handling already acted on does one thing: the food it took shows the bubble under
+    // the same finger, which must not open the item window too.
+    if (!tapHandled_ && PointerPressedInWorld(p) && physics_) {
         engine::Collider* hit = physics_->OverlapPoint(p);
         if (hit && hit->gameObject()->CompareTag(TAG_PLAYER_ITEM)) {
             InteractItemBubble();
@@ -643,6 +674,7 @@ void Player::OnTriggerEnter(engine::Collider& other) {
     } else if (tag == TAG_ALPHA_OBJECT) {
         FadeAlphaObject(obj, def_.alphaObjectAlpha);
     } else if (tag == TAG_INTERACTION_ICON) {
+        nearIcons_.emplace_back(&obj);
         links_.world->ShowInteractionIcon(obj);
     }
 }
@@ -654,6 +686,8 @@ void Player::OnTriggerExit(engine::Collider& other) {
     if (obj.CompareTag(TAG_ALPHA_OBJECT)) {
         FadeAlphaObject(obj, 1.0f);
     } else if (obj.CompareTag(TAG_INTERACTION_ICON)) {
+        std::erase_if(nearIcons_,
+                      [&obj](const engine::Handle<GameObject>& h) { return !h || h.Get() == &obj; });
         links_.world->HideInteractionIcon(obj);
     }
 }
