@@ -50,8 +50,10 @@ engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLink
         engine::Runtime& rt = parent ? parent->runtime() : engine::Runtime::Current();
         GameObject* cat = rt.CreateObject("Player", parent);
         cat->SetTag(TAG_PLAYER);
+        // The cat sorts with the town by its feet: what stands in front of it (a stall, its box, a
+        // drinks machine) is drawn over it.
         auto* sprite = cat->AddComponent<engine::SpriteRenderer>();
-        sprite->sortingLayer = 1;
+        sprite->sortingLayer = 0;
         if (AnimatorControllerPtr controller = content.Controller(def.runtimeAnimatorFileName)) {
             auto* animator = cat->AddComponent<engine::Animator>(controller);
             // The controller names its frames; without this the cat's sprite tracks draw nothing.
@@ -552,18 +554,26 @@ engine::Collider* Player::TapTarget(Vec2 p, bool* onIcon) const {
     // An interaction icon's area is a "come closer" hint around its supplier, wider than the supplier
     // and newer, so it would win every tap on the supplier it stands for; taps look through it.
     // The cat drawn over what it stands on (the save point's box, food) would hide it from every tap
-    // until it walked off; taps look through the cat to an interactive object below it.
+    // until it walked off; taps look through the cat to an interactive object below it. A see-through
+    // piece (a tree, a roof) in front of a character is looked through the same way: it fades while the
+    // cat is behind it, and the player taps what shows through it.
     engine::Collider* self = nullptr;
+    engine::Collider* lookedThrough = nullptr;  // the first of the cat and the see-through pieces
     for (engine::Collider* c : under) {
         GameObject& o = *c->gameObject();
         if (o.CompareTag(TAG_INTERACTION_ICON)) continue;
         if (!self && &o == gameObject()) {
             self = c;
+            if (!lookedThrough) lookedThrough = c;
             continue;
         }
-        if (!self || TouchedObjects::IsInteractiveTag(o.tag())) return c;
+        if (o.CompareTag(TAG_ALPHA_OBJECT)) {
+            if (!lookedThrough) lookedThrough = c;
+            continue;
+        }
+        if (!lookedThrough || TouchedObjects::IsInteractiveTag(o.tag())) return c;
     }
-    return self;
+    return lookedThrough;
 }
 
 void Player::HandleTap() {
