@@ -2,9 +2,11 @@
 // and timing, and its three buttons that only answer once the cat is awake.
 #include "HudFixture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/dialogue/DialogueBackgroundUI.h"
 #include "game/hud/GameUI.h"
 #include "game/shell/PauseUI.h"
 #include "game/shell/ToastPopUpUI.h"
@@ -146,6 +148,28 @@ TEST_F(GameUITest, AToastLeavesTheDisplaysRowsReadable) {
                 << "x" << toast.h;
         EXPECT_GE(toast.y, 0);
         EXPECT_LE(toast.yMax(), float(size.h));
+    }
+}
+
+// During a talk the character's bust stands on the conversation card, under the display's card.
+TEST_F(GameUITest, TheTalkingCharactersBustLeavesTheDisplayClear) {
+    shell->dialogueBackgroundUI->Show();
+    shell->dialogueBackgroundUI->portrait->gameObject()->SetActive(true);
+    engine::GameObject* card = ui->gameObject()->Find("statusPanel");
+    ASSERT_NE(card, nullptr);
+    for (engine::IntSize size :
+         {engine::IntSize{1920, 1080}, engine::IntSize{1280, 720}, engine::IntSize{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << size.w << " x " << size.h);
+        shell->canvas()->SetScreenSize(size);
+        Step(2);
+        const engine::Rect bust = shell->dialogueBackgroundUI->portrait->gameObject()
+                                      ->GetComponent<engine::ui::RectTransform>()
+                                      ->screenRect();
+        const engine::Rect display = card->GetComponent<engine::ui::RectTransform>()->screenRect();
+        EXPECT_FALSE(Overlap(bust, display))
+            << "bust " << bust.x << "," << bust.y << " " << bust.w << "x" << bust.h << ", display "
+            << display.x << "," << display.y << " " << display.w << "x" << display.h;
+        EXPECT_GE(bust.h, display.h * 1.3f) << "and still reads as a bust";
     }
 }
 
