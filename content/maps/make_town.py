@@ -292,10 +292,12 @@ place("scenery", "vending_machine", 27.3, 19.6, "Prop")
 wall(26.9, 19.2, 0.6, 0.5, "vending_machine")
 
 # street lights along the pavements: lamp off by day; the glow is for the night
+# Along the shops the lamps stand clear of the signs' boards: a lamp in front of a board would hide
+# its last letter (checked below).
 # The post is scenery; the "lights" layer holds what the night shows: the glow, whose pivot lies
 # 0.6 units below the post's foot (see street_pieces.py).
 for tx, ty in ((13.5, 2.5), (16.5, 8.5), (13.5, 10.5), (16.5, 19.5), (13.5, 21.0), (16.5, 27.5),
-               (4.0, 13.6), (8.0, 13.6), (21.0, 13.6), (25.4, 13.6), (6.0, 16.5), (11.0, 16.5),
+               (4.7, 13.6), (8.7, 13.6), (21.7, 13.6), (26.1, 13.6), (6.0, 16.5), (11.0, 16.5),
                (4.0, 23.5), (10.0, 26.5), (19.5, 21.5), (25.0, 20.5), (21.0, 26.8), (2.0, 3.4), (24.0, 3.4)):
     place("scenery", "street_light", tx, ty, "StreetLight")
     place("lights", "street_light_glow", tx, ty, "Glow", pivot_dy_px=60)
@@ -419,6 +421,18 @@ for o in layers["signs"]:
     tx, ty = o["x"] / TH, o["y"] / TH
     if hidden_behind(tx, ty, 80):
         problems.append(f"sign {o['name']} is hidden behind {hidden_behind(tx, ty, 80)}")
+# Nor may a post in front of a sign cover its board (the upper half of the picture, above the legs).
+for o in layers["signs"]:
+    sx, sy = screen(o["x"] / TH, o["y"] / TH)
+    board = (sx - o["width"] / 2, sx + o["width"] / 2, sy - o["height"], sy - o["height"] * 0.45)
+    for layer in ("scenery", "trafficLights"):
+        for p in layers[layer]:
+            px, py = screen(p["x"] / TH, p["y"] / TH)
+            if py <= sy:
+                continue  # drawn before the sign
+            if (min(board[1], px + p["width"] / 2) > max(board[0], px - p["width"] / 2) and
+                    min(board[3], py) > max(board[2], py - p["height"])):
+                problems.append(f"{p['name']} stands in front of the board of sign {o['name']}")
 if problems:
     raise SystemExit("make_town: " + "; ".join(problems))
 

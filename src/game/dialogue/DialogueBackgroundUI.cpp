@@ -14,8 +14,9 @@ using engine::ui::UiBuilder;
 namespace anchor = engine::ui::anchor;
 
 namespace {
-// Canvas units at 1080p: the card's top edge is 460 up.
-constexpr float kPortraitSize = 600, kPortraitLeft = 150, kPortraitBottom = 460;
+// Canvas units at 1080p: the card's top edge is 460 up. The bust's head stays under the play display's
+// card (whose bottom edge is 268 down, 812 up), so the display stays readable through the talk.
+constexpr float kPortraitSize = 340, kPortraitLeft = 150, kPortraitBottom = 460;
 }  // namespace
 
 engine::GameObject* DialogueBackgroundUI::Build(const UiBuilder& container, const DialogueArt&) {

@@ -39,6 +39,10 @@ constexpr const char* ROUTINE_ALPHA_PREFIX = "AlphaObject:";
 // The bubble's pivot is its tail's tip; the held item's picture (pivot at its bottom, 42 to 80 px tall)
 // stands this far above it, inside the round part, whose centre is 0.72 up and radius 0.54.
 constexpr float ITEM_SPRITE_RAISE = 0.4f;
+// The bubble's tap area is the picture (130 px at 100 px a unit, pivot at the tail's tip): a tap on what
+// the player sees opens the item window, and a tap on the cat's head below the tail does not.
+constexpr engine::Vec2 ITEM_BUBBLE_AREA = {1.1f, 1.3f};
+constexpr float ITEM_BUBBLE_AREA_RAISE = 0.63f;  // its centre above the pivot, the tail's tip just inside
 }  // namespace
 
 engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLinks links) {
@@ -46,8 +50,10 @@ engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLink
         engine::Runtime& rt = parent ? parent->runtime() : engine::Runtime::Current();
         GameObject* cat = rt.CreateObject("Player", parent);
         cat->SetTag(TAG_PLAYER);
+        // The cat sorts with the town by its feet: what stands in front of it (a stall, its box, a
+        // drinks machine) is drawn over it.
         auto* sprite = cat->AddComponent<engine::SpriteRenderer>();
-        sprite->sortingLayer = 1;
+        sprite->sortingLayer = 0;
         if (AnimatorControllerPtr controller = content.Controller(def.runtimeAnimatorFileName)) {
             auto* animator = cat->AddComponent<engine::Animator>(controller);
             // The controller names its frames; without this the cat's sprite tracks draw nothing.
@@ -72,7 +78,8 @@ engine::Prefab Player::Template(PlayerDef def, PlayerContent content, PlayerLink
             bubble->AddComponent<engine::SpriteRenderer>(content.Sprite(def.itemToolTipSpriteFileName));
         bubbleSprite->sortingLayer = 2;
         engine::BoxColliderDef box;
-        box.size = {0.6f, 0.6f};
+        box.size = ITEM_BUBBLE_AREA;
+        box.offset = {0, ITEM_BUBBLE_AREA_RAISE};
         box.isTrigger = true;
         bubble->AddComponent<engine::BoxCollider>(box);
         GameObject* slot = rt.CreateObject("ItemSprite", bubble);
@@ -216,6 +223,7 @@ void Player::GameStart(Vec2 startPosition, bool isActiveRain) {
     links_.screen->SetActiveJoystick(isJoystick);
     links_.screen->SetJoystickInteraction(engine::Guarded(this, [this] { InteractionJoystickButton(); }));
     onTriggerList.Clear();
+    nearIcons_.clear();
     isActiveInjruyMask = false;
     links_.screen->SetActiveInjuryMask(false);
     gameObject()->SetActive(true);
@@ -472,6 +480,7 @@ void Player::Update() {
     } else {
         direction = pathAgent_ ? pathAgent_->velocity() : Vec2{};
         HandleTap();
+        tapHandled_ = true;
         WalkAnimationTouch();
     }
     Drain();
@@ -493,6 +502,7 @@ void Player::FixedUpdate() {
 void Player::LateUpdate() {
     PinTarget();
     ItemBubbleStep();
+    tapHandled_ = false;
 }
 
 void Player::PinTarget() {
@@ -516,29 +526,63 @@ void Player::WalkTo(Vec2 p) {
     if (pathAgent_) pathAgent_->SetDestination(p);
 }
 
-engine::Collider* Player::TapTarget(Vec2 p) const {
+engine::Collider* Player::IconThingAt(const GameObject& icon, Vec2 p) {
+    std::vector<engine::SpriteRenderer*> pictures;
+    icon.GetComponentsInChildren(pictures);
+    GameObject* thing = icon.parent();
+    if (!thing) return nullptr;
+    for (const engine::SpriteRenderer* picture : pictures)
+        if (picture->picture() && picture->color.a > 0 && picture->bounds().Contains(p))
+            return thing->GetComponent<engine::Collider>();
+    return nullptr;
+}
+
+engine::Collider* Player::TapTarget(Vec2 p, bool* onIcon) const {
+    if (onIcon) *onIcon = false;
     if (!physics_) return nullptr;
+    const std::vector<engine::Collider*> under = physics_->OverlapPointAll(p);
+    // The bubble is drawn over everything in the town.
+    if (!under.empty() && under.front()->gameObject()->CompareTag(TAG_PLAYER_ITEM)) return under.front();
+    // The icon shown over a thing looks like its button and is drawn over everything around it: a tap
+    // on its picture acts on the thing it stands for, even where the picture reaches past its area.
+    for (const engine::Handle<GameObject>& icon : nearIcons_)
+        if (icon && icon->activeInHierarchy())
+            if (engine::Collider* thing = IconThingAt(*icon.Get(), p)) {
+                if (onIcon) *onIcon = true;
+                return thing;
+            }
     // An interaction icon's area is a "come closer" hint around its supplier, wider than the supplier
     // and newer, so it would win every tap on the supplier it stands for; taps look through it.
     // The cat drawn over what it stands on (the save point's box, food) would hide it from every tap
-    // until it walked off; taps look through the cat to an interactive object below it.
+    // until it walked off; taps look through the cat to an interactive object below it. A see-through
+    // piece (a tree, a roof) in front of a character is looked through the same way: it fades while the
+    // cat is behind it, and the player taps what shows through it.
     engine::Collider* self = nullptr;
-    for (engine::Collider* c : physics_->OverlapPointAll(p)) {
+    engine::Collider* lookedThrough = nullptr;  // the first of the cat and the see-through pieces
+    for (engine::Collider* c : under) {
         GameObject& o = *c->gameObject();
         if (o.CompareTag(TAG_INTERACTION_ICON)) continue;
         if (!self && &o == gameObject()) {
             self = c;
+            if (!lookedThrough) lookedThrough = c;
             continue;
         }
-        if (!self || TouchedObjects::IsInteractiveTag(o.tag())) return c;
+        if (o.CompareTag(TAG_ALPHA_OBJECT)) {
+            if (!lookedThrough) lookedThrough = c;
+            continue;
+        }
+        if (!lookedThrough || TouchedObjects::IsInteractiveTag(o.tag())) return c;
     }
-    return self;
+    return lookedThrough;
 }
 
 void Player::HandleTap() {
     Vec2 p;
     if (!PointerPressedInWorld(p)) return;
-    engine::Collider* hit = TapTarget(p);
+    bool onIcon = false;
+    engine::Collider* hit = TapTarget(p, &onIcon);
+    // Out of reach, a tap on an icon walks to the thing under it, not to the air above it.
+    if (onIcon) p = hit->gameObject()->position().xy();
     if (hit) {
         GameObject& obj = *hit->gameObject();
         const std::string& tag = obj.tag();
@@ -572,7 +616,9 @@ void Player::HandleTap() {
 void Player::ItemBubbleStep() {
     if (!setupError_.empty()) return;
     Vec2 p;
-    if (PointerPressedInWorld(p) && physics_) {
+    // A tap the tap handling already acted on does one thing: the food it took shows the bubble under
+    // the same finger, which must not open the item window too.
+    if (!tapHandled_ && PointerPressedInWorld(p) && physics_) {
         engine::Collider* hit = physics_->OverlapPoint(p);
         if (hit && hit->gameObject()->CompareTag(TAG_PLAYER_ITEM)) {
             InteractItemBubble();
@@ -638,6 +684,7 @@ void Player::OnTriggerEnter(engine::Collider& other) {
     } else if (tag == TAG_ALPHA_OBJECT) {
         FadeAlphaObject(obj, def_.alphaObjectAlpha);
     } else if (tag == TAG_INTERACTION_ICON) {
+        nearIcons_.emplace_back(&obj);
         links_.world->ShowInteractionIcon(obj);
     }
 }
@@ -649,6 +696,8 @@ void Player::OnTriggerExit(engine::Collider& other) {
     if (obj.CompareTag(TAG_ALPHA_OBJECT)) {
         FadeAlphaObject(obj, 1.0f);
     } else if (obj.CompareTag(TAG_INTERACTION_ICON)) {
+        std::erase_if(nearIcons_,
+                      [&obj](const engine::Handle<GameObject>& h) { return !h || h.Get() == &obj; });
         links_.world->HideInteractionIcon(obj);
     }
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/store/StoreStatus.h"
@@ -184,8 +185,12 @@ class Player : public engine::Behaviour, public PlayerTags {
     void WalkAnimationTouch();
     void IdleAnimator();
     void HideTarget();
-    // The collider a tap at `p` acts on: the top-most one under it, looking through icon areas.
-    engine::Collider* TapTarget(engine::Vec2 p) const;
+    // The collider a tap at `p` acts on: the thing whose shown icon picture is under it, else the
+    // top-most one under it, looking through icon areas. `onIcon` (may be null) tells which.
+    engine::Collider* TapTarget(engine::Vec2 p, bool* onIcon = nullptr) const;
+    // The contact area of the thing an icon area stands for (its parent) when `p` lies on one of the
+    // icon's shown, not fully faded pictures; else null.
+    static engine::Collider* IconThingAt(const engine::GameObject& icon, engine::Vec2 p);
     void HandleTap();
     void ItemBubbleStep();
     void PinTarget();  // the marker back on targetPosition in the world, wherever the cat walked
@@ -224,6 +229,9 @@ class Player : public engine::Behaviour, public PlayerTags {
     bool isJoystick = false;
     engine::Vec2 direction;
     TouchedObjects onTriggerList;
+    // The icon areas the cat stands in, whose icons it has shown: their pictures answer taps.
+    std::vector<engine::Handle<engine::GameObject>> nearIcons_;
+    bool tapHandled_ = false;  // this frame's tap went through the tap handling (touch mode)
     float itemToolTipY = 0.0f;
     int pointerId = 0;
     WalkPose walkPose_;

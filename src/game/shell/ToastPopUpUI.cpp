@@ -23,7 +23,10 @@ std::string ToastPopUpUIDef::Validate() const {
 engine::GameObject* ToastPopUpUI::Build(const UiBuilder& container, const ShellArt& art,
                                         const ToastPopUpUIDef& def) {
     UiBuilder root = container.Empty("toastPopUpUI");
-    root.Anchor(anchor::Top).Size(1320, 150).Pos(0, -170).Hidden();
+    // Just under the play display's card (its bottom edge 268 units down), along its left edge and no
+    // wider than it reaches: the display's rows stay readable and the bubble over the cat, in the middle
+    // of the screen, stays clear.
+    root.Anchor(anchor::TopLeft).Size(880, 150).Pos(24, -284).Hidden();
     UiBuilder pill = root.Image("toastPanel", art.toast);
     pill.Stretch();
     auto* face = pill.Get<engine::ui::Image>();
@@ -40,7 +43,7 @@ engine::GameObject* ToastPopUpUI::Build(const UiBuilder& container, const ShellA
         paw.Get<engine::ui::Image>()->raycastTarget = false;
     }
     UiBuilder text = pill.Label("contentsText", "");
-    text.Stretch(120, 16, 80, 16).Align(engine::ui::HAlign::Center, engine::ui::VAlign::Middle);
+    text.Stretch(120, 16, 40, 16).Align(engine::ui::HAlign::Center, engine::ui::VAlign::Middle);
     text.Get<engine::ui::Text>()->raycastTarget = false;
 
     auto* ui = root.object()->AddComponent<ToastPopUpUI>();

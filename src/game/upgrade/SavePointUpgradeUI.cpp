@@ -39,6 +39,8 @@ engine::GameObject* SavePointUpgradeUI::Build(const UiBuilder& container, const 
     UiBuilder skip = panel.Button("skipButton", "", ButtonStyle::Plain).Stretch();
     UiBuilder nextMark =
         panel.Image("nextImage", std::move(nextIcon)).Anchor(anchor::BottomRight).Pos(-70, 50).Size(72, 72);
+    // The arrow is where a player clicks to go on: it lets the click through to the panel's button.
+    nextMark.Get<engine::ui::Image>()->raycastTarget = false;
     UiBuilder give = root.Button("giveButton", "", ButtonStyle::Primary)
                          .Anchor(anchor::BottomRight)
                          .Pos(-160, 420 + WindowLook::kButtonHeight + 24)

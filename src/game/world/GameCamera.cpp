@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Picture.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -19,6 +20,9 @@ constexpr int OVERLAY_LAYER = GameCamera::OVERLAY_LAYER;
 // Wide enough for a 2.2:1 phone and a little taller than the 10.8-unit view, so no edge shows.
 constexpr float VIEW_W = 24.0f, VIEW_H = 11.0f;
 constexpr float BLIND_BODY = 22.0f;  // the blind's opaque width: covers 16:9 halfway with a margin
+// The view the overlays are drawn for (16:9, 10.8 units tall); a larger view scales the camera's
+// object, and the overlays and their slides with it, so they still cover it.
+constexpr float COVERED_W = 19.2f, COVERED_H = 10.8f;
 
 engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
     const engine::Vec3 d = to - from;
@@ -158,6 +162,24 @@ void GameCamera::AwakeInstance() {
     nightMoveSpeed = (std::fabs(nightStartPosition) + std::fabs(nightTargetPosition.x)) / nightMoveTime;
     blindMoveSpeed = (std::fabs(blindStartPosition) + std::fabs(blindTargetPosition.x)) / nightMoveTime;
     gameObject()->SetActive(false);
+}
+
+float GameCamera::OrthographicSize(engine::IntSize screen) const {
+    const float size = viewShortSide * 0.5f;
+    if (screen.w <= 0 || screen.h <= 0 || screen.w >= screen.h) return size;
+    return size * float(screen.h) / float(screen.w);
+}
+
+void GameCamera::LateUpdate() {
+    auto* render = runtime().GetSystem<engine::RenderSystem>();
+    auto* camera = gameObject()->GetComponent<engine::Camera>();
+    if (!render || !camera) return;
+    const engine::IntSize screen = render->screenSize();
+    camera->orthographicSize = OrthographicSize(screen);
+    const float aspect = screen.h > 0 ? float(screen.w) / float(screen.h) : 1.0f;
+    const float cover = std::max(
+        {1.0f, camera->orthographicSize * 2 / COVERED_H, camera->orthographicSize * 2 * aspect / COVERED_W});
+    gameObject()->SetLocalScale({cover, cover});
 }
 
 void GameCamera::InitPosition(float x, float y) {

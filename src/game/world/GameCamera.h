@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "engine/render/RenderBackend.h"
 #include "game/core/SingleInstance.h"
 #include "game/world/WorldCameraLink.h"
 
@@ -54,6 +55,7 @@ class GameCamera : public SingleInstance<GameCamera, Survival::WhenRoot>, public
     engine::Vec3 blindTargetPosition{-15, 0, 11};  // where it stops
     float nightMoveTime = 1.5f;                    // nominal seconds of the slide
     float vectorZ = -10;                           // the camera's depth when placed
+    float viewShortSide = 10.8f;  // world units the view shows across its shorter side, at any aspect
 
     // --- computed at Awake: local units per second ---
     float nightMoveSpeed = 0;
@@ -72,6 +74,11 @@ class GameCamera : public SingleInstance<GameCamera, Survival::WhenRoot>, public
 
     // The slide speeds; then the camera hides until a day starts.
     void AwakeInstance() override;
+    // Sizes the view for the output's aspect, and the overlays to cover it.
+    void LateUpdate() override;
+    // Half the view's height in world units for an output of `screen` pixels: its shorter side shows
+    // `viewShortSide`, so a phone held upright sees as much of the town across as a wide screen does.
+    float OrthographicSize(engine::IntSize screen) const;
 
   private:
     engine::Routine NightMove();

@@ -109,6 +109,14 @@ std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const To
             // Flat ground never moves: the renderer may keep it as pixels instead of drawing every tile.
             o->GetComponent<engine::SpriteRenderer>()->isStatic = t.ground;
         }
+        engine::GameObject* outskirts = town.root->CreateChild("outskirts");
+        for (size_t i = 0; i < map.outskirts.size(); ++i) {
+            const TownTile& t = map.outskirts[i];
+            Sprite(outskirts, "tile " + std::to_string(i), t.picture, t.position, t.mirrored, GROUND_LAYER,
+                   t.order)
+                ->GetComponent<engine::SpriteRenderer>()
+                ->isStatic = true;
+        }
         engine::GameObject* scenery = town.root->CreateChild("scenery");
         for (size_t i = 0; i < map.scenery.size(); ++i) {
             const TownPiece& p = map.scenery[i];

@@ -179,13 +179,25 @@ class Reader {
                            std::to_string(w * h)};
         const float halfW = data_.tileWidth * 0.5f, tileH = float(data_.tileHeight);
         const float originX = data_.height * halfW;
+        auto gidAt = [&](int col, int row) {
+            const json& cell = cells[size_t(row) * size_t(w) + size_t(col)];
+            if (!cell.is_number_unsigned() && !cell.is_number_integer())
+                throw MapFault{where + ": cell " + std::to_string(col) + "," + std::to_string(row) +
+                               " is not a tile id"};
+            return cell.get<uint32_t>();
+        };
+        // The picture stands on the bottom corner of its cell, as the editor draws it.
+        auto place = [&](TownTile& tile, const TileImage& image, int col, int row) {
+            const float cellTopX = (col - row) * halfW + originX;
+            const float cellTopY = (col + row) * tileH * 0.5f;
+            const float px = cellTopX - halfW + image.width * 0.5f;
+            const float py = cellTopY + tileH;
+            tile.position = {px / PIXELS_PER_UNIT, -py / PIXELS_PER_UNIT};
+            tile.order = row + col;
+        };
         for (int row = 0; row < h; ++row) {
             for (int col = 0; col < w; ++col) {
-                const json& cell = cells[size_t(row) * size_t(w) + size_t(col)];
-                if (!cell.is_number_unsigned() && !cell.is_number_integer())
-                    throw MapFault{where + ": cell " + std::to_string(col) + "," + std::to_string(row) +
-                                   " is not a tile id"};
-                const uint32_t gid = cell.get<uint32_t>();
+                const uint32_t gid = gidAt(col, row);
                 if (gid == 0) continue;
                 TownTile tile;
                 const TileImage& image = Image(
@@ -193,14 +205,27 @@ class Reader {
                 tile.picture = image.picture;
                 tile.ground = ground;
                 tile.sortY = image.sortY;
-                // The picture stands on the bottom corner of its cell, as the editor draws it.
-                const float cellTopX = (col - row) * halfW + originX;
-                const float cellTopY = (col + row) * tileH * 0.5f;
-                const float px = cellTopX - halfW + image.width * 0.5f;
-                const float py = cellTopY + tileH;
-                tile.position = {px / PIXELS_PER_UNIT, -py / PIXELS_PER_UNIT};
-                tile.order = row + col;
+                place(tile, image, col, row);
                 data_.tiles.push_back(tile);
+            }
+        }
+        if (!ground || w == 0 || h == 0) return;
+        // Beyond the edge the ground goes on as its edge cells do: the grass, the roads and the river
+        // run out of sight instead of ending in the dark.
+        const int m = TownMap::OUTSKIRTS;
+        for (int row = -m; row < h + m; ++row) {
+            for (int col = -m; col < w + m; ++col) {
+                if (row >= 0 && row < h && col >= 0 && col < w) continue;
+                const int fromCol = std::clamp(col, 0, w - 1), fromRow = std::clamp(row, 0, h - 1);
+                const uint32_t gid = gidAt(fromCol, fromRow);
+                if (gid == 0) continue;
+                TownTile tile;
+                const TileImage& image =
+                    Image(gid, tile.mirrored,
+                          where + ": cell " + std::to_string(fromCol) + "," + std::to_string(fromRow));
+                tile.picture = image.picture;
+                place(tile, image, col, row);
+                data_.outskirts.push_back(tile);
             }
         }
     }

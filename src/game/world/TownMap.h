@@ -71,6 +71,9 @@ struct TownMapData {
     int width = 0, height = 0;          // tiles
     int tileWidth = 0, tileHeight = 0;  // pixels
     std::vector<TownTile> tiles;
+    // Flat ground beyond the map's edge, OUTSKIRTS cells deep: each a copy of the nearest edge cell
+    // of the ground layers, so that no view of the town, at any aspect, shows the dark around it.
+    std::vector<TownTile> outskirts;
     std::vector<TownWall> walls;
     std::vector<TownPiece> lights, trafficLights, signs, seeThrough, scenery;
     std::vector<TownCarRoute> carRoutes;
@@ -80,6 +83,9 @@ struct TownMapData {
 
 class TownMap {
   public:
+    // Cells of outskirts laid around the ground: a view 11.9 units wide and 10.8 tall (2.2:1), or 10.8
+    // wide and 23.4 tall (a phone held upright), centred anywhere on the map stays on the ground.
+    static constexpr int OUTSKIRTS = 15;
     // The map in `json` (read from `fileName`, used in messages). On failure nothing, with `error`
     // "<fileName>: <where>: <what is wrong>".
     static std::optional<TownMapData> Parse(std::string_view json, const std::string& fileName,

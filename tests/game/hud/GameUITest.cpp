@@ -1,10 +1,15 @@
 // The play display on the shell: numbers beside the bars, the day counter, the eating card's numbers
 // and timing, and its three buttons that only answer once the cat is awake.
 #include "HudFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/dialogue/DialogueBackgroundUI.h"
 #include "game/hud/GameUI.h"
 #include "game/shell/PauseUI.h"
+#include "game/shell/ToastPopUpUI.h"
 
 namespace hudtest {
 namespace {
@@ -107,6 +112,65 @@ TEST_F(GameUITest, GoingToTheBackgroundOpensPauseAndComingBackLeavesItOpen) {
     rt->ApplicationPause(true);
     EXPECT_FALSE(shell->pauseUI->IsShown());
     EXPECT_EQ(stopped, 1);
+}
+
+}  // namespace
+}  // namespace hudtest
+
+namespace hudtest {
+namespace {
+
+bool Overlap(engine::Rect a, engine::Rect b) {
+    return std::min(a.xMax(), b.xMax()) > std::max(a.x, b.x) &&
+           std::min(a.yMax(), b.yMax()) > std::max(a.y, b.y);
+}
+
+// A toast (a steal, the morning's news) leaves the display's rows readable, on a wide screen and on a
+// phone held upright.
+TEST_F(GameUITest, AToastLeavesTheDisplaysRowsReadable) {
+    shell->toastPopUpUI->Show();
+    shell->toastPopUpUI->Init("TOAST");
+    for (engine::IntSize size :
+         {engine::IntSize{1920, 1080}, engine::IntSize{1280, 720}, engine::IntSize{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << size.w << " x " << size.h);
+        shell->canvas()->SetScreenSize(size);
+        Step(2);
+        auto rect = [](engine::Component* c) {
+            return c->gameObject()->GetComponent<engine::ui::RectTransform>()->screenRect();
+        };
+        const engine::Rect toast =
+            rect(shell->toastPopUpUI->gameObject()->GetComponent<engine::ui::RectTransform>());
+        for (engine::Component* row : std::initializer_list<engine::Component*>{
+                 ui->hungrySlider, ui->hungryText, ui->lifeSlider, ui->lifeText, ui->timeSlider, ui->dayText})
+            EXPECT_FALSE(Overlap(toast, rect(row)))
+                << row->gameObject()->name() << " " << rect(row).x << "," << rect(row).y << " " << rect(row).w
+                << "x" << rect(row).h << " under the toast " << toast.x << "," << toast.y << " " << toast.w
+                << "x" << toast.h;
+        EXPECT_GE(toast.y, 0);
+        EXPECT_LE(toast.yMax(), float(size.h));
+    }
+}
+
+// During a talk the character's bust stands on the conversation card, under the display's card.
+TEST_F(GameUITest, TheTalkingCharactersBustLeavesTheDisplayClear) {
+    shell->dialogueBackgroundUI->Show();
+    shell->dialogueBackgroundUI->portrait->gameObject()->SetActive(true);
+    engine::GameObject* card = ui->gameObject()->Find("statusPanel");
+    ASSERT_NE(card, nullptr);
+    for (engine::IntSize size :
+         {engine::IntSize{1920, 1080}, engine::IntSize{1280, 720}, engine::IntSize{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << size.w << " x " << size.h);
+        shell->canvas()->SetScreenSize(size);
+        Step(2);
+        const engine::Rect bust = shell->dialogueBackgroundUI->portrait->gameObject()
+                                      ->GetComponent<engine::ui::RectTransform>()
+                                      ->screenRect();
+        const engine::Rect display = card->GetComponent<engine::ui::RectTransform>()->screenRect();
+        EXPECT_FALSE(Overlap(bust, display))
+            << "bust " << bust.x << "," << bust.y << " " << bust.w << "x" << bust.h << ", display "
+            << display.x << "," << display.y << " " << display.w << "x" << display.h;
+        EXPECT_GE(bust.h, display.h * 1.3f) << "and still reads as a bust";
+    }
 }
 
 }  // namespace

@@ -139,6 +139,42 @@ TEST_F(PlayerTest, SupplierGivesAtOnceOrAfterConfirmingTheSteal) {
     EXPECT_EQ(world.suppliers[stall].count, 1);
 }
 
+// The paw icon over a supplier looks like its button: a tap on its picture acts on the supplier in
+// reach, and out of reach walks to the supplier, not into the air above it.
+TEST_F(PlayerTest, ATapOnASuppliersIconActsOnTheSupplier) {
+    auto withIcon = [this](const std::string& name, Vec2 at) {
+        GameObject* stall = Supplier(name, at, {3, false, "fish"});
+        GameObject* area = Thing(name + " icon", "InteractionIcon", at, {3, 3});
+        area->SetParent(stall);
+        GameObject* paw = area->CreateChild("icon");
+        paw->SetLocalPosition({0, 1.3f, 0});
+        paw->AddComponent<engine::SpriteRenderer>(engine::Picture::FromImage("paw", {50, 50, {}}));
+        return stall;
+    };
+    CreatePlaying();
+    GameObject* near = withIcon("stall", {0.35f, 0});
+    GameObject* far = withIcon("crate", {1.6f, 0});  // its icon shown, the crate out of reach
+    Frames(2);
+    ASSERT_EQ(Touched(), std::vector<std::string>{"stall"});
+
+    TapWorld({0.45f, 1.55f});
+    EXPECT_EQ(cat->GetItemId(), "fish");
+    EXPECT_EQ(world.suppliers[near].count, 2);
+
+    cat->SetItemId(std::nullopt);
+    Seconds(1);  // the cat's get-item pose
+    ASSERT_TRUE(cat->enabled());
+    TapWorld({1.7f, 1.55f});
+    EXPECT_EQ(world.suppliers[far].count, 3);
+    EXPECT_TRUE(cat->targetObject->activeSelf());
+    EXPECT_FLOAT_EQ(cat->TargetPosition().x, 1.6f);
+    EXPECT_FLOAT_EQ(cat->TargetPosition().y, 0);
+
+    far->Find("crate icon/icon")->SetActive(false);  // a hidden icon is no button
+    TapWorld({1.7f, 1.55f});
+    EXPECT_FLOAT_EQ(cat->TargetPosition().y, 1.55f);
+}
+
 TEST_F(PlayerTest, EmptySupplierGivesNothingAndOpensNoWindow) {
     CreatePlaying();
     Supplier("bin", {0, 0}, {0, true, "fish"});

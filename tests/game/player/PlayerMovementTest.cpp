@@ -4,6 +4,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/WalkPose.h"
 
@@ -247,6 +249,76 @@ TEST_F(PlayerTest, TapOnTheBubbleInTouchModeOpensOneWindow) {
     TapWorld(cat->itemToolTip->gameObject()->position().xy());
     EXPECT_EQ(screen.windows.size(), 1u);
     EXPECT_EQ(world.stopTime, 1);
+}
+
+// The bubble answers where it is drawn, its round part above the tail; a tap on the cat's head below
+// the tail reaches the character the cat stands in front of.
+TEST_F(PlayerTest, TheBubbleAnswersWhereItIsDrawnAndTheCatsHeadReachesTheCharacterBehind) {
+    CreatePlaying();
+    Thing("old_tom", "Npc", {0, 0.6f}, {1, 1});
+    cat->SetItemId(std::string("fish"));
+    Frames(2);
+    ASSERT_EQ(Touched(), std::vector<std::string>{"old_tom"});
+
+    TapWorld({0.1f, 0.65f});  // the cat's head
+    EXPECT_EQ(story.npcTalks, std::vector<std::string>{"old_tom"});
+    EXPECT_TRUE(screen.windows.empty());
+
+    const Vec2 tail = cat->itemToolTip->gameObject()->position().xy();
+    for (Vec2 onPicture : {Vec2{0, 0.72f}, Vec2{0.45f, 0.72f}, Vec2{0, 1.2f}}) {
+        const size_t before = screen.windows.size();
+        TapWorld(tail + onPicture);
+        ASSERT_EQ(screen.windows.size(), before + 1)
+            << "a tap " << onPicture.x << ", " << onPicture.y << " above the tail";
+        screen.windows.back().exit();
+    }
+}
+
+// The cat is drawn behind what stands in front of it (a stall, its own box, a drinks machine) and
+// over what stands behind it: it sorts with the town by its feet.
+TEST_F(PlayerTest, TheCatIsDrawnBehindWhatStandsInFrontOfIt) {
+    CreatePlaying({0, 0});
+    auto picture = [](const char* name) {
+        return engine::Picture::FromImage(name, {40, 40, std::vector<uint8_t>(40 * 40 * 4, 255)});
+    };
+    cat->gameObject()->GetComponent<engine::SpriteRenderer>()->SetPicture(picture("cat"));
+    GameObject* stall = rt.CreateObject("stall");
+    stall->AddComponent<engine::SpriteRenderer>(picture("stall"));
+    auto order = [&](float stallY) {
+        stall->SetPosition({0.1f, stallY, 0});
+        Frames(1);
+        int catAt = -1, stallAt = -1;
+        const auto& frame = static_cast<engine::HeadlessBackend&>(render->backend()).lastFrame();
+        for (size_t i = 0; i < frame.size(); ++i) {
+            if (frame[i].picture == "cat") catAt = int(i);
+            if (frame[i].picture == "stall") stallAt = int(i);
+        }
+        EXPECT_GE(catAt, 0);
+        EXPECT_GE(stallAt, 0);
+        return catAt < stallAt ? "cat, then stall" : "stall, then cat";
+    };
+    EXPECT_STREQ(order(-0.2f), "cat, then stall") << "the stall in front covers the cat";
+    EXPECT_STREQ(order(0.2f), "stall, then cat") << "the cat in front covers the stall";
+}
+
+// The cat behind a see-through tree with a character in front of the cat: the tree is drawn over both,
+// fades, and a tap on the character showing through it talks.
+TEST_F(PlayerTest, ATapLooksThroughASeeThroughPieceToTheCharacterBehindIt) {
+    CreatePlaying({0, 0});
+    auto picture = [](const char* name, int w, int h) {
+        return engine::Picture::FromImage(name, {w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 255)});
+    };
+    GameObject* npc = Thing("old_tom", "Npc", {0, -0.3f}, {0.6f, 1});
+    npc->AddComponent<engine::SpriteRenderer>(picture("old_tom", 60, 100));
+    GameObject* tree = Thing("tree", "AlphaObject", {0.2f, -0.6f}, {1.6f, 2.2f});
+    tree->AddComponent<engine::SpriteRenderer>(picture("tree", 160, 220));
+    Frames(2);
+    ASSERT_EQ(Touched(), std::vector<std::string>{"old_tom"});
+    TapWorld({0, -0.1f});
+    EXPECT_EQ(story.npcTalks, std::vector<std::string>{"old_tom"});
+
+    TapWorld({0.8f, 0.5f});  // on the tree alone: a walk, as on any ground
+    EXPECT_TRUE(cat->targetObject->activeSelf());
 }
 
 TEST_F(PlayerTest, TapsOverWidgetsAndWhileSuspendedAreIgnored) {

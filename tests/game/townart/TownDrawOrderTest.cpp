@@ -18,6 +18,7 @@
 #include "game/data/SecureStore.h"
 #include "game/world/TownBuilder.h"
 #include "game/world/TownMap.h"
+#include "game/world/WorldPictures.h"
 
 namespace game {
 namespace {
@@ -118,6 +119,30 @@ TEST_F(TownDrawOrderTest, LitWindowsStayOnTheirBuildingAndBehindACatInFrontOfIt)
     ASSERT_GE(order[1], 0);
     EXPECT_GT(order[1], order[0]) << "the lit windows are drawn under their building";
     EXPECT_GT(order[2], order[1]) << "the lit windows are drawn over the cat in front of the building";
+}
+
+// A post drawn in front of a sign (a street lamp, a traffic light) stands clear of its board, the upper
+// half of the picture above its legs, or it hides the sign's last letter.
+TEST_F(TownDrawOrderTest, NoPostInFrontOfASignCoversItsBoard) {
+    auto drawn = [](const TownPiece& p) {
+        const engine::PicturePtr picture = WorldPictures::Find(p.picture);
+        EXPECT_NE(picture, nullptr) << p.picture;
+        const engine::Vec2 size = picture ? picture->worldSize() : engine::Vec2{};
+        return engine::Rect{p.position.x - size.x / 2, p.position.y, size.x, size.y};
+    };
+    for (const TownPiece& sign : map->signs) {
+        const engine::Rect whole = drawn(sign);
+        const engine::Rect board{whole.x, whole.y + whole.h * 0.45f, whole.w, whole.h * 0.55f};
+        for (const std::vector<TownPiece>* posts : {&map->scenery, &map->trafficLights})
+            for (const TownPiece& post : *posts) {
+                if (post.position.y >= sign.position.y) continue;  // drawn before the sign
+                const engine::Rect r = drawn(post);
+                const bool overlaps = std::min(board.xMax(), r.xMax()) > std::max(board.x, r.x) &&
+                                      std::min(board.yMax(), r.yMax()) > std::max(board.y, r.y);
+                EXPECT_FALSE(overlaps) << post.picture << " at " << post.position.x << ", " << post.position.y
+                                       << " covers the board of " << sign.picture;
+            }
+    }
 }
 
 }  // namespace

@@ -72,6 +72,19 @@ TEST_F(UpgradeWindowTest, SkipShowsTheLineAndReadingPastTheLastEndsTheTalk) {
     EXPECT_FALSE(Shown(ui->giveButton));
 }
 
+// A player clicks where the arrow is drawn; the click goes on like one anywhere else in the panel.
+TEST_F(UpgradeWindowTest, AClickOnTheContinueArrowReadsOn) {
+    Open({"first", "second"}, false);
+    Click(ui->skipButton);
+    Step();
+    ASSERT_TRUE(ui->nextImage->gameObject()->activeInHierarchy());
+    const engine::Rect arrow =
+        ui->nextImage->gameObject()->GetComponent<engine::ui::RectTransform>()->screenRect();
+    input->FeedTap({arrow.x + arrow.w / 2, arrow.y + arrow.h / 2});
+    Step(2);
+    EXPECT_EQ(Line(), "s");
+}
+
 TEST_F(UpgradeWindowTest, ASelectTalkEndsOnTheLastLineWithTheTwoChoices) {
     Open({"FISH x 1\nMILK x 1"}, true);
     EXPECT_FALSE(Shown(ui->exitButton));

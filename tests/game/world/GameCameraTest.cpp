@@ -1,8 +1,14 @@
 // The play camera: the night slide and its two callbacks, rain, the injury vignette.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Backends.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/GameCamera.h"
 
@@ -84,6 +90,35 @@ TEST_F(GameCameraTest, InjuryVignetteSwitches) {
     EXPECT_TRUE(camera->injuryMask->activeSelf());
     camera->SetActiveInjuryMask(false);
     EXPECT_FALSE(camera->injuryMask->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The view at any aspect shows 10.8 units across its shorter side.
+TEST_F(GameCameraTest, TheViewShowsTheSameAcrossItsShorterSideAtAnyAspect) {
+    const struct {
+        engine::IntSize screen;
+        float orthographicSize;
+    } cases[] = {{{1920, 1080}, 5.4f},  {{1280, 720}, 5.4f},  {{2340, 1080}, 5.4f},
+                 {{1080, 2340}, 11.7f}, {{1000, 1000}, 5.4f}, {{0, 0}, 5.4f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(c.screen), c.orthographicSize)
+            << c.screen.w << " x " << c.screen.h;
+}
+
+// Every frame the camera takes that view and grows its overlays to cover it.
+TEST_F(GameCameraTest, ATallOutputGetsTheTallViewAndOverlaysThatCoverIt) {
+    runtime.AddSystem<engine::RenderSystem>(engine::CreateHeadlessBackend({1080, 2340}));
+    runtime.Frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(camera->gameObject()->GetComponent<engine::Camera>()->orthographicSize, 11.7f);
+    for (engine::GameObject* overlay : {camera->night, camera->blind, camera->rainMask, camera->injuryMask}) {
+        auto* sprite = overlay->GetComponent<engine::SpriteRenderer>();
+        EXPECT_GE(sprite->picture()->worldSize().y * overlay->lossyScale().y, 23.4f) << overlay->name();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The town map: reading the editor's isometric map into world units, refusing what cannot be drawn,
 // and building the town's objects from it.
+#include <cmath>
+
 #include "WorldFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -169,6 +171,67 @@ TEST_F(WorldTest, TownIsBuiltWithWhatTheWorldManagerDrives) {
         widest = std::max(widest, s->size().x);
     }
     EXPECT_NEAR(widest, 2, 1e-3);
+}
+
+// Beyond the edge the ground goes on as its nearest edge cell, so no view shows the dark around it.
+TEST_F(WorldTest, OutskirtsContinueTheEdgeCellsOfTheGround) {
+    std::string error;
+    auto map = TownMap::Parse(SmallTown().dump(), "town.tmj", error);
+    ASSERT_TRUE(map) << error;
+    const int side = 2 + 2 * TownMap::OUTSKIRTS;
+    // Every cell round the 2 × 2 map but those continuing the empty cell 1,1 (both indices past 0).
+    const int empty = (TownMap::OUTSKIRTS + 1) * (TownMap::OUTSKIRTS + 1) - 1;
+    EXPECT_EQ(map->outskirts.size(), size_t(side * side - 4 - empty));
+    auto at = [&](engine::Vec2 p) -> const TownTile* {
+        for (const TownTile& t : map->outskirts)
+            if (std::fabs(t.position.x - p.x) < 1e-4f && std::fabs(t.position.y - p.y) < 1e-4f) return &t;
+        return nullptr;
+    };
+    const TownTile* left = at({1, -0.5f});  // cell -1,0: up to the left of cell 0,0 at (2, -1)
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->picture, "grass");
+    EXPECT_EQ(at({2, -2}), nullptr) << "cell 1,1 is empty, and so is what continues it";
+
+    auto town = TownBuilder::Build(*runtime, *map, error);
+    ASSERT_TRUE(town) << error;
+    engine::GameObject* first = town->root->Find("outskirts/tile 0");
+    ASSERT_NE(first, nullptr);
+    auto* sprite = first->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(sprite->sortingLayer, TownBuilder::GROUND_LAYER);
+    EXPECT_TRUE(sprite->isStatic);
+}
+
+// The shipped town with its outskirts fills every view the play camera takes, wherever on the map
+// it is centred: a 2.2:1 screen and a phone held upright.
+TEST_F(WorldTest, TheShippedTownFillsTheWidestAndTheTallestView) {
+    std::string error;
+    auto map = TownMap::Load(std::string(ALLEYPAW_DATA_DIR) + "/maps/town.tmj", error);
+    ASSERT_TRUE(map) << error;
+    const float halfW = map->tileWidth / 200.0f, halfH = map->tileHeight / 200.0f;  // a cell's, in units
+    const engine::Vec2 top{map->height * halfW, 0};
+    // The cell under a world point, along the map's axes.
+    auto cell = [&](engine::Vec2 p) {
+        const float a = (p.x - top.x) / halfW, b = -(p.y - top.y) / halfH;
+        return std::pair<int, int>{int(std::floor((a + b) / 2)), int(std::floor((b - a) / 2))};
+    };
+    const float w = float(map->width), h = float(map->height);
+    const engine::Vec2 corners[] = {top,
+                                    {top.x + w * halfW, -w * halfH},
+                                    {top.x + (w - h) * halfW, -(w + h) * halfH},
+                                    {top.x - h * halfW, -h * halfH}};
+    for (engine::Vec2 view : {engine::Vec2{11.9f, 10.8f}, engine::Vec2{10.8f, 23.4f}})
+        for (engine::Vec2 centre : corners)
+            for (engine::Vec2 k : {engine::Vec2{-0.5f, -0.5f}, engine::Vec2{-0.5f, 0.5f},
+                                   engine::Vec2{0.5f, -0.5f}, engine::Vec2{0.5f, 0.5f}}) {
+                const auto [col, row] = cell({centre.x + k.x * view.x, centre.y + k.y * view.y});
+                EXPECT_TRUE(col >= -TownMap::OUTSKIRTS && col < map->width + TownMap::OUTSKIRTS &&
+                            row >= -TownMap::OUTSKIRTS && row < map->height + TownMap::OUTSKIRTS)
+                    << "a " << view.x << " x " << view.y << " view on " << centre.x << ", " << centre.y
+                    << " sees cell " << col << ", " << row;
+            }
+    EXPECT_EQ(map->tiles.size() + map->outskirts.size(),
+              size_t((map->width + 2 * TownMap::OUTSKIRTS) * (map->height + 2 * TownMap::OUTSKIRTS)))
+        << "no cell of the ground is empty, so neither is one of the outskirts";
 }
 
 TEST_F(WorldTest, ATownWithAnUnknownPictureIsNotBuilt) {
