@@ -1,6 +1,7 @@
 #pragma once
 // The fixture tables as JSON documents that a test may break, written to a fresh folder for the tool.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,9 @@ inline Tables ReadTables(const std::string& folder) {
 // A new, empty folder under the test temp dir, named after the running test.
 inline std::filesystem::path FreshFolder(const std::string& suffix = "") {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name() + suffix;
+    // The process id keeps two runs of the suite at once (two build folders) out of each other's way.
+    std::string name =
+        std::string(info->test_suite_name()) + "_" + info->name() + suffix + "_" + std::to_string(::getpid());
     for (char& c : name) {
         if (c == '/') c = '_';
     }
