@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/data/GameData.h"
+#include "game/data/RunRecords.h"
 #include "game/data/SecureStore.h"
 #include "game/npc/NpcPlayLink.h"
 
@@ -190,5 +191,18 @@ void from_json(const nlohmann::json& j, NpcManager::SaveData& s) {
     s.npcSaveDataDictionary = j.at("npcSaveDataDictionary").get<std::map<std::string, Npc::SaveData>>();
     s.dialogueNpcList = j.at("dialogueNpcList").get<std::vector<std::string>>();
 }
+
+namespace {
+// The characters' part of a run.
+const RunRecordRegistration charactersRecord{SecureStore::Keys::OBJECT_NPC_MANAGER_DATA,
+                                             [](const nlohmann::json& record) {
+                                                 try {
+                                                     record.get<NpcManager::SaveData>();
+                                                     return true;
+                                                 } catch (const std::exception&) {
+                                                     return false;
+                                                 }
+                                             }};
+}  // namespace
 
 }  // namespace game

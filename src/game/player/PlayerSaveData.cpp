@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/data/RunRecords.h"
+
 namespace game {
 
 namespace {
@@ -66,6 +68,19 @@ void from_json(const nlohmann::json& j, PlayerSaveData& data) {
     out.clearQuestList = j.at("clearQuestList").get<std::vector<std::string>>();
     data = std::move(out);
 }
+
+namespace {
+// The cat's part of a run.
+const RunRecordRegistration catRecord{SecureStore::Keys::OBJECT_PLAYER_DATA,
+                                      [](const nlohmann::json& record) {
+                                          try {
+                                              record.get<PlayerSaveData>();
+                                              return true;
+                                          } catch (const std::exception&) {
+                                              return false;
+                                          }
+                                      }};
+}  // namespace
 
 nlohmann::json DialogueQuestDicToObject(const DialogueQuestDic& dic) {
     nlohmann::json out = nlohmann::json::object();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "game/data/GameData.h"
 #include "game/data/LocalizationManager.h"
+#include "game/data/RunRecords.h"
 #include "game/data/SecureStore.h"
 #include "game/data/Util.h"
 #include "game/shell/AlertUI.h"
@@ -73,6 +75,35 @@ bool ParseDateTime(const std::string& text, WorldDateTime& out) {
     return true;
 }
 
+// A stored day: a whole number from 0 to MAX_STORED_DAY (far beyond any run, so the day arithmetic
+// never overflows); anything else is a damaged record.
+int StoredDay(const nlohmann::json& v, const char* field) {
+    if (!v.is_number_integer()) throw std::invalid_argument(std::string(field) + ": not a whole number");
+    const long long n = v.get<long long>();
+    if (n < 0 || n > WorldManager::MAX_STORED_DAY)
+        throw std::out_of_range(std::string(field) + ": out of range");
+    return int(n);
+}
+
+bool InStoredTimeRange(WorldDateTime t) {
+    using namespace std::chrono;
+    const auto ymd = year_month_day{floor<days>(t)};
+    return ymd.year() >= year{1970} && ymd.year() <= year{9999};
+}
+
+// The world's part of a run: of its shape, and no further on than the run's days go.
+const RunRecordRegistration worldRecord{
+    SecureStore::Keys::OBJECT_WORLD_DATA, [](const nlohmann::json& record) {
+        try {
+            const auto data = record.get<WorldManager::SaveData>();
+            if (GameData::instance && GameData::instance->IsReady())
+                return data.day <= GameData::instance->GetSystem().totalDay;
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }};
+
 }  // namespace
 
 void to_json(nlohmann::json& j, const WorldManager::SaveData& s) {
@@ -83,16 +114,21 @@ void to_json(nlohmann::json& j, const WorldManager::SaveData& s) {
 }
 
 void from_json(const nlohmann::json& j, WorldManager::SaveData& s) {
-    j.at("day").get_to(s.day);
-    j.at("rainyDays").get_to(s.rainyDays);
+    s.day = StoredDay(j.at("day"), "day");
+    s.rainyDays.clear();
+    for (const nlohmann::json& rainy : j.at("rainyDays"))
+        s.rainyDays.push_back(StoredDay(rainy, "rainyDays"));
     j.at("specialItemList").get_to(s.specialItemList);
-    // No behaviour depends on the moment, so a record with an unreadable one still continues the run.
+    // No behaviour depends on the moment, so a record with an unreadable one still continues the run;
+    // one that reads as a moment the clock arithmetic cannot hold is damage, like any value out of range.
     WorldDateTime t{};
     if (j.contains("waitTime") && j["waitTime"].is_string() &&
-        ParseDateTime(j["waitTime"].get<std::string>(), t))
+        ParseDateTime(j["waitTime"].get<std::string>(), t)) {
+        if (!InStoredTimeRange(t)) throw std::out_of_range("waitTime: out of range");
         s.waitTime = t;
-    else
+    } else {
         s.waitTime = std::chrono::system_clock::now();
+    }
 }
 
 WorldManagerDef WorldManagerDef::Town() {
@@ -491,7 +527,12 @@ void WorldManager::Load() {
 }
 
 void WorldManager::LoadSaveData() {
-    if (std::optional<SaveData> stored = SecureStore::GetObject<SaveData>(Keys::OBJECT_WORLD_DATA)) {
+    // One damaged record of the run (the world's, the cat's, the characters') sets the whole run
+    // aside, so what follows reads a new run and never a mix.
+    RunRecords::SetAsideIfDamaged();
+    std::optional<SaveData> stored = SecureStore::GetObject<SaveData>(Keys::OBJECT_WORLD_DATA);
+    if (stored && stored->day > System().totalDay) stored.reset();
+    if (stored) {
         day = stored->day;
         rainyDays = stored->rainyDays;
         specialItemList = stored->specialItemList;

@@ -71,6 +71,8 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     static constexpr const char* RUN_END_NOTICE = "ALERT_UI_RUN_END";
 
     // The world record under OBJECT_WORLD_DATA.
+    // The furthest day a stored record may hold; a record beyond it is damaged.
+    static constexpr int MAX_STORED_DAY = 100000;
     struct SaveData {
         int day = 0;  // last day completed by sleeping (0 for a new run)
         WorldDateTime waitTime{};
