@@ -39,7 +39,9 @@ Loaded LoadOnce() {
            Resolve(object, "curl_multi_remove_handle", c.multi_remove_handle, e) &&
            Resolve(object, "curl_multi_perform", c.multi_perform, e) &&
            Resolve(object, "curl_multi_info_read", c.multi_info_read, e) &&
-           Resolve(object, "curl_multi_cleanup", c.multi_cleanup, e);
+           Resolve(object, "curl_multi_cleanup", c.multi_cleanup, e) &&
+           Resolve(object, "curl_slist_append", c.slist_append, e) &&
+           Resolve(object, "curl_slist_free_all", c.slist_free_all, e);
     if (l.ok && c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         l.ok = false;
         l.error = std::string(ALLEYPAW_CURL_LIBRARY) + ": the URL reader could not start";

@@ -23,6 +23,8 @@ struct CurlLibrary {
     CURLMcode (*multi_perform)(CURLM* multi, int* running);
     CURLMsg* (*multi_info_read)(CURLM* multi, int* queued);
     CURLMcode (*multi_cleanup)(CURLM* multi);
+    curl_slist* (*slist_append)(curl_slist* list, const char* text);
+    void (*slist_free_all)(curl_slist* list);
 
     // The library, loaded and globally initialised on the first call and kept for the process; null
     // with `error` naming the file or the function that is missing.
