@@ -13,6 +13,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Backends.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiSystem.h"
@@ -41,6 +42,8 @@ EngineParts SetUpEngine(engine::Runtime& runtime, EngineSetupDef def) {
     parts.platform->SetPaths(def.dataPath, def.preferencePath);
 
     auto backend = def.backend ? std::move(def.backend) : engine::CreateHeadlessBackend(def.size);
+    if (auto* window = dynamic_cast<engine::WindowBackend*>(backend.get()); window && parts.pump)
+        static_cast<engine::SdlPlatform*>(parts.platform)->SetWindow(window->window());
     parts.render = &runtime.AddSystem<engine::RenderSystem>(std::move(backend));
     // Nobody sees a headless world, and building its draw list was half of every headless frame;
     // screenshots draw it on demand.

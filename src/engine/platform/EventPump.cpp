@@ -197,6 +197,14 @@ void EventPump::Handle(const SDL_Event& e) {
         case SDL_KEYUP: {
             if (e.key.repeat) break;
             bool down = e.type == SDL_KEYDOWN;
+            const SDL_Scancode sc = e.key.keysym.scancode;
+            const bool altEnter = (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) &&
+                                  (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (sc == SDL_SCANCODE_F11 || altEnter) {
+                // The desktop's own switch between full screen and a window; Alt+Enter is no confirm.
+                if (down) platform_.SetFullScreen(!platform_.fullScreen());
+                break;
+            }
             if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 if (!down) input_.FeedBack();
                 break;

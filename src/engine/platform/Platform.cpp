@@ -30,4 +30,12 @@ void Platform::SetPaths(std::string dataPath, std::string preferencePath) {
     preferencePath_ = WithSlash(std::move(preferencePath));
 }
 
+bool Platform::SetFullScreen(bool on) {
+    if (on == fullScreen_) return true;
+    if (!ApplyFullScreen(on)) return false;
+    fullScreen_ = on;
+    if (onFullScreenChanged) onFullScreenChanged(on);
+    return true;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Application services the game asks the device for: frame rate, language, quit, links, vibration,
 // paths. Added to the Runtime by the application under this type: runtime().GetSystem<Platform>()
 // finds it whichever implementation runs (SdlPlatform in a window, NullPlatform headless).
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,13 @@ class Platform : public System {
     // A short buzz of `ms` milliseconds, where the device has something to buzz (a controller's rumble).
     virtual void Vibrate(int ms) = 0;
 
+    // Full screen (at the desktop's size, no frame) or a window. Headless, the choice is only kept.
+    bool fullScreen() const { return fullScreen_; }
+    // False when the window could not change (the choice then stays as it was); onFullScreenChanged
+    // hears every change, whoever asked (the settings window, F11 or Alt+Enter).
+    bool SetFullScreen(bool on);
+    std::function<void(bool fullScreen)> onFullScreenChanged;
+
     // Read-only game data (tables, texts, art), with a trailing '/'.
     const std::string& dataPath() const { return dataPath_; }
     // Writable per-user folder for preferences and saves, with a trailing '/'; "" when there is none.
@@ -42,10 +50,13 @@ class Platform : public System {
 
   protected:
     virtual bool OpenWebLink(const std::string& url) = 0;  // `url` has passed IsWebLink
+    // Makes the window full screen or not; true when it did (or there is no window to change).
+    virtual bool ApplyFullScreen(bool) { return true; }
 
   private:
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
+    bool fullScreen_ = false;
     std::string dataPath_, preferencePath_;
 };
 

@@ -97,4 +97,9 @@ void SdlPlatform::CloseController(int instanceId) {
     });
 }
 
+bool SdlPlatform::ApplyFullScreen(bool on) {
+    if (!window_) return true;
+    return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 }  // namespace engine

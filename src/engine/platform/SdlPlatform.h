@@ -8,6 +8,7 @@
 
 struct _SDL_GameController;
 struct SDL_Locale;
+struct SDL_Window;
 
 namespace engine {
 
@@ -42,12 +43,16 @@ class SdlPlatform : public Platform {
     void OpenController(int deviceIndex);
     void CloseController(int instanceId);
     size_t controllerCount() const { return controllers_.size(); }
+    // The game's window, which full screen applies to (not owned; null: nothing to change).
+    void SetWindow(SDL_Window* window) { window_ = window; }
 
   protected:
     bool OpenWebLink(const std::string& url) override;
+    bool ApplyFullScreen(bool on) override;  // the desktop's size: no change of the display's mode
 
   private:
     std::vector<_SDL_GameController*> controllers_;
+    SDL_Window* window_ = nullptr;
 };
 
 }  // namespace engine

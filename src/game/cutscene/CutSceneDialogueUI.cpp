@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "game/data/GameData.h"
+#include "game/shell/TextSettings.h"
 #include "game/world/WorldPictures.h"
 
 namespace game {
@@ -87,6 +88,11 @@ engine::GameObject* CutSceneDialogueUI::Build(const UiBuilder& container, const 
 void CutSceneDialogueUI::SetUp() {
     Hook(contentsEndButton, [this] { Close(); });
     Hook(contentsSkipButton, [this] { FinishTyping(); });
+    baseFontSize_ = contentsText->fontSize;
+}
+
+void CutSceneDialogueUI::LateUpdate() {
+    if (fitPending_) fitPending_ = !TextSettings::Fit(*contentsText, baseFontSize_, contents);
 }
 
 void CutSceneDialogueUI::OnShown() {
@@ -117,12 +123,19 @@ void CutSceneDialogueUI::Init(const CutSceneDialogueItem& item, Callback endActi
 
 engine::Routine CutSceneDialogueUI::AppendContents() {
     const std::string text = contents;
+    fitPending_ = !TextSettings::Fit(*contentsText, baseFontSize_, text);
     size_t pos = 0;
     while (pos < text.size()) {
+        // Read at every character, so a new speed shows at once.
+        const float interval = TextSettings::TypingInterval(typingInterval);
+        if (interval <= 0) {
+            contentsText->SetText(text);
+            break;
+        }
         const size_t start = pos;
         engine::ui::Utf8::Next(text, pos);
         contentsText->SetText(contentsText->text() + text.substr(start, pos - start));
-        co_await engine::RealSeconds(typingInterval);
+        co_await engine::RealSeconds(interval);
     }
     ShowEnd(true);
 }

@@ -49,16 +49,20 @@ class CutSceneDialogueUI : public ShellWindow {
     engine::ui::Image* portraitImage = nullptr;
 
     Callback contentsEndAction;
-    float typingInterval = 0.1f;  // seconds of real time after each typed character
+    float typingInterval = 0.1f;  // seconds of real time after each typed character, at normal speed
     std::string contents;         // the whole localized line
     CutSceneDialogueItem cutSceneDialogueItem;
 
   protected:
     void SetUp() override;
     void OnShown() override;
+    // Fits the line to its box once the box has been laid out (the text size setting).
+    void LateUpdate() override;
 
   private:
     void ShowEnd(bool end);
+    float baseFontSize_ = 0;  // the line's size at 100 %
+    bool fitPending_ = false;
 };
 
 }  // namespace game

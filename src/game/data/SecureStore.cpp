@@ -32,6 +32,11 @@ constexpr std::array<const char*, SecureStore::KEY_COUNT> KEY_NAMES = {
     "OBJECT_ACHIEVEMENT_DATA",
     "IS_SHOW_SELECT_CONTROL",
     "OBJECT_TUTORIAL_DATA",
+    "INT_TEXT_SPEED",
+    "INT_TEXT_SIZE",
+    "IS_FULL_SCREEN",
+    "INT_MUSIC_VOLUME",
+    "INT_EFFECTS_VOLUME",
 };
 
 // What the settings give once derived: kept for the whole run so a record write costs no PBKDF2.

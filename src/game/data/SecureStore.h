@@ -47,8 +47,13 @@ class SecureStore {
         OBJECT_ACHIEVEMENT_DATA,
         IS_SHOW_SELECT_CONTROL,
         OBJECT_TUTORIAL_DATA,
+        INT_TEXT_SPEED,      // typing speed step of the line windows (TextSettings)
+        INT_TEXT_SIZE,       // per cent of the line windows' text size (TextSettings)
+        IS_FULL_SCREEN,      // desktop: full screen rather than a window
+        INT_MUSIC_VOLUME,    // per cent, 0 to 100
+        INT_EFFECTS_VOLUME,  // per cent, 0 to 100
     };
-    static constexpr int KEY_COUNT = static_cast<int>(Keys::OBJECT_TUTORIAL_DATA) + 1;
+    static constexpr int KEY_COUNT = static_cast<int>(Keys::INT_EFFECTS_VOLUME) + 1;
 
     // --- setting up ---
     // Reads and checks the cipher settings file; empty on success, else "<path>: <member>: <fault>".

@@ -11,6 +11,7 @@
 #include "game/dialogue/DialogueBackgroundUI.h"
 #include "game/dialogue/DialogueGauge.h"
 #include "game/shell/CanvasManager.h"
+#include "game/shell/TextSettings.h"
 
 namespace game {
 
@@ -124,6 +125,11 @@ void DialogueLinePlayer::Bind(const UiBuilder& root) {
 void DialogueLinePlayer::SetUp() {
     Hook(nextButton, [this] { NextButtonEvent(); });
     Hook(skipButoon, [this] { SkipButtonEvent(); });
+    baseFontSize_ = dialogueText->fontSize;
+}
+
+void DialogueLinePlayer::LateUpdate() {
+    if (fitPending_) fitPending_ = !TextSettings::Fit(*dialogueText, baseFontSize_, contents);
 }
 
 void DialogueLinePlayer::ShowNext(bool next) {
@@ -189,12 +195,19 @@ void DialogueLinePlayer::ShowGauge() {
 
 engine::Routine DialogueLinePlayer::AppendContents() {
     const std::string text = contents;
+    fitPending_ = !TextSettings::Fit(*dialogueText, baseFontSize_, text);
     size_t pos = 0;
     while (pos < text.size()) {
+        // Read at every character, so a new speed shows at once.
+        const float interval = TextSettings::TypingInterval(typingInterval);
+        if (interval <= 0) {
+            dialogueText->SetText(text);
+            break;
+        }
         const size_t start = pos;
         engine::ui::Utf8::Next(text, pos);
         dialogueText->SetText(dialogueText->text() + text.substr(start, pos - start));
-        co_await engine::RealSeconds(typingInterval);
+        co_await engine::RealSeconds(interval);
     }
     ShowNext(true);
 }

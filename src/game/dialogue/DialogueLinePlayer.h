@@ -47,7 +47,7 @@ class DialogueLinePlayer : public ShellWindow {
     engine::ui::Image* nextImage = nullptr;
     engine::ui::Button* nextButton = nullptr;
     engine::ui::Button* skipButoon = nullptr;
-    float typingInterval = 0.1f;           // seconds of real time after each typed character
+    float typingInterval = 0.1f;           // seconds of real time after each typed character, at normal speed
     engine::ui::Slider* slider = nullptr;  // the like gauge, 0 to 1
     engine::GameObject* heartImage = nullptr;
     engine::GameObject* fillArea = nullptr;
@@ -74,12 +74,16 @@ class DialogueLinePlayer : public ShellWindow {
     // The lines are over.
     virtual void LinesEnded() = 0;
     void SetUp() override;
+    // Fits the line to its box once the box has been laid out (the text size setting).
+    void LateUpdate() override;
 
     // Shows the continue marker and hides skip (or the reverse).
     void ShowNext(bool next);
 
   private:
     void ShowGauge();
+    float baseFontSize_ = 0;  // the line's size at 100 %
+    bool fitPending_ = false;
 };
 
 }  // namespace game

@@ -244,7 +244,10 @@ void GameUI::OnNpcListButton() {
 
 void GameUI::OnSettingsButton() {
     if (!ButtonsOn()) return;
-    // The shell has no settings window: the button stays quiet and play goes on.
+    if (!openSettings) return;
+    PlayButtonSound();
+    RunCallback(settingBeforeAction);
+    openSettings(settingAfterAction);
 }
 
 void GameUI::OnApplicationPause(bool paused) {

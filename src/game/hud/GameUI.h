@@ -48,6 +48,9 @@ class GameUI : public ShellWindow {
     // True while a window of the town holds the clock (the buttons then rest); set by the world's
     // windows link, empty while there is no world.
     std::function<bool()> isTownHoldingClock;
+    // Inits the settings window with its closing callback and shows it; set by the world's windows
+    // link when the shell has one, empty otherwise (the button then stays quiet).
+    std::function<void(Callback afterAction)> openSettings;
     void UpdateTimeSlider(float current, float total);    // bar = current / total
     void UpdateLifeSlider(float current, float total);    // bar, and "{0}/{1}" beside it
     void UpdateHungrySlider(float current, float total);  // bar, and "{0}/{1}" beside it

@@ -3,6 +3,8 @@
 #include "game/data/LocalizationManager.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/SleepUI.h"
+#include "game/player/Player.h"
+#include "game/settings/SettingUI.h"
 #include "game/shell/AlertUI.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/FadeInFadeOutUI.h"
@@ -32,6 +34,19 @@ void GameWorldWindowsLink::InitGameUI(std::function<void()> before, std::functio
         shell->pauseUI->titleAction = [] {
             if (WorldManager::instance) WorldManager::instance->LeaveToTitle();
         };
+    if (CanvasManager* shell = CanvasManager::instance; shell && shell->settingUI) {
+        shell->settingUI->controlModeChanged = [] {
+            if (WorldManager::instance && WorldManager::instance->Player())
+                WorldManager::instance->Player()->UpdateEnableJoystick();
+        };
+        if (GameUI* ui = Display())
+            ui->openSettings = [](Callback after) {
+                if (CanvasManager* s = CanvasManager::instance; s && s->settingUI) {
+                    s->settingUI->Init(std::move(after));
+                    s->settingUI->Show();
+                }
+            };
+    }
 }
 
 void GameWorldWindowsLink::UpdateTimeSlider(float fraction) {

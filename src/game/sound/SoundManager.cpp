@@ -1,5 +1,6 @@
 #include "game/sound/SoundManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/audio/AudioChannel.h"
@@ -35,6 +36,10 @@ SoundManager::SoundManager(engine::AudioChannel* bgmSource, std::vector<engine::
 
 void SoundManager::AwakeInstance() {
     AddStateMember(STATE_MEMBER, [this] { return AutomationState(); });
+    musicVolume =
+        std::clamp(SecureStore::GetNonSecInt(SecureStore::Keys::INT_MUSIC_VOLUME, 100), 0, 100) / 100.0f;
+    effectsVolume =
+        std::clamp(SecureStore::GetNonSecInt(SecureStore::Keys::INT_EFFECTS_VOLUME, 100), 0, 100) / 100.0f;
     if (SecureStore::GetNonSecBool(SecureStore::Keys::IS_ENABLE_BGM, true)) {
         EnableBGM();
     } else {
@@ -95,7 +100,7 @@ void SoundManager::PlayButton() {
 
 void SoundManager::EnableBGM() {
     BGMSource->SetEnabled(true);
-    BGMSource->SetVolume(1);
+    BGMSource->SetVolume(musicVolume);
     BGMSource->SetMute(false);
 }
 
@@ -108,7 +113,7 @@ void SoundManager::DisableBGM() {
 void SoundManager::EnableSFX() {
     for (engine::AudioChannel* source : SFXSources) {
         source->SetEnabled(true);
-        source->SetVolume(1);
+        source->SetVolume(effectsVolume);
         source->SetMute(false);
     }
 }
@@ -119,6 +124,17 @@ void SoundManager::DisableSFX() {
         source->SetMute(true);
         source->SetEnabled(false);
     }
+}
+
+void SoundManager::SetMusicVolume(float volume) {
+    musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (BGMSource->enabled()) BGMSource->SetVolume(musicVolume);
+}
+
+void SoundManager::SetEffectsVolume(float volume) {
+    effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    for (engine::AudioChannel* source : SFXSources)
+        if (source->enabled()) source->SetVolume(effectsVolume);
 }
 
 std::string SoundManager::PlayingBackgroundName() const {

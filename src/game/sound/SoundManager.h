@@ -56,6 +56,11 @@ class SoundManager : public SingleInstance<SoundManager, Survival::Always> {
     void DisableBGM();
     void EnableSFX();
     void DisableSFX();
+    // The players' volume settings, 0 to 1 (clamped): the level a switched-on channel plays at. Take
+    // effect at once; a switched-off channel stays silent and takes the level when switched on.
+    void SetMusicVolume(float volume);
+    void SetEffectsVolume(float volume);
+    float musicVolume = 1, effectsVolume = 1;
 
     // For the automation driver: the music clip's name while it plays (empty otherwise), and the names
     // of the effects sounding now, in channel order.

@@ -43,7 +43,7 @@ class ShellFixture : public ::testing::Test {
 
     void SetUp() override {
         SecureStore::Reset();
-        ASSERT_EQ(SecureStore::Open(":memory:"), "");
+        ASSERT_EQ(SecureStore::Open(storePath), "");
         ASSERT_TRUE(
             SecureStore::SetNonSecInt(SecureStore::Keys::INT_LANGUAGE, LocalizationManager::LANGUAGE_ENGLISH)
                 .ok());
@@ -127,6 +127,7 @@ class ShellFixture : public ::testing::Test {
     std::vector<std::string> EffectsPlaying() const { return SoundManager::instance->PlayingEffectNames(); }
 
     CanvasManagerDef def;
+    std::string storePath = ":memory:";  // a file keeps the plain values from one SetUp to the next
     fs::path folder_;
     std::unique_ptr<engine::Runtime> rt;
     engine::Input* input = nullptr;

@@ -1,0 +1,54 @@
+#include "game/shell/TextSettings.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/SecureStore.h"
+
+namespace game {
+
+namespace {
+// Multiples of a window's own typing pause, slowest first; the last step types nothing at all.
+constexpr float kSpeedFactor[TextSettings::SPEED_STEPS] = {2.0f, 1.4f, 1.0f, 0.45f, 0.0f};
+constexpr float kShrinkStep = 2;  // canvas units between the sizes tried
+}  // namespace
+
+int TextSettings::Speed() {
+    return std::clamp(SecureStore::GetNonSecInt(SecureStore::Keys::INT_TEXT_SPEED, SPEED_NORMAL), 0,
+                      SPEED_STEPS - 1);
+}
+
+float TextSettings::TypingInterval(float normalInterval) {
+    return normalInterval * kSpeedFactor[Speed()];
+}
+
+int TextSettings::SizeIndex(int percent) {
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        if (SIZES[i] == percent) return i;
+    return 0;
+}
+
+int TextSettings::SizePercent() {
+    return SIZES[SizeIndex(SecureStore::GetNonSecInt(SecureStore::Keys::INT_TEXT_SIZE, SIZES[0]))];
+}
+
+bool TextSettings::Fit(engine::ui::Text& text, float baseSize, const std::string& whole) {
+    const float wanted = baseSize * float(SizePercent()) / 100.0f;
+    text.fontSize = wanted;
+    const auto* rect = text.gameObject()->GetComponent<engine::ui::RectTransform>();
+    const engine::Rect box = rect ? rect->rect() : engine::Rect{};
+    if (box.w <= 0 || box.h <= 0) return false;
+    if (wanted <= baseSize) return true;
+    // Measured on the whole line, whatever has been typed so far.
+    const std::string shown = text.text();
+    text.SetText(whole);
+    while (text.fontSize - kShrinkStep >= baseSize && text.PreferredHeightFor(box.w) > box.h)
+        text.fontSize -= kShrinkStep;
+    if (text.PreferredHeightFor(box.w) > box.h) text.fontSize = baseSize;
+    text.SetText(shown);
+    return true;
+}
+
+}  // namespace game
