@@ -158,6 +158,7 @@ int RunAlleypaw(int argc, char** argv) {
             if (script) {
                 DriverDef dd;
                 dd.stepFrame = [&] { loop.Step(); };
+                dd.storePath = ResolveStorePath(opt.store, engine::UserPreferenceFolder());
                 Driver(runtime, std::move(dd)).Run(*script, std::cout);
             } else if (!opt.frames) {
                 // Nothing says when to stop: a window plays until closed; headless shows one frame.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -26,9 +27,58 @@ using nlohmann::json;
 namespace {
 
 constexpr double HEADLESS_STEP = 1.0 / 60.0;
+// A command is a flat object; anything nested this deep is garbage, and its answer's echo (a recursive
+// dump) would run off the stack long before the parser notices.
+constexpr int MAX_NESTING = 64;
+// The longest stretch one command may play: a whole game day, in frames at 60 a second and in seconds.
+// More than that is a typo, and a driver that never answers again hangs whatever talks to it.
+constexpr int64_t MAX_FRAMES = 86400 * 60;
+constexpr double MAX_WAIT_SECONDS = 86400;
+// How much of a bad line or value an error answer echoes.
+constexpr size_t ECHO_CHARS = 200;
 
 json Error(std::string message) {
     return json{{"error", std::move(message)}};
+}
+
+// A value as JSON text, cut short so that a huge one does not make a huge answer.
+std::string Echo(const json& v) {
+    std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (s.size() > ECHO_CHARS) s = s.substr(0, ECHO_CHARS) + "...";
+    return s;
+}
+
+// True when the text's arrays and objects nest deeper than `limit`. Brackets inside strings do not
+// count; the scan needs no valid JSON, as the parser judges that after it.
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// The same file, whether or not either exists yet: a screenshot must not land on it by any spelling.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    auto ca = std::filesystem::weakly_canonical(a, ec);
+    if (ec) return false;
+    auto cb = std::filesystem::weakly_canonical(b, ec);
+    return !ec && ca == cb;
 }
 
 // Reads a field that must be a finite number; an error answer otherwise.
@@ -39,7 +89,7 @@ bool NumberField(const json& cmd, const char* name, double& out, json& err) {
         return false;
     }
     if (!it->is_number() || !std::isfinite(it->get<double>())) {
-        err = Error(std::string("\"") + name + "\" must be a number, got " + it->dump());
+        err = Error(std::string("\"") + name + "\" must be a number, got " + Echo(*it));
         return false;
     }
     out = it->get<double>();
@@ -53,7 +103,7 @@ bool StringField(const json& cmd, const char* name, std::string& out, json& err)
         return false;
     }
     if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
-        err = Error(std::string("\"") + name + "\" must be a non-empty string, got " + it->dump());
+        err = Error(std::string("\"") + name + "\" must be a non-empty string, got " + Echo(*it));
         return false;
     }
     out = it->get<std::string>();
@@ -63,7 +113,7 @@ bool StringField(const json& cmd, const char* name, std::string& out, json& err)
 bool PointField(const json& v, const char* name, engine::Vec2& out, json& err) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
         !std::isfinite(v[0].get<double>()) || !std::isfinite(v[1].get<double>())) {
-        err = Error(std::string("\"") + name + "\" must be [x, y] with two numbers, got " + v.dump());
+        err = Error(std::string("\"") + name + "\" must be [x, y] with two numbers, got " + Echo(v));
         return false;
     }
     out = {v[0].get<float>(), v[1].get<float>()};
@@ -108,16 +158,19 @@ json Driver::Progress() const {
 }
 
 json Driver::Execute(std::string_view line) {
+    if (NestsDeeperThan(line, MAX_NESTING))
+        return Error("a command nests arrays and objects deeper than " + std::to_string(MAX_NESTING) +
+                     " levels: " + std::string(line.substr(0, ECHO_CHARS)));
     json cmd = json::parse(line.begin(), line.end(), nullptr, /*allow_exceptions=*/false);
-    if (cmd.is_discarded()) return Error("malformed JSON: " + std::string(line.substr(0, 200)));
-    if (!cmd.is_object()) return Error("a command must be a JSON object, got " + cmd.dump());
+    if (cmd.is_discarded()) return Error("malformed JSON: " + std::string(line.substr(0, ECHO_CHARS)));
+    if (!cmd.is_object()) return Error("a command must be a JSON object, got " + Echo(cmd));
     return Dispatch(cmd);
 }
 
 json Driver::Dispatch(const json& cmd) {
     auto it = cmd.find("cmd");
     if (it == cmd.end()) return Error("missing \"cmd\"");
-    if (!it->is_string()) return Error("\"cmd\" must be a string, got " + it->dump());
+    if (!it->is_string()) return Error("\"cmd\" must be a string, got " + Echo(*it));
     const std::string& name = it->get_ref<const std::string&>();
     if (name == "frames") return Frames(cmd);
     if (name == "wait") return Wait(cmd);
@@ -142,8 +195,12 @@ json Driver::Dispatch(const json& cmd) {
 json Driver::Frames(const json& cmd) {
     auto it = cmd.find("n");
     if (it == cmd.end()) return Error("missing \"n\" (a whole number of frames)");
-    if (!it->is_number_integer() || it->get<int64_t>() < 0)
-        return Error("\"n\" must be a whole number of frames, 0 or more, got " + it->dump());
+    // An unsigned value past int64's range reads as negative through get<int64_t>: check the sign first.
+    if (!it->is_number_integer() ||
+        (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(MAX_FRAMES)) || it->get<int64_t>() < 0 ||
+        it->get<int64_t>() > MAX_FRAMES)
+        return Error("\"n\" must be a whole number of frames from 0 to " + std::to_string(MAX_FRAMES) +
+                     " (a day at 60 a second), got " + Echo(*it));
     // A closed window (or the game's own quit) ends the stepping: nobody is left to see the frames.
     for (int64_t i = 0, n = it->get<int64_t>(); i < n && !GameQuit(); ++i) Step();
     return Progress();
@@ -153,7 +210,9 @@ json Driver::Wait(const json& cmd) {
     double seconds = 0;
     json err;
     if (!NumberField(cmd, "seconds", seconds, err)) return err;
-    if (seconds < 0) return Error("\"seconds\" must be 0 or more, got " + cmd["seconds"].dump());
+    if (seconds < 0 || seconds > MAX_WAIT_SECONDS)
+        return Error("\"seconds\" must be from 0 to " + std::to_string(int(MAX_WAIT_SECONDS)) +
+                     " (a day), got " + Echo(cmd["seconds"]));
     // Frames until the game clock has moved on by the asked time. The slack keeps 60 steps of 1/60 s
     // at one second though the sum rounds a hair below it.
     const double target = runtime_.time().time + seconds - 1e-9;
@@ -182,7 +241,7 @@ json Driver::Tap(const json& cmd) {
         if (render) {
             engine::IntSize s = render->screenSize();
             if (p.x < 0 || p.y < 0 || p.x > float(s.w) || p.y > float(s.h))
-                return Error("screen point " + screen->dump() + " is outside the " + std::to_string(s.w) +
+                return Error("screen point " + Echo(*screen) + " is outside the " + std::to_string(s.w) +
                              "x" + std::to_string(s.h) + " screen");
         }
     } else {
@@ -257,6 +316,16 @@ json Driver::Screenshot(const json& cmd) {
     std::string path;
     json err;
     if (!StringField(cmd, "path", path, err)) return err;
+    // The C file functions below would cut the path at its first NUL and write somewhere else.
+    if (path.find('\0') != std::string::npos)
+        return Error("\"path\" must not hold a NUL byte, got " + Echo(path));
+    if (!def_.storePath.empty() && def_.storePath != ":memory:") {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            if (SameFile(path, def_.storePath + suffix))
+                return Error("\"path\" " + Echo(path) + " is the game's store (" + def_.storePath + suffix +
+                             "): a screenshot never overwrites it");
+        }
+    }
     std::string why;
     bool ok = def_.screenshot ? def_.screenshot(path, &why) : SaveScreenshot(runtime_, path, &why);
     if (!ok) return Error(why.empty() ? "cannot write " + path : why);
@@ -290,7 +359,7 @@ json Driver::Hold(const json& cmd) {
     auto it = cmd.find("item");
     if (it == cmd.end()) return Error("missing \"item\" (an item id, or null for an empty mouth)");
     if (!it->is_null() && !(it->is_string() && !it->get_ref<const std::string&>().empty()))
-        return Error("\"item\" must be an item id or null, got " + it->dump());
+        return Error("\"item\" must be an item id or null, got " + Echo(*it));
     game::Player* cat = game::WorldManager::instance ? game::WorldManager::instance->Player() : nullptr;
     if (!cat) return Error("no cat in this run to hold anything");
     if (it->is_null()) {

@@ -13,6 +13,9 @@
 // language switches the texts as the settings window would (stored choice, file reloaded, every window
 // re-texted); it steps frames only while the file is still loading. hold puts a food or special item
 // in the cat's mouth in place of what it held (null empties it), as picking one up would.
+// Bounds: a line nests at most 64 arrays and objects; frames and wait play at most a game day each
+// (5184000 frames, 86400 seconds); screenshot refuses a path with a NUL byte or naming the store's
+// files, and answers an error when the file could not be written whole.
 #include <functional>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
@@ -30,6 +33,9 @@ struct DriverDef {
     std::function<void()> stepFrame;
     // Writes a PNG of the current frame. Null: app::SaveScreenshot.
     std::function<bool(const std::string& path, std::string* error)> screenshot;
+    // The preference store's file, which screenshot must never write over, nor its -wal, -shm and
+    // -journal siblings. "" or ":memory:": no file to keep.
+    std::string storePath;
 };
 
 class Driver {

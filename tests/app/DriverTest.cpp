@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/Driver.h"
@@ -41,9 +44,14 @@ TEST_F(DriverFixture, EveryBadLineAnswersAnErrorAndChangesNothing) {
         R"({"cmd": "frames", "n": "3"})",  // wrong type
         R"({"cmd": "frames", "n": -1})",
         R"({"cmd": "frames", "n": 1.5})",
+        R"({"cmd": "frames", "n": 9223372036854775807})",   // would never end
+        R"({"cmd": "frames", "n": 18446744073709551615})",  // reads as -1 through int64
+        R"({"cmd": "frames", "n": 5184001})",               // a frame past a day
         R"({"cmd": "wait"})",
         R"({"cmd": "wait", "seconds": -0.5})",
         R"({"cmd": "wait", "seconds": true})",
+        R"({"cmd": "wait", "seconds": 1e300})",
+        R"({"cmd": "wait", "seconds": 86400.5})",
         R"({"cmd": "tap"})",
         R"({"cmd": "tap", "screen": [1]})",
         R"({"cmd": "tap", "screen": ["a", 2]})",
@@ -66,7 +74,19 @@ TEST_F(DriverFixture, EveryBadLineAnswersAnErrorAndChangesNothing) {
         R"({"cmd": "hold", "item": 3})",
         R"({"cmd": "hold", "item": "FISH"})",  // no cat in this run
     };
+    // Nested past any command's need: the answer's echo once dumped it recursively off the stack.
+    const std::string deep[] = {
+        std::string(100000, '['),
+        std::string(100000, '[') + std::string(100000, ']'),
+        R"({"cmd":"frames","n":)" + std::string(100000, '{') + "}",
+    };
     std::string script;
+    for (const std::string& line : deep) {
+        json answer = Do(line);
+        EXPECT_TRUE(IsError(answer)) << answer.dump().substr(0, 200);
+        EXPECT_LT(answer.dump().size(), 1000u);  // echoes a part of the line, not all of it
+        script += line + "\n";
+    }
     for (const char* line : bad) {
         json answer = Do(line);
         EXPECT_TRUE(IsError(answer)) << line << " -> " << answer.dump();
@@ -90,7 +110,7 @@ TEST_F(DriverFixture, EveryBadLineAnswersAnErrorAndChangesNothing) {
         ++count;
         last = json::parse(line);
     }
-    EXPECT_EQ(count, std::size(bad) + 1);
+    EXPECT_EQ(count, std::size(deep) + std::size(bad) + 1);
     EXPECT_EQ(last["frame"], 3);
 }
 
@@ -100,6 +120,18 @@ TEST_F(DriverFixture, ErrorMessagesNameWhatIsWrong) {
     EXPECT_NE(Do(R"({"cmd":"key","name":"Q"})")["error"].get<std::string>().find("Q"), std::string::npos);
     EXPECT_NE(Do(R"({"cmd":"language","code":"de"})")["error"].get<std::string>().find("de"),
               std::string::npos);
+    // Bounds name the range that is allowed.
+    EXPECT_NE(
+        Do(R"({"cmd":"frames","n":9223372036854775807})")["error"].get<std::string>().find("0 to 5184000"),
+        std::string::npos);
+    EXPECT_NE(Do(R"({"cmd":"wait","seconds":1e300})")["error"].get<std::string>().find("0 to 86400"),
+              std::string::npos);
+    EXPECT_NE(Do(std::string(65, '[') + std::string(65, ']'))["error"].get<std::string>().find("64"),
+              std::string::npos);
+    // Brackets inside strings are text, and 64 levels are still a command (whose error is its own).
+    EXPECT_EQ(Do(R"({"cmd":"frames","n":1,"note":")" + std::string(100, '[') + "\"}")["frame"], 1);
+    std::string atLimit = R"({"cmd":"hold","item":)" + std::string(63, '[') + std::string(63, ']') + "}";
+    EXPECT_NE(Do(atLimit)["error"].get<std::string>().find("\"item\""), std::string::npos);
 }
 
 TEST_F(DriverFixture, FramesAndWaitAdvanceFrameAndTimeExactly) {
@@ -230,4 +262,50 @@ TEST(Driver, ScreenshotAnswersWhatTheWriterSays) {
     json bad = d.Execute(R"({"cmd":"screenshot","path":"/readonly/x.png"})");
     EXPECT_EQ(bad["error"], "/readonly/x.png: cannot write");
     EXPECT_EQ(written, std::vector<std::string>{"a.png"});
+}
+
+TEST(Driver, ScreenshotNeverWritesOverTheStore) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("alleypaw_driver_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "sub");
+    const std::string store = (dir / "save.sqlite").string();
+    { std::ofstream(store) << "the store"; }
+    fs::create_symlink(store, dir / "link.png");
+    engine::Runtime rt;
+    app::SetUpEngine(rt, {});
+    std::vector<std::string> written;
+    app::DriverDef def;
+    def.storePath = store;
+    def.screenshot = [&](const std::string& path, std::string*) {
+        written.push_back(path);
+        return true;
+    };
+    app::Driver d(rt, def);
+    // The store by every spelling, and its siblings whether or not SQLite made them yet.
+    for (const std::string& path :
+         {store, (dir / "sub" / ".." / "save.sqlite").string(), (dir / "link.png").string(), store + "-wal",
+          store + "-shm", store + "-journal"}) {
+        json answer = d.Execute(json{{"cmd", "screenshot"}, {"path", path}}.dump());
+        EXPECT_NE(answer.value("error", "").find("store"), std::string::npos)
+            << path << " -> " << answer.dump();
+    }
+    // C's file functions would stop at the NUL and write "save.sqlite" itself.
+    json nul = d.Execute(json{{"cmd", "screenshot"}, {"path", store + std::string(1, '\0') + ".png"}}.dump());
+    EXPECT_NE(nul.value("error", "").find("NUL"), std::string::npos) << nul.dump();
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(d.Execute(json{{"cmd", "screenshot"}, {"path", store + ".png"}}.dump())["ok"], true);
+    fs::remove_all(dir);
+}
+
+TEST(Driver, ScreenshotReportsAWriteThatFailed) {
+    engine::Runtime rt;
+    app::EngineSetupDef setup;
+    setup.size = {64, 48};
+    app::SetUpEngine(rt, std::move(setup));
+    app::Driver d(rt);
+    // A full disk fails at the flush, past every write call: once that answered ok.
+    json full = d.Execute(R"({"cmd":"screenshot","path":"/dev/full"})");
+    EXPECT_NE(full.value("error", "").find("/dev/full"), std::string::npos) << full.dump();
+    json missing = d.Execute(R"({"cmd":"screenshot","path":"/no/such/folder/x.png"})");
+    EXPECT_NE(missing.value("error", "").find("/no/such/folder/x.png"), std::string::npos) << missing.dump();
 }

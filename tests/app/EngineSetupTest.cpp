@@ -57,8 +57,8 @@ TEST(EngineSetup, InterfaceAnswersInputAndTheDriver) {
     engine::Runtime rt;
     app::EngineParts parts = app::SetUpEngine(rt, {});
     engine::ui::Canvas* canvas = engine::ui::CreateCanvas(rt);
-    auto window =
-        engine::ui::Build(canvas->gameObject(), engine::ui::Theme::Plain()).Empty("homeTitleUI").Stretch();
+    const engine::ui::Theme theme = engine::ui::Theme::Plain();  // the builders keep a pointer to it
+    auto window = engine::ui::Build(canvas->gameObject(), theme).Empty("homeTitleUI").Stretch();
     int clicks = 0;
     window.Button("startGameButton", "Start").OnClick([&] { ++clicks; });
     canvas->RegisterWindow("homeTitleUI", window.object());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,49 @@ Image Mirrored(const Image& img) {
         for (int x = 0; x < img.width; ++x)
             dst[size_t(y) * img.width + x] = src[size_t(y) * img.width + (img.width - 1 - x)];
     return out;
+}
+
+// An SDL stream that keeps what is written in memory, so that writing the file itself is ours to check
+// (SDL's file stream drops a failed write or close, and a full disk then left a cut PNG and an "ok").
+SDL_RWops* MemoryWriter(std::vector<uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return Sint64(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        auto& b = *static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+        // Only telling where the end is: the PNG writer appends and never rewrites.
+        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return Sint64(b.size());
+        return SDL_SetError("a memory writer only appends");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t num) -> size_t {
+        auto& b = *static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+        const auto* p = static_cast<const uint8_t*>(data);
+        b.insert(b.end(), p, p + size * num);
+        return num;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+// Writes `bytes` to `path`, every step checked: the data, the flush and the close (where a full disk or
+// a quota shows). Empty on success, else why.
+std::string WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return std::strerror(errno);
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    int err = errno;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    return ok ? std::string() : std::strerror(err ? err : EIO);
 }
 
 // The pixels of a picture drawn with one tint, multiplied out once (a panel in the interface's
@@ -488,10 +532,17 @@ bool SdlBackend::WritePng(SDL_Surface* rgba, const std::string& path, std::strin
         if (error) *error = path + ": cannot convert the frame (" + SDL_GetError() + ")";
         return false;
     }
-    bool ok = IMG_SavePNG(rgb, path.c_str()) == 0;
-    if (!ok && error) *error = path + ": cannot write PNG (" + IMG_GetError() + ")";
+    std::vector<uint8_t> png;
+    SDL_RWops* rw = MemoryWriter(png);
+    bool ok = rw && IMG_SavePNG_RW(rgb, rw, /*freedst=*/1) == 0;
     SDL_FreeSurface(rgb);
-    return ok;
+    if (!ok) {
+        if (error) *error = path + ": cannot encode PNG (" + IMG_GetError() + ")";
+        return false;
+    }
+    std::string why = WriteWholeFile(path, png);
+    if (!why.empty() && error) *error = path + ": cannot write PNG (" + why + ")";
+    return why.empty();
 }
 
 void SdlBackend::FinishFrame() {

@@ -39,7 +39,10 @@ enum class TextStyle { Body, Button, Title, Dialogue };
 
 class UiBuilder {
   public:
+    // Keeps a pointer to `theme`, which must outlive the builder and every builder made from it.
     UiBuilder(GameObject* obj, const Theme& theme) : obj_(obj), theme_(&theme) {}
+    // A temporary theme would be gone by the next statement: keep it in a variable.
+    UiBuilder(GameObject* obj, Theme&& theme) = delete;
 
     GameObject* object() const { return obj_; }
     RectTransform* rect() const;
@@ -98,6 +101,7 @@ class UiBuilder {
 inline UiBuilder Build(GameObject* parent, const Theme& theme) {
     return UiBuilder(parent, theme);
 }
+UiBuilder Build(GameObject* parent, Theme&& theme) = delete;
 // A canvas object (root of an interface) under `parent`, or as a scene root.
 Canvas* CreateCanvas(Runtime& runtime, std::string name = "Canvas", GameObject* parent = nullptr);
 

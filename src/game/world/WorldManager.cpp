@@ -63,12 +63,18 @@ std::string FormatDateTime(WorldDateTime t) {
     return buf;
 }
 
+// The years a stored moment may fall in; the system clock's nanoseconds reach to 2262.
+constexpr int STORED_YEAR_MIN = 1970;
+constexpr int STORED_YEAR_MAX = 2200;
+
 bool ParseDateTime(const std::string& text, WorldDateTime& out) {
     using namespace std::chrono;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char z = 0;
     if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &z) != 7 || z != 'Z')
         return false;
+    // The clock counts nanoseconds from 1970: a year beyond its reach would overflow, not just be odd.
+    if (y < STORED_YEAR_MIN || y > STORED_YEAR_MAX) return false;
     const year_month_day ymd{year{y}, month{unsigned(mo)}, day{unsigned(d)}};
     if (!ymd.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return false;
     out = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s};
@@ -85,10 +91,10 @@ int StoredDay(const nlohmann::json& v, const char* field) {
     return int(n);
 }
 
-bool InStoredTimeRange(WorldDateTime t) {
-    using namespace std::chrono;
-    const auto ymd = year_month_day{floor<days>(t)};
-    return ymd.year() >= year{1970} && ymd.year() <= year{9999};
+// True when `text` names a year the stored moment may not hold (checked before any clock arithmetic).
+bool StoredYearOutOfRange(const std::string& text) {
+    int y = 0;
+    return std::sscanf(text.c_str(), "%d-", &y) == 1 && (y < STORED_YEAR_MIN || y > STORED_YEAR_MAX);
 }
 
 // The world's part of a run: of its shape, and no further on than the run's days go.
@@ -123,8 +129,10 @@ void from_json(const nlohmann::json& j, WorldManager::SaveData& s) {
     // one that reads as a moment the clock arithmetic cannot hold is damage, like any value out of range.
     WorldDateTime t{};
     if (j.contains("waitTime") && j["waitTime"].is_string() &&
+        StoredYearOutOfRange(j["waitTime"].get<std::string>()))
+        throw std::out_of_range("waitTime: out of range");
+    if (j.contains("waitTime") && j["waitTime"].is_string() &&
         ParseDateTime(j["waitTime"].get<std::string>(), t)) {
-        if (!InStoredTimeRange(t)) throw std::out_of_range("waitTime: out of range");
         s.waitTime = t;
     } else {
         s.waitTime = std::chrono::system_clock::now();

@@ -67,6 +67,8 @@ TEST_F(RunRecordsTest, AWorldRecordOutOfRangeIsDamaged) {
          {{"day", 2}, {"waitTime", now}, {"rainyDays", {-1}}, {"specialItemList", {}}}},
         {"a moment in the year 1014",
          {{"day", 2}, {"waitTime", "1014-03-01T00:00:00Z"}, {"rainyDays", {5}}, {"specialItemList", {}}}},
+        {"a moment past the clock's reach",
+         {{"day", 2}, {"waitTime", "4053-03-01T00:00:00Z"}, {"rainyDays", {5}}, {"specialItemList", {}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
