@@ -53,6 +53,8 @@ void Input::BeginFrame() {
     backReleased_ = p.back;
 
     interactPressed_ = p.interact;
+    padConfirm_ = p.interact;
+    claimed_ = false;
     for (size_t i = 0; i < keysHeld_.size(); ++i) {
         bool held = keysHeld_[i];
         TakeFrameEdge(keyEdges_[i], held, [](bool down) { return down; });
@@ -62,7 +64,12 @@ void Input::BeginFrame() {
     }
 }
 
+bool Input::confirmPressed() const {
+    return padConfirm_ || keysPressed_[size_t(Key::Enter)] || keysPressed_[size_t(Key::Space)];
+}
+
 Vec2 Input::axes() const {
+    if (claimed_) return {};
     auto held = [&](Key a, Key b) { return keysHeld_[size_t(a)] || keysHeld_[size_t(b)]; };
     Vec2 k{float(held(Key::Right, Key::D)) - float(held(Key::Left, Key::A)),
            float(held(Key::Up, Key::W)) - float(held(Key::Down, Key::S))};

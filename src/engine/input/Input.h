@@ -26,12 +26,23 @@ class Input : public System {
     float wheel() const { return wheel_; }  // scroll this frame, positive up
     // Back key (Escape, the phone's back key) released this frame.
     bool backReleased() const { return backReleased_; }
-    // Keyboard (arrows, WASD) and game-controller left stick, each axis in [-1, 1], y up.
+    // Keyboard (arrows, WASD, the controller's d-pad) and game-controller left stick, each axis in
+    // [-1, 1], y up. Zero on a frame the interface claimed the keys (a window has the focus).
     Vec2 axes() const;
-    // Interaction key (E, Space, Enter) or the controller's A button, pressed this frame.
-    bool interactPressed() const { return interactPressed_; }
+    // Interaction key (E, Space, Enter) or the controller's A button, pressed this frame; false on a
+    // frame the interface claimed the keys.
+    bool interactPressed() const { return interactPressed_ && !claimed_; }
+    // Enter, Space or the controller's A pressed this frame, claimed or not (what confirms a widget).
+    bool confirmPressed() const;
     bool keyHeld(Key k) const { return keysHeld_[size_t(k)]; }
     bool keyPressed(Key k) const { return keysPressed_[size_t(k)]; }
+
+    // The interface takes this frame's keys, stick and interaction presses for its focus, so the cat
+    // does not walk while a window is steered; cleared at every BeginFrame.
+    void ClaimForInterface() { claimed_ = true; }
+    bool claimedByInterface() const { return claimed_; }
+    // Swallows this frame's back key (an open list closes on it, not the window under it).
+    void ConsumeBack() { backReleased_ = false; }
 
     // Whether the pointer is over an interface widget that takes pointer input; answered by the
     // interface layer through this hook (false when there is none).
@@ -46,7 +57,7 @@ class Input : public System {
     void FeedBack();
     void FeedKey(Key k, bool down);
     void FeedStick(Vec2 axes);  // controller left stick, y up, each axis in [-1, 1]
-    void FeedInteractButton();  // controller A
+    void FeedInteractButton();  // controller A (the d-pad feeds the arrow keys)
     // A tap as the driver makes it: down at the next frame, up at the one after.
     void FeedTap(Vec2 screenPx);
     // A key stroke as the driver makes it: pressed (and held) at the next frame, up at the one after.
@@ -75,6 +86,7 @@ class Input : public System {
     std::vector<PointerEdge> pointerEdges_;
     std::array<std::vector<bool>, size_t(Key::Count)> keyEdges_{};  // true = down
     bool pressed_ = false, released_ = false, held_ = false, backReleased_ = false, interactPressed_ = false;
+    bool padConfirm_ = false, claimed_ = false;
     Vec2 position_;
     float wheel_ = 0;
     Vec2 stick_;

@@ -55,6 +55,25 @@ bool KeyFor(SDL_Scancode sc, Key& out) {
     }
 }
 
+bool DpadKey(Uint8 button, Key& out) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            out = Key::Left;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            out = Key::Right;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            out = Key::Up;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            out = Key::Down;
+            return true;
+        default:
+            return false;
+    }
+}
+
 float AxisValue(Sint16 v) {
     return v < 0 ? float(v) / 32768.0f : float(v) / 32767.0f;
 }
@@ -234,11 +253,15 @@ void EventPump::Handle(const SDL_Event& e) {
             input_.FeedStick(ApplyStickDeadZone(rawStick_));
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) input_.FeedInteractButton();
+        case SDL_CONTROLLERBUTTONUP: {
+            bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A && down) input_.FeedInteractButton();
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B && !down) input_.FeedBack();
+            // The d-pad is the arrow keys: it walks the cat and moves a window's focus alike.
+            Key k;
+            if (DpadKey(e.cbutton.button, k)) input_.FeedKey(k, down);
             break;
-        case SDL_CONTROLLERBUTTONUP:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) input_.FeedBack();
-            break;
+        }
         default:
             break;
     }

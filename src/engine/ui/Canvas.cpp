@@ -5,7 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/TextCache.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiSystem.h"
@@ -92,6 +94,14 @@ Rect Canvas::CanvasToScreen(Rect r) const {
     return {r.x * scale_, screen_.h - (r.y + r.h) * scale_, r.w * scale_, r.h * scale_};
 }
 
+void Canvas::RegisterWindow(std::string name, GameObject* root, WindowFocus focus) {
+    if (focus == WindowFocus::PassesBy)
+        passesFocus_.insert(name);
+    else
+        passesFocus_.erase(name);
+    windows_[std::move(name)] = root;
+}
+
 GameObject* Canvas::window(std::string_view name) const {
     auto it = windows_.find(name);
     return it == windows_.end() ? nullptr : it->second;
@@ -157,6 +167,13 @@ void Canvas::DrawScreen(RenderBackend& backend) {
         if (auto* rs = runtime().GetSystem<RenderSystem>(); rs && !rs->drawUnseenWorld) return;
     UiPainter painter(backend, u->text(), scale_);
     DrawNode(gameObject(), painter);
+    const KeyFocus& focus = u->focus();
+    if (focus.ringShown() && focus.focused()->canvas() == this)
+        if (RectTransform* rt = focus.focused()->rectTransform()) {
+            painter.SetCurrent(rt);  // fades with its window
+            painter.SetClip(rt->screenClip());
+            focusRing.Draw(painter, rt->screenRect());
+        }
     painter.SetClip(std::nullopt);
 }
 

@@ -7,6 +7,7 @@
 // axes by `match` (0 width, 1 height) on a log scale.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/FocusRing.h"
 
 namespace engine::ui {
 
@@ -21,13 +23,17 @@ class RectTransform;
 class UiPainter;
 
 enum class ScaleMode { Expand, MatchWidthOrHeight };
+// Whether a shown window takes the keyboard's focus (KeyFocus). A display the player plays through
+// (the in-game buttons over the town) passes it by, so the keys keep steering play under it.
+enum class WindowFocus { Takes, PassesBy };
 
 class Canvas : public Behaviour, public ScreenLayer {
   public:
     Vec2 referenceSize{1920, 1080};
     ScaleMode scaleMode = ScaleMode::Expand;
-    float match = 1;    // MatchWidthOrHeight only
-    int sortOrder = 0;  // canvases draw and take the pointer in this order (higher on top)
+    float match = 1;      // MatchWidthOrHeight only
+    int sortOrder = 0;    // canvases draw and take the pointer in this order (higher on top)
+    FocusRing focusRing;  // drawn over everything on this canvas round the keyboard's focus
 
     // Output size in pixels; the UI system keeps it equal to the render backend's (tests set it).
     void SetScreenSize(IntSize size);
@@ -52,7 +58,8 @@ class Canvas : public Behaviour, public ScreenLayer {
     Rect CanvasToScreen(Rect canvasRect) const;
 
     // Windows the automation driver reaches as "name/widget".
-    void RegisterWindow(std::string name, GameObject* root) { windows_[std::move(name)] = root; }
+    void RegisterWindow(std::string name, GameObject* root, WindowFocus focus = WindowFocus::Takes);
+    bool WindowTakesFocus(std::string_view name) const { return !passesFocus_.contains(name); }
     GameObject* window(std::string_view name) const;
     const std::map<std::string, GameObject*, std::less<>>& windows() const { return windows_; }
 
@@ -80,6 +87,7 @@ class Canvas : public Behaviour, public ScreenLayer {
     float scale_ = 1;
     std::optional<Rect> safeArea_;
     std::map<std::string, GameObject*, std::less<>> windows_;
+    std::set<std::string, std::less<>> passesFocus_;
     bool registered_ = false;
 };
 

@@ -14,6 +14,7 @@ SelectionState Selectable::state() const {
     if (forcedState) return *forcedState;
     if (!interactable) return SelectionState::Disabled;
     UiSystem* u = ui();
+    if (u && u->focus().ringShown() && u->focus().focused() == this) return SelectionState::Highlighted;
     if (u && u->pressed() == this && u->hovered() == this) return SelectionState::Pressed;
     if (u && u->hovered() == this && !u->pressed()) return SelectionState::Highlighted;
     return SelectionState::Normal;

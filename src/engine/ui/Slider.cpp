@@ -25,6 +25,13 @@ void Slider::SetValue(float v) {
     onValueChanged.Invoke(value_);
 }
 
+void Slider::Step(int direction) {
+    if (!interactable || !draggable || direction == 0) return;
+    float s = step > 0 ? step : (wholeNumbers ? 1.0f : std::abs(maxValue - minValue) / 10);
+    // The direction is along the track, whichever way the range runs.
+    SetValue(value_ + (maxValue >= minValue ? s : -s) * float(direction > 0 ? 1 : -1));
+}
+
 void Slider::SetValueWithoutNotify(float v) {
     value_ = Clean(v);
 }

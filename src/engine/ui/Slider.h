@@ -17,12 +17,16 @@ class Slider : public Selectable {
     bool wholeNumbers = false;
     bool draggable = true;
     UiEvent<float> onValueChanged;
+    // What one key press moves the value by; 0 = 1 for whole numbers, else a tenth of the range.
+    float step = 0;
 
     float value() const { return value_; }
     void SetValue(float v);  // clamped (and rounded for wholeNumbers); notifies on change
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
     void SetNormalizedValue(float t) { SetValue(Lerp(minValue, maxValue, Clamp01(t))); }
+    // One step up (+1) or down (-1), as the keys move it; nothing unless it can be dragged.
+    void Step(int direction);
 
     // Look. Pictures may be null (plain colours); track and fill are nine-sliced with `border`.
     PicturePtr trackPicture, fillPicture, handlePicture;

@@ -26,6 +26,7 @@ bool Theme::Load(const std::string& dataDir, Theme& out, std::string* error) {
         {"theme_dropdown_arrow", &t.dropdownArrow},
         {"theme_joystick_base", &t.joystickBase},
         {"theme_joystick_knob", &t.joystickKnob},
+        {"theme_focus_ring", &t.focusRing},
     };
     for (auto& s : slots) {
         std::string err;

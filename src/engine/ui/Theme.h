@@ -27,6 +27,7 @@ class Theme {
     // Pictures; any may be null (the widget then draws plain colours).
     PicturePtr panel, field, buttonPrimary, buttonPrimaryPressed, buttonSecondary, buttonSecondaryPressed;
     PicturePtr sliderTrack, sliderFill, sliderHandle, dropdownArrow, joystickBase, joystickKnob;
+    PicturePtr focusRing;  // the keyboard focus, nine-sliced (FocusRing)
     Borders panelBorder{40, 40, 40, 40};
     Borders pillBorder{56, 50, 56, 50};
     Borders trackBorder{20, 18, 20, 18};

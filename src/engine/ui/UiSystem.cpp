@@ -49,6 +49,13 @@ void UiSystem::InstallHooks() {
             auto s = weak.lock();
             return s && *s ? (*s)->WindowsState() : nlohmann::json::object();
         });
+        // "window/widget" the keys would press, or null while no window owns the focus.
+        a->SetStateMember("focus", [weak]() -> nlohmann::json {
+            auto s = weak.lock();
+            if (!s || !*s) return nullptr;
+            std::string path = (*s)->focus().Path();
+            return path.empty() ? nlohmann::json(nullptr) : nlohmann::json(path);
+        });
     }
 }
 
@@ -70,6 +77,7 @@ void UiSystem::Forget(Widget* w) {
         dragging_ = false;
     }
     if (hover_ == w) hover_ = nullptr;
+    focus_.Forget(w);
 }
 
 void UiSystem::LayoutAll() {
@@ -89,6 +97,7 @@ void UiSystem::BeginFrame() {
     PointerFrame f{in->pointerPressed(), in->pointerReleased(), in->pointerHeld(), in->pointerPosition(),
                    in->wheel()};
     HandlePointer(f);
+    focus_.Update(*in, float(runtime_.time().unscaledDeltaTime));
 }
 
 void UiSystem::PreRender() {

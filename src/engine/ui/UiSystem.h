@@ -11,6 +11,7 @@
 #include "engine/core/Automation.h"
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/TextCache.h"
 
 namespace engine {
@@ -63,6 +64,10 @@ class UiSystem : public System {
     Widget* hovered() const { return hover_; }  // press handler under the pointer, may be null
     Widget* dragging() const { return dragging_ ? drag_ : nullptr; }
 
+    // The keyboard's and the controller's focus (moved in BeginFrame, after the pointer).
+    KeyFocus& focus() { return focus_; }
+    const KeyFocus& focus() const { return focus_; }
+
     TextCache& text() { return text_; }
     const std::vector<Canvas*>& canvases() const { return canvases_; }
     void Add(Canvas* c);
@@ -81,6 +86,7 @@ class UiSystem : public System {
 
     Runtime& runtime_;
     TextCache text_;
+    KeyFocus focus_{*this};
     std::vector<Canvas*> canvases_;
     Widget* press_ = nullptr;
     Widget* drag_ = nullptr;

@@ -1,6 +1,7 @@
 // The display's windows and their art, registered with the shell (ShellWindowCatalog): the hit flash
 // under the display, the joystick and the eat-or-drop window over it, and the sleep screen under the
-// dialogue windows. The joystick moves its knob itself, so it is not grown on a portrait screen.
+// dialogue windows. The joystick moves its knob itself, so it is not grown on a portrait screen. The
+// display and the joystick are played through: the keys steer the cat under them, never a focus.
 #include <string>
 #include <utility>
 
@@ -33,10 +34,10 @@ const ShellArtRegistration art{100, [](const std::string& dataFolder, ShellLooks
 const ShellWindowRegistration windows[] = {
     {&CanvasManager::underAttackUI, ShellWindowPlace::In(ShellLayer::Play, 100).HiddenAt(1100),
      [](const UiBuilder& c, const CanvasManagerDef& def) { return UnderAttackUI::Build(c, Art(def)); }},
-    {&CanvasManager::gameUI, ShellWindowPlace::In(ShellLayer::Play, 200).HiddenAt(1400),
+    {&CanvasManager::gameUI, ShellWindowPlace::In(ShellLayer::Play, 200).WithoutKeyFocus().HiddenAt(1400),
      [](const UiBuilder& c, const CanvasManagerDef& def) { return GameUI::Build(c, Art(def)); }},
     {&CanvasManager::joystickUI,
-     ShellWindowPlace::In(ShellLayer::Play, 300).WithoutPortraitFit().HiddenAt(1500),
+     ShellWindowPlace::In(ShellLayer::Play, 300).WithoutPortraitFit().WithoutKeyFocus().HiddenAt(1500),
      [](const UiBuilder& c, const CanvasManagerDef& def) { return JoystickUI::Build(c, Art(def)); }},
     {&CanvasManager::itemUsePopUpUI, ShellWindowPlace::In(ShellLayer::Play, 400).HiddenAt(800),
      [](const UiBuilder& c, const CanvasManagerDef& def) { return ItemUsePopUpUI::Build(c, def.art); }},

@@ -409,6 +409,7 @@ void Player::LoadSaveData() {
 void Player::UpdateEnableJoystick() {
     if (!setupError_.empty()) return;
     isJoystick = SecureStore::GetNonSecBool(Keys::IS_ENABLE_JOYSTICK, false);
+    isKeySteering_ = false;
     if (isJoystick) {
         if (contactCapsule) contactCapsule->SetSize({joystickModeColliderSize, joystickModeColliderSize});
         if (pathAgent_) pathAgent_->SetEnabled(false);
@@ -477,19 +478,40 @@ void Player::Update() {
         WalkAnimationJoystick();
         // Desktop: the interaction key and the controller's A press the interaction button.
         if (input_ && input_->interactPressed()) InteractionJoystickButton();
+    } else if (Vec2 keys = input_ ? input_->axes() : Vec2{}; keys.x != 0 || keys.y != 0) {
+        // The desktop player in touch mode: the keys or the stick take over from the tap path.
+        SetKeySteering(true);
+        direction = keys;
+        WalkAnimationJoystick();
+        if (input_->interactPressed()) InteractionJoystickButton();
     } else {
+        SetKeySteering(false);
         direction = pathAgent_ ? pathAgent_->velocity() : Vec2{};
         HandleTap();
         tapHandled_ = true;
         WalkAnimationTouch();
+        if (input_ && input_->interactPressed()) InteractionJoystickButton();
     }
     Drain();
     UpdateInjuryMask();
 }
 
+void Player::SetKeySteering(bool on) {
+    if (on == isKeySteering_) return;
+    isKeySteering_ = on;
+    if (on) {
+        // The agent would pull the cat back to the last tap's target.
+        if (pathAgent_) pathAgent_->SetEnabled(false);
+        HideTarget();
+    } else {
+        if (pathAgent_) pathAgent_->SetEnabled(true);
+        TargetPositionToCurrentPosition();  // let go, the cat stays where the keys left it
+    }
+}
+
 void Player::FixedUpdate() {
-    if (!isJoystick || !setupError_.empty()) return;
-    direction = links_.screen->JoystickDirection();
+    if ((!isJoystick && !isKeySteering_) || !setupError_.empty()) return;
+    direction = isJoystick ? links_.screen->JoystickDirection() : (input_ ? input_->axes() : Vec2{});
     Vec2 step = direction * (moveSpeed * engine::Time::fixedDeltaTime());
     if (rigidbody_) {
         rigidbody_->MovePosition(rigidbody_->position() + step);

@@ -209,6 +209,7 @@ class Player : public engine::Behaviour, public PlayerTags {
     engine::Routine CollisionCarAni();
     void FadeAlphaObject(engine::GameObject& object, float alpha);
     void RegisterAutomation();
+    void SetKeySteering(bool on);
 
     PlayerDef def_;
     PlayerContent content_;
@@ -227,6 +228,9 @@ class Player : public engine::Behaviour, public PlayerTags {
     // movement
     engine::Vec3 targetPosition;
     bool isJoystick = false;
+    // Touch mode, a key or stick held: the cat walks where it points, and the tap path waits until
+    // it is let go.
+    bool isKeySteering_ = false;
     engine::Vec2 direction;
     TouchedObjects onTriggerList;
     // The icon areas the cat stands in, whose icons it has shown: their pictures answer taps.

@@ -49,7 +49,9 @@ struct ShellBuilder {
     void Add(const UiBuilder& container, const ShellWindowEntry& entry) {
         engine::GameObject* root = entry.build(container, def);
         if (entry.bind) entry.bind(*shell, root);
-        shell->canvas_->RegisterWindow(root->name(), root);
+        shell->canvas_->RegisterWindow(
+            root->name(), root,
+            entry.place.keyFocus ? engine::ui::WindowFocus::Takes : engine::ui::WindowFocus::PassesBy);
         if (entry.place.portraitFit) root->AddComponent<PortraitFit>();
         if (entry.place.hideAt) hides.emplace_back(*entry.place.hideAt, root->GetComponent<ShellWindow>());
     }
@@ -121,6 +123,7 @@ CanvasManager* CanvasManager::Create(engine::Runtime& runtime, const CanvasManag
         engine::ui::Canvas* canvas = engine::ui::CreateCanvas(runtime, "CanvasManager", parent);
         made = canvas->gameObject()->AddComponent<CanvasManager>();
         made->canvas_ = canvas;
+        canvas->focusRing = engine::ui::FocusRing::Of(def.theme);
         ShellBuilder{made, def}.Build(UiBuilder(canvas->gameObject(), def.theme));
         return canvas->gameObject();
     });

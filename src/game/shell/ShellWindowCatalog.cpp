@@ -65,6 +65,12 @@ ShellWindowPlace ShellWindowPlace::WithoutPortraitFit() const {
     return p;
 }
 
+ShellWindowPlace ShellWindowPlace::WithoutKeyFocus() const {
+    ShellWindowPlace p = *this;
+    p.keyFocus = false;
+    return p;
+}
+
 std::vector<const ShellWindowEntry*> ShellWindowCatalog::InDrawingOrder() {
     std::vector<const ShellWindowEntry*> out;
     for (const auto& [id, entry] : Catalog().windows) out.push_back(&entry);

@@ -43,10 +43,13 @@ struct ShellWindowPlace {
     ShellWindowPlace HiddenAt(int position) const;
     // Not grown on a portrait screen: for windows that move their own widgets.
     ShellWindowPlace WithoutPortraitFit() const;
+    // Passed by the keyboard's focus: for the displays the player plays through, whose keys steer play.
+    ShellWindowPlace WithoutKeyFocus() const;
 
     std::optional<ShellLayer> layer;  // none: over the margin bars
     int order = 0;                    // building and drawing order within the layer, lowest first; unique
     bool portraitFit = true;          // grown on a portrait screen (PortraitFit)
+    bool keyFocus = true;             // takes the keyboard's focus while shown
     std::optional<int> hideAt;        // none: HideInterfaceUI leaves it; unique
 };
 

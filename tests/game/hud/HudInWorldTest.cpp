@@ -184,5 +184,45 @@ TEST_F(HudInWorldTest, ADayLeftByThePauseWindowsTitleButtonHoldsNothingTheNextMo
     EXPECT_TRUE(world->isDecTime);
 }
 
+TEST_F(HudInWorldTest, TheKeysAloneCloseThePauseWindowAndReachToTitle) {
+    world->GameStart();
+    Frames(2);
+    auto* input = runtime->GetSystem<engine::Input>();
+    auto stroke = [&](engine::Key k) {
+        input->FeedKeyStroke(k);
+        if (k == engine::Key::Escape) input->FeedBack();  // as the keyboard's Escape does
+        Frames(2);
+    };
+    auto focus = [&] { return automation->State()["focus"]; };
+    EXPECT_TRUE(focus().is_null()) << "the display is played through: the keys steer the cat";
+
+    Press("gameUI/pauseButton");
+    Frames(2);  // shown, then laid out: the frame after takes the focus
+    ASSERT_TRUE(shell->pauseUI->IsShown());
+    ASSERT_TRUE(focus().is_string());
+    EXPECT_EQ(focus().get<std::string>().rfind("pauseUI/", 0), 0u) << focus();
+    stroke(engine::Key::Escape);
+    EXPECT_FALSE(shell->pauseUI->IsShown());
+    EXPECT_TRUE(world->isDecTime && player->enabled());
+    EXPECT_TRUE(focus().is_null());
+
+    // The back key on the display opens the window again; the arrows find "To title" and Enter takes it.
+    stroke(engine::Key::Escape);
+    ASSERT_TRUE(shell->pauseUI->IsShown());
+    int titles = 0;
+    shell->pauseUI->titleAction = [&] { ++titles; };
+    for (engine::Key k : {engine::Key::Down, engine::Key::Down, engine::Key::Down}) {
+        if (focus() == "pauseUI/TitleButton") break;
+        stroke(k);
+    }
+    ASSERT_EQ(focus(), "pauseUI/TitleButton");
+    stroke(engine::Key::Up);
+    EXPECT_EQ(focus(), "pauseUI/exitButton") << "and back up to the close button";
+    stroke(engine::Key::Down);
+    stroke(engine::Key::Enter);
+    EXPECT_EQ(titles, 1);
+    EXPECT_FALSE(shell->pauseUI->IsShown());
+}
+
 }  // namespace
 }  // namespace game::testing

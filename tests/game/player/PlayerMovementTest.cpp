@@ -365,6 +365,38 @@ TEST_F(PlayerTest, TapInsideAWallWalksToItsEdgeAndStandsThere) {
     EXPECT_FALSE(cat->targetObject->activeSelf());
 }
 
+TEST_F(PlayerTest, InTouchModeAKeyTakesOverFromTheTapUntilLetGo) {
+    rt.AddSystem<engine::NavGrid>(rt, engine::NavGridDef{{-4, -4, 8, 8}, 0.25f, 0.25f});
+    CreatePlaying();
+    ASSERT_FALSE(cat->IsJoystick());
+    TapWorld({-3, 0});  // a walk to the left is under way
+    ASSERT_TRUE(cat->targetObject->activeSelf());
+    float x0 = cat->gameObject()->position().x;
+
+    input->FeedKey(engine::Key::Right, true);
+    Seconds(1);
+    EXPECT_NEAR(cat->gameObject()->position().x - x0, 2.0f, 0.3f) << "the key wins over the tap's path";
+    EXPECT_TRUE(cat->CurrentWalkPose().isWalk);
+    EXPECT_TRUE(cat->CurrentWalkPose().mirrored) << "walking right";
+    EXPECT_FALSE(cat->targetObject->activeSelf());
+
+    input->FeedKey(engine::Key::Right, false);
+    Frames(2);
+    float x1 = cat->gameObject()->position().x;
+    Seconds(1);
+    EXPECT_NEAR(cat->gameObject()->position().x, x1, 0.05f) << "let go, the cat stays; the old tap is gone";
+    EXPECT_FALSE(cat->CurrentWalkPose().isWalk);
+
+    input->FeedStick({0, -1});  // a controller's stick does the same
+    Seconds(0.5);
+    EXPECT_LT(cat->gameObject()->position().y, -0.7f);
+    input->FeedStick({});
+    Frames(2);
+    TapWorld({x1, 1});  // and the tap path is back
+    Seconds(2);
+    EXPECT_NEAR(cat->gameObject()->position().y, 1.0f, 0.3f);
+}
+
 TEST_F(PlayerTest, SwitchingToJoystickWhileTheDisplayIsHiddenWaitsForTheMorning) {
     CreatePlaying();
     EXPECT_EQ(screen.joystickShown, false);
