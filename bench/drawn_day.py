@@ -10,7 +10,10 @@ the two so both see the same machine. Prints, for each, the median, p99, p99.9 a
 milliseconds over every round, then the game's slowest frames with the part of the day they fell in
 and how they split into logic, layout and drawing.
 
-Usage: drawn_day.py BUILD_DIR [--rounds N] [--size WxH] [--keep DIR]
+With --baseline OTHER_BUILD_DIR each round also plays the day on that build (one made from an older
+commit, say), so a change is measured against what it replaced in the same run.
+
+Usage: drawn_day.py BUILD_DIR [--rounds N] [--size WxH] [--keep DIR] [--baseline OTHER_BUILD_DIR]
 """
 import argparse
 import math
@@ -177,6 +180,7 @@ def main():
     ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("--size", default="1920x1080")
     ap.add_argument("--keep", default="", help="folder to keep each round's frame-time files in")
+    ap.add_argument("--baseline", default="", help="another build whose game plays the day in each round too")
     args = ap.parse_args()
     exe = os.path.join(args.build, "alleypaw")
     bare = os.path.join(args.build, "bench", "bare_sdl_blit")
@@ -188,8 +192,20 @@ def main():
     folder = args.keep or tempfile.mkdtemp(prefix="drawn_day.")
     os.makedirs(folder, exist_ok=True)
 
-    game_rows, bare_rows, slow = [], [], []
+    base_exe = os.path.join(args.baseline, "alleypaw") if args.baseline else ""
+    if base_exe and not os.access(base_exe, os.X_OK):
+        print("drawn_day: %s is not built" % base_exe, file=sys.stderr)
+        return 1
+    game_rows, bare_rows, base_rows, slow = [], [], [], []
     for r in range(args.rounds):
+        if base_exe:
+            base_times = os.path.join(folder, "baseline-%d.txt" % r)
+            try:
+                play(base_exe, os.path.join(args.baseline, "data"), args.size, base_times)
+            except Failure as e:
+                print("drawn_day: round %d, baseline: %s" % (r, e), file=sys.stderr)
+                return 1
+            base_rows += read_times(base_times)
         times = os.path.join(folder, "game-%d.txt" % r)
         try:
             parts = play(exe, data, args.size, times)
@@ -217,6 +233,12 @@ def main():
     print("%-34s %8.2f %8.2f %8.2f %8.2f" % ("alleypaw --offscreen", *g))
     print("%-34s %8.2f %8.2f %8.2f %8.2f" % ("bare SDL full-screen blit", *b))
     print("%-34s %8.2f %8.2f %8.2f %8.2f" % ("ratio", *(x / y if y else float("nan") for x, y in zip(g, b))))
+    if base_rows:
+        base = summary([row[4] for row in base_rows])
+        print("%-34s %8.2f %8.2f %8.2f %8.2f" % ("baseline build", *base))
+        print("%-34s %8.2f %8.2f %8.2f %8.2f" % ("ratio to the baseline", *(x / y if y else float("nan")
+                                                                           for x, y in zip(g, base))))
+        print("baseline frames over %.1f ms: %d" % (BUDGET_MS, sum(1 for row in base_rows if row[4] > BUDGET_MS)))
     for name, col in (("logic", 1), ("layout", 2), ("drawing", 3)):
         print("%-34s %8.2f %8.2f %8.2f %8.2f" % ("  the game's " + name, *summary([row[col] for row in game_rows])))
     print("frames over %.1f ms: %d" % (BUDGET_MS, len(slow)))
