@@ -9,6 +9,7 @@
 #include "app/Driver.h"
 #include "app/EngineSetup.h"
 #include "app/FrameLoop.h"
+#include "app/FrameTimes.h"
 #include "app/SceneRegistry.h"
 #include "app/Screenshot.h"
 #include "engine/core/Runtime.h"
@@ -76,6 +77,10 @@ int RunAlleypaw(int argc, char** argv) {
         script = &scriptFile;
     }
 
+    // Checked before anything starts, so a path that cannot be written stops the run at once.
+    if (!opt.frameTimes.empty() && !std::ofstream(opt.frameTimes))
+        return Fail(2, "--frame-times: " + opt.frameTimes + ": cannot be written");
+
     // Start-up faults (a text or content file that cannot be read, parsed or filed) are said on stderr
     // and end the run with status 2. Headless nobody reads the error panel, so the run ends at once; a
     // window keeps the panel up until it is closed.
@@ -112,6 +117,8 @@ int RunAlleypaw(int argc, char** argv) {
             return 1;
         }
         setup.window = true;
+    } else if (opt.offscreen) {
+        setup.backend = engine::CreateOffscreenBackend(size);
     }
 
     int code = 0;
@@ -151,6 +158,7 @@ int RunAlleypaw(int argc, char** argv) {
             code = Fail(2, sceneError);
         } else {
             FrameLoop loop(runtime, *parts.platform, opt.headless);
+            if (!opt.frameTimes.empty()) loop.SetFrameTimes(AddFrameTimes(runtime, opt.frameTimes, nullptr));
             auto running = [&] { return !parts.platform->quitRequested(); };
             if (opt.frames) {
                 for (int i = 0; i < *opt.frames && running(); ++i) loop.Step();

@@ -38,7 +38,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
     std::string size;
     uint64_t seed = 0;
     int frames = 0;
-    cli.add_flag("--headless", out.headless, "Run without a window (automation, screenshots, tests)");
+    auto* headlessOpt =
+        cli.add_flag("--headless", out.headless, "Run without a window (automation, screenshots, tests)");
     cli.add_option("--script", out.script,
                    "Automation commands as JSON Lines from FILE, or - for standard input")
         ->type_name("FILE|-");
@@ -68,6 +69,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
         ->type_name("FILE");
     cli.add_option("--scene", out.scene, "Scene to start in (entry: the game; demo, ui-gallery)")
         ->type_name("NAME");
+    cli.add_option("--frame-times", out.frameTimes,
+                   "Write every frame's time in milliseconds, split into logic, layout and drawing")
+        ->type_name("FILE");
+    cli.add_flag("--offscreen", out.offscreen, "Headless: draw every frame in memory, as a window would")
+        ->needs(headlessOpt);
 
     try {
         cli.parse(argc, argv);

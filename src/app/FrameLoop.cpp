@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "app/FrameTimes.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
 
@@ -13,7 +14,7 @@ FrameLoop::FrameLoop(engine::Runtime& runtime, const engine::Platform& platform,
 
 void FrameLoop::Step() {
     if (fixedStep_) {
-        runtime_.Frame(HEADLESS_FRAME_TIME, HEADLESS_FRAME_TIME);
+        Frame(HEADLESS_FRAME_TIME);
         return;
     }
     const auto budget = std::chrono::duration<double>(1.0 / platform_.targetFrameRate());
@@ -30,7 +31,13 @@ void FrameLoop::Step() {
     }
     double dt = std::min(std::chrono::duration<double>(now - last_).count(), MAX_FRAME_TIME);
     last_ = now;
+    Frame(dt);
+}
+
+void FrameLoop::Frame(double dt) {
+    if (times_) times_->Begin();
     runtime_.Frame(dt, dt);
+    if (times_) times_->End(runtime_.time().frameCount);
 }
 
 }  // namespace app

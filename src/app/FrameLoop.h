@@ -14,16 +14,22 @@ namespace app {
 inline constexpr double HEADLESS_FRAME_TIME = 1.0 / 60.0;
 inline constexpr double MAX_FRAME_TIME = 0.1;
 
+class FrameTimes;
+
 class FrameLoop {
   public:
     FrameLoop(engine::Runtime& runtime, const engine::Platform& platform, bool fixedStep);
     void Step();  // one frame
+    // Each frame's phases go to `times` from the next Step on (null: none). Not owned.
+    void SetFrameTimes(FrameTimes* times) { times_ = times; }
 
   private:
+    void Frame(double dt);
     using Clock = std::chrono::steady_clock;
     engine::Runtime& runtime_;
     const engine::Platform& platform_;
     bool fixedStep_;
+    FrameTimes* times_ = nullptr;
     bool first_ = true;
     Clock::time_point last_{};
 };

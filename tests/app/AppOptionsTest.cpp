@@ -115,3 +115,12 @@ TEST(DataFolder, ExplicitFolderMustExistAndFallbacksAreTriedInOrder) {
     EXPECT_TRUE(app::CheckReadableFile((tmp / "file").string(), &error));
     fs::remove_all(tmp);
 }
+
+TEST(AppOptions, FrameTimesAndOffscreen) {
+    app::AppOptions o;
+    EXPECT_EQ(Parse({"--headless", "--offscreen", "--frame-times", "t.txt"}, o), std::nullopt);
+    EXPECT_TRUE(o.offscreen);
+    EXPECT_EQ(o.frameTimes, "t.txt");
+    app::AppOptions w;
+    EXPECT_EQ(Parse({"--offscreen"}, w), 2) << "a window draws its own frames";
+}

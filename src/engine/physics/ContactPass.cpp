@@ -37,6 +37,7 @@ void ContactPass::Run() {
     updating_.swap(due);
     due.clear();
     slots_.GatherMoving();
+    grid_.Build(slots_.moving);
     for (int i : updating_) {
         ColliderSlot& s = slots_.colliders[i];
         if (s.collider && (s.dirty || slots_.RidesMovingBody(s))) UpdateContacts(i);
@@ -128,13 +129,20 @@ void ContactPass::Candidates(int slot, const PieceBoxes& boxes) {
         // A collider on the ground asks the broad phase, and the moving triggers kept out of it.
         SlotGather g;
         g.out = &candidates_;
-        for (int i = 0; i < s.fixtureCount; ++i) slots_.world.QueryAABB(&g, near[i]);
-        for (const MovingBounds& m : slots_.moving)
+        b2AABB around = near[0];
+        for (int i = 0; i < s.fixtureCount; ++i) {
+            slots_.world.QueryAABB(&g, near[i]);
+            around.Combine(near[i]);
+        }
+        grid_.Near(around, nearMoving_);
+        for (int k : nearMoving_) {
+            const MovingBounds& m = slots_.moving[size_t(k)];
             if (m.slot != slot && MeetsAnyOf(m.box, near, s.fixtureCount) &&
                 !slots_.InTree(colliders[m.slot]))
                 candidates_.push_back(m.slot);
+        }
     } else {
-        // A moving one looks through its neighbourhood and the few other moving colliders, which
+        // A moving one looks through its neighbourhood and the moving colliders near it, which
         // saves the tree walk at every step.
         b2AABB bounds = Grown(boxes.box[0], kSlack);
         for (int i = 1; i < s.fixtureCount; ++i) bounds.Combine(Grown(boxes.box[i], kSlack));
@@ -144,8 +152,11 @@ void ContactPass::Candidates(int slot, const PieceBoxes& boxes) {
             const ColliderSlot& o = colliders[n.slot];
             if (o.collider && !slots_.Mobile(o)) candidates_.push_back(n.slot);
         }
-        for (const MovingBounds& m : slots_.moving)
+        grid_.Near(bounds, nearMoving_);
+        for (int k : nearMoving_) {
+            const MovingBounds& m = slots_.moving[size_t(k)];
             if (m.slot != slot && MeetsAnyOf(m.box, near, s.fixtureCount)) candidates_.push_back(m.slot);
+        }
     }
     std::sort(candidates_.begin(), candidates_.end());
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());

@@ -2,9 +2,9 @@
 // After each step, the contacts pass finds which collider pairs began or stopped touching. Only the
 // colliders that may have changed are visited: the dirty ones and those riding moving bodies. Each
 // is tried against its candidates (the broad phase for a still collider; its neighbourhood and the
-// few other moving colliders for a moving one). A gap or overlap it remembers from the last pass may
-// still settle a pair; otherwise the pieces' bounds, then their own shapes (PieceVerdict), and only
-// when those cannot tell, Box2D's distance routine decide.
+// moving colliders near it, found through a grid, for a moving one). A gap or overlap it remembers from the
+// last pass may still settle a pair; otherwise the pieces' bounds, then their own shapes (PieceVerdict), and
+// only when those cannot tell, Box2D's distance routine decide.
 //
 // Which pairs report: at least one of the two is a trigger, they are on different objects and
 // bodies, and at least one can move.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/physics/Gap.h"
+#include "engine/physics/MovingGrid.h"
 #include "engine/physics/PieceBoxes.h"
 
 namespace engine::physics {
@@ -54,6 +55,8 @@ class ContactPass {
     std::vector<int> updating_;    // scratch: the colliders this pass visits
     std::vector<int> candidates_;  // scratch
     std::vector<Gap> newGaps_;     // scratch
+    MovingGrid grid_;              // the moving colliders of this pass
+    std::vector<int> nearMoving_;  // scratch: indices into the moving colliders
 };
 
 }  // namespace engine::physics

@@ -277,49 +277,78 @@ void Picture::ReplaceImage(Image image) {
     ++version_;
 }
 
-const Image* Picture::Pixels(float scale) const {
+float Picture::DecodeScale(float scale) const {
     // Raster pictures have one size; only SVG is drawn again per scale.
-    if (!isSvg_) scale = 1.0f;
-    if (!(scale > 0) || !std::isfinite(scale)) scale = 1.0f;
-    for (auto& [s, img] : decoded_)
-        if (std::fabs(s - scale) < 1e-4f) return img.get();
-    if (path_.empty() && svgText_.empty() && pngBytes_.empty()) {
-        decodeError_ = name_ + ": no pixels";
+    if (!isSvg_) return 1.0f;
+    return scale > 0 && std::isfinite(scale) ? scale : 1.0f;
+}
+
+PictureSource Picture::source() const {
+    return PictureSource{name_, path_, svgText_, pngBytes_, width_, height_, isSvg_};
+}
+
+std::unique_ptr<Image> Picture::Decode(const PictureSource& src, float scale, std::string* error) {
+    if (src.path.empty() && src.svgText.empty() && src.pngBytes.empty()) {
+        SetError(error, src.name + ": no pixels");
         return nullptr;
     }
-
     SDL_RWops* rw = nullptr;
-    if (!svgText_.empty())
-        rw = SDL_RWFromConstMem(svgText_.data(), int(svgText_.size()));
-    else if (!pngBytes_.empty())
-        rw = SDL_RWFromConstMem(pngBytes_.data(), int(pngBytes_.size()));
+    if (!src.svgText.empty())
+        rw = SDL_RWFromConstMem(src.svgText.data(), int(src.svgText.size()));
+    else if (!src.pngBytes.empty())
+        rw = SDL_RWFromConstMem(src.pngBytes.data(), int(src.pngBytes.size()));
     else
-        rw = SDL_RWFromFile(path_.c_str(), "rb");
-    const std::string& where = path_.empty() ? name_ : path_;
+        rw = SDL_RWFromFile(src.path.c_str(), "rb");
+    const std::string& where = src.path.empty() ? src.name : src.path;
     if (!rw) {
-        decodeError_ = where + ": cannot be read (" + SDL_GetError() + ")";
+        SetError(error, where + ": cannot be read (" + SDL_GetError() + ")");
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
-    if (isSvg_) {
-        int w = std::max(1, int(std::lround(width_ * scale)));
-        int h = std::max(1, int(std::lround(height_ * scale)));
+    if (src.isSvg) {
+        int w = std::max(1, int(std::lround(src.width * scale)));
+        int h = std::max(1, int(std::lround(src.height * scale)));
         surface = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
     } else {
         surface = IMG_Load_RW(rw, 1);
     }
     if (!surface) {
-        decodeError_ = where + ": cannot be decoded (" + IMG_GetError() + ")";
+        SetError(error, where + ": cannot be decoded (" + IMG_GetError() + ")");
         return nullptr;
     }
     auto img = ToImage(surface);
+    if (!img) SetError(error, where + ": cannot be converted to RGBA (" + SDL_GetError() + ")");
+    return img;
+}
+
+const Image* Picture::Pixels(float scale) const {
+    scale = DecodeScale(scale);
+    for (auto& [s, img] : decoded_)
+        if (std::fabs(s - scale) < 1e-4f) return img.get();
+    std::string error;
+    auto img = Decode(source(), scale, &error);
     if (!img) {
-        decodeError_ = where + ": cannot be converted to RGBA (" + SDL_GetError() + ")";
+        decodeError_ = error;
         return nullptr;
     }
+    return AdoptPixels(scale, std::move(img));
+}
+
+bool Picture::HasPixels(float scale) const {
+    scale = DecodeScale(scale);
+    for (auto& [s, img] : decoded_)
+        if (std::fabs(s - scale) < 1e-4f) return true;
+    return false;
+}
+
+const Image* Picture::AdoptPixels(float scale, std::unique_ptr<Image> image) const {
+    scale = DecodeScale(scale);
+    for (auto& [s, img] : decoded_)
+        if (std::fabs(s - scale) < 1e-4f) return img.get();
+    if (!image) return nullptr;
     if (decoded_.size() >= kMaxCachedScales) decoded_.erase(decoded_.begin());
-    decoded_.emplace_back(scale, std::move(img));
+    decoded_.emplace_back(scale, std::move(image));
     decodeError_.clear();
     return decoded_.back().second.get();
 }

@@ -17,6 +17,13 @@ struct Image {
     std::vector<uint8_t> rgba;
 };
 
+// What decoding a picture needs, copied out of it so another thread can decode while it is in use.
+struct PictureSource {
+    std::string name, path, svgText, pngBytes;
+    int width = 0, height = 0;
+    bool isSvg = false;
+};
+
 class Picture {
   public:
     // Reads only what gives the size (PNG header, SVG width/height). Null with `error` set when the
@@ -44,6 +51,17 @@ class Picture {
     // does not pile up copies). Null when decoding fails; lastDecodeError() then says why.
     const Image* Pixels(float scale = 1.0f) const;
     const std::string& lastDecodeError() const { return decodeError_; }
+    // Decoding apart from the picture, on any thread: what Pixels does before it keeps the result.
+    // `scale` as DecodeScale gives it. Null with `error` set when it fails.
+    PictureSource source() const;
+    static std::unique_ptr<Image> Decode(const PictureSource& source, float scale, std::string* error);
+    // The scale Pixels(scale) decodes at: 1 for raster pictures, `scale` (1 when not positive) for SVG.
+    float DecodeScale(float scale) const;
+    // Keeps pixels decoded elsewhere as Pixels(scale) would have made them; pixels already kept for
+    // that scale win and `image` is dropped. Answers what Pixels(scale) now answers (null image: null).
+    const Image* AdoptPixels(float scale, std::unique_ptr<Image> image) const;
+    // Whether Pixels(scale) would answer without decoding.
+    bool HasPixels(float scale) const;
     bool isSvg() const { return isSvg_; }
 
     // New pixels for a picture made at run time (text re-rendered in place): the size follows the

@@ -55,6 +55,11 @@ class RenderBackend {
         (void)x;
         (void)y;
     }
+    // The scale SVG art is rasterised at for this output (1: the art's own size).
+    virtual float rasterScale() const { return 1.0f; }
+    // Makes `picture` ready to draw unmirrored at this backend's scale (decoded, rasterised, uploaded),
+    // so that its first Draw costs what later ones do. Nothing where no pixels are drawn.
+    virtual void Prepare(const Picture& picture) { (void)picture; }
     // Writes what the last frame showed to a PNG file. False with `error` when it cannot.
     virtual bool SavePng(const std::string& path, std::string* error) = 0;
     // Counts of the last frame, for tests and figures.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Backends.h"
 #include "engine/render/Camera.h"
 
@@ -27,6 +28,13 @@ std::unique_ptr<RenderBackend> RenderSystem::ReplaceBackend(std::unique_ptr<Rend
 
 void RenderSystem::Render() {
     DrawFrame(*backend_, drawUnseenWorld || backend_->drawsPixels());
+    if (backend_->drawsPixels() && warmer_.waiting() > 0)
+        warmer_.Run(*backend_, std::chrono::duration<double>(warmSecondsPerFrame));
+}
+
+void RenderSystem::WarmUp(const PicturePtr& picture) {
+    if (Runtime* rt = Runtime::CurrentOrNull())
+        if (auto* rs = rt->GetSystem<RenderSystem>()) rs->warmer_.Add(picture);
 }
 
 void RenderSystem::RenderInto(RenderBackend& target) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/System.h"
 #include "engine/render/GroundCache.h"
+#include "engine/render/PictureWarmer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -81,6 +82,14 @@ class RenderSystem : public System {
     bool cacheGround = true;
     const GroundCache& groundCache() const { return ground_; }
 
+    // Pictures made ready ahead of their first draw, a few after each drawn frame (PictureWarmer.h);
+    // a backend that draws no pixels never prepares them.
+    PictureWarmer& warmer() { return warmer_; }
+    // Queues `picture` on the current Runtime's render system; nothing when there is none.
+    static void WarmUp(const PicturePtr& picture);
+    // Wall time each drawn frame may spend on the warmer's pictures (one is always started).
+    double warmSecondsPerFrame = 0.002;
+
   private:
     // One thing to draw for the camera being drawn; kept small because a busy street sorts thousands.
     struct Entry {
@@ -110,6 +119,7 @@ class RenderSystem : public System {
     std::vector<Placed> groundPlaced_;      // reused every frame
     std::vector<GroundCache::Piece> groundPieces_;
     GroundCache ground_;
+    PictureWarmer warmer_;
     uint64_t groundSignature_ = 0;  // of groundPieces_
 };
 

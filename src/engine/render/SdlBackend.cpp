@@ -358,27 +358,47 @@ void SdlBackend::Draw(const Picture& picture, Rect src, Rect dst, float degrees,
     if (canvas_) SDL_RenderFlush(renderer_);
 }
 
-void SdlBackend::DrawInMemory(const Picture& picture, Rect src, Rect dst, bool mirrored, Color tint) {
-    CachedPicture* cached = EntryFor(picture);
-    const Image* img = picture.Pixels(cached->scale);
+const Image* SdlBackend::InMemoryImage(const Picture& picture, CachedPicture& cached) {
+    const Image* img = picture.Pixels(cached.scale);
     if (!Complete(img)) {
-        if (!img && !cached->uploaded)
-            std::fprintf(stderr, "render: %s\n", picture.lastDecodeError().c_str());
-        cached->uploaded = true;
-        return;
+        if (!img && !cached.uploaded) std::fprintf(stderr, "render: %s\n", picture.lastDecodeError().c_str());
+        cached.uploaded = true;
+        return nullptr;
     }
     // The picture may have let go of the pixels the runs were made from (another scale was asked for).
-    if (cached->image != img) {
-        cached->image = img;
-        cached->plain.reset();
-        cached->mirroredImage.reset();
-        cached->mirroredPixels.reset();
-        cached->scaled.clear();
+    if (cached.image != img) {
+        cached.image = img;
+        cached.plain.reset();
+        cached.mirroredImage.reset();
+        cached.mirroredPixels.reset();
+        cached.scaled.clear();
     }
-    cached->w = img->width;
-    cached->h = img->height;
-    if (!cached->counted) ++texturesCreated_;
-    cached->counted = true;
+    cached.w = img->width;
+    cached.h = img->height;
+    if (!cached.counted) ++texturesCreated_;
+    cached.counted = true;
+    return img;
+}
+
+void SdlBackend::Prepare(const Picture& picture) {
+    if (!renderer_ || picture.width() <= 0 || picture.height() <= 0) return;
+    if (!canvas_) {
+        int w = 0, h = 0;
+        TextureFor(picture, w, h, false);
+        return;
+    }
+    CachedPicture* cached = EntryFor(picture);
+    const Image* img = InMemoryImage(picture, *cached);
+    if (img && !cached->plain)
+        cached->plain =
+            MemoryPixels{img->rgba.data(), img->width * 4,
+                         PixelRuns::Of(img->rgba.data(), img->width, img->height, img->width * 4)};
+}
+
+void SdlBackend::DrawInMemory(const Picture& picture, Rect src, Rect dst, bool mirrored, Color tint) {
+    CachedPicture* cached = EntryFor(picture);
+    const Image* img = InMemoryImage(picture, *cached);
+    if (!img) return;
     const Image* source = img;
     std::optional<MemoryPixels>* pixels = &cached->plain;
     if (mirrored) {

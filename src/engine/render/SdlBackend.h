@@ -32,10 +32,11 @@ class SdlBackend : public RenderBackend {
     void BeginLayer(RenderLayer& layer, Color clear) override;
     void EndLayer() override;
     void DrawLayer(const RenderLayer& layer, int x, int y) override;
+    void Prepare(const Picture& picture) override;
 
     // The scale SVG art is rasterised at: output height / 1080, in steps of 1/32 so that a window being
     // dragged does not rasterise everything again on every pixel of the drag.
-    float rasterScale() const { return rasterScale_; }
+    float rasterScale() const override { return rasterScale_; }
     // Pictures made ready to draw: uploaded as textures, or split into runs for drawing in memory.
     int texturesCreated() const { return texturesCreated_; }
 
@@ -63,6 +64,9 @@ class SdlBackend : public RenderBackend {
     // The frame's clear, put off until something other than a layer is drawn, and then made only where
     // the layers drawn so far left pixels uncovered (the kept ground usually covers them all).
     void ClearWhatLayersLeft();
+    // The pixels drawn in memory for `cached`, decoded at its scale, the runs made from older ones
+    // let go; null (said on stderr once) when the picture has none.
+    const Image* InMemoryImage(const Picture& picture, CachedPicture& cached);
     // Draws into the attached pixels; false when the picture has no pixels to draw.
     void DrawInMemory(const Picture& picture, Rect src, Rect dst, bool mirrored, Color tint);
 

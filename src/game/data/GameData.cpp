@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
 #include "game/data/AchievementData.h"
 #include "game/data/CutSceneData.h"
 #include "game/data/CutSceneDialogueData.h"
@@ -140,6 +141,8 @@ bool GameData::FillAssetLookups() {
         Fail(def_.dataFolder + ": " + error);
         return false;
     }
+    // Rasterised a few a frame from now on, long before the cat walks to where they stand.
+    for (const SpritePtr& s : sprites) engine::RenderSystem::WarmUp(s);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/shell/ArtSlot.h"
 
+#include "engine/render/RenderSystem.h"
+
 namespace game {
 
 std::string LoadArtSlots(const std::string& dataFolder, std::span<const ArtSlot> slots) {
@@ -9,6 +11,7 @@ std::string LoadArtSlots(const std::string& dataFolder, std::span<const ArtSlot>
         engine::PicturePtr picture = engine::Picture::Load(path, &error);
         if (!picture) return error.empty() ? path + ": cannot be loaded" : error;
         picture->pivot = {0.5f, 0.5f};
+        engine::RenderSystem::WarmUp(picture);
         *s.target = std::move(picture);
     }
     return {};

@@ -109,6 +109,7 @@ engine::PicturePtr Blind(float body, float edge, float height) {
 engine::GameObject* Overlay(engine::GameObject* parent, const char* name, engine::PicturePtr picture,
                             int order, engine::Vec2 size) {
     engine::GameObject* o = parent->CreateChild(name);
+    engine::RenderSystem::WarmUp(picture);  // shown first at nightfall, in the rain or when hurt
     auto* sprite = o->AddComponent<engine::SpriteRenderer>(std::move(picture));
     sprite->sortingLayer = OVERLAY_LAYER;
     sprite->orderInLayer = order;
