@@ -46,6 +46,35 @@ ACCESSORIES = {
         f'<path d="M12 70 v-14 q6 2 8 8" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
         f'<ellipse cx="9" cy="71" rx="4" ry="3" fill="{INK}"/>',
     ),
+    "4": (
+        "Postman Ben",
+        "holds out a letter for the cat, sealed with a heart",
+        f'<rect x="50" y="90" width="38" height="26" rx="3" fill="#fff4e0" stroke="{INK}" stroke-width="4"/>'
+        f'<path d="M50 92 L69 106 L88 92" fill="none" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+        f'<circle cx="69" cy="106" r="4.5" fill="{HEART}" stroke="{INK}" stroke-width="2.5"/>'
+        f'<circle cx="48" cy="110" r="7" fill="#f6d3b3" stroke="{INK}" stroke-width="3.5"/>',
+    ),
+    "5": (
+        "Nora",
+        "holds out the old cat bowl, washed and filled",
+        f'<path d="M6 100 L40 100 L35 116 L11 116 Z" fill="#9fd3e6" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        f'<path d="M10 100 q13 -10 26 0" fill="#f0a050" stroke="{INK}" stroke-width="3"/>'
+        f'<circle cx="38" cy="110" r="7" fill="#eac39e" stroke="{INK}" stroke-width="3.5"/>',
+    ),
+    "6": (
+        "Hugo",
+        "opens a little umbrella over the cat's spot",
+        f'<path d="M2 92 Q20 66 38 92 Q32 88 26 92 Q20 88 14 92 Q8 88 2 92 Z" fill="#f2c14e" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        f'<path d="M20 92 L20 116" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+        f'<circle cx="22" cy="114" r="7" fill="#d9a57e" stroke="{INK}" stroke-width="3.5"/>',
+    ),
+    "8": (
+        "Momo",
+        "holds up a drawing of the cat she made at school",
+        f'<rect x="56" y="96" width="38" height="30" rx="2" fill="#fbf7f2" stroke="{INK}" stroke-width="4"/>'
+        f'<path d="M66 120 q0 -14 9 -14 q9 0 9 14 z M68 110 l2 -6 l4 4 M82 110 l-2 -6 l-4 4" fill="#f0a050" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+        f'<circle cx="78" cy="126" r="6" fill="#f6d3b3" stroke="{INK}" stroke-width="3.5"/>',
+    ),
     "7": (
         "Granny Rose",
         "shows the red collar she knitted for the cat, a little bell on it",
