@@ -3,11 +3,13 @@
 #include "game/data/LocalizationManager.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/SleepUI.h"
+#include "game/npc/NpcManager.h"
 #include "game/shell/AlertUI.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/FadeInFadeOutUI.h"
 #include "game/shell/PauseUI.h"
 #include "game/shell/ToastPopUpUI.h"
+#include "game/title/HomeTitleUI.h"
 #include "game/world/WorldManager.h"
 
 namespace game {
@@ -15,6 +17,10 @@ namespace game {
 namespace {
 GameUI* Display() {
     return CanvasManager::instance ? CanvasManager::instance->gameUI : nullptr;
+}
+void ShowTitle() {
+    if (CanvasManager::instance && CanvasManager::instance->homeTitleUI)
+        CanvasManager::instance->homeTitleUI->Show();
 }
 }  // namespace
 
@@ -31,6 +37,9 @@ void GameWorldWindowsLink::InitGameUI(std::function<void()> before, std::functio
     if (CanvasManager* shell = CanvasManager::instance; shell && shell->pauseUI)
         shell->pauseUI->titleAction = [] {
             if (WorldManager::instance) WorldManager::instance->LeaveToTitle();
+            // The characters' object is back on show for the title's backdrop.
+            if (NpcManager::instance) NpcManager::instance->gameObject()->SetActive(true);
+            ShowTitle();
         };
 }
 
@@ -70,6 +79,7 @@ void GameWorldWindowsLink::ShowSleepUI(int day, WorldDateTime waitTime) {
     shell->sleepUI->startNextMorning = [] {
         if (WorldManager::instance) WorldManager::instance->GameStart();
     };
+    shell->sleepUI->showTitle = [] { ShowTitle(); };
     shell->sleepUI->Show();
     shell->sleepUI->Init(day, waitTime);
 }
