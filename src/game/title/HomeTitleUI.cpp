@@ -122,12 +122,16 @@ engine::GameObject* HomeTitleUI::Build(const UiBuilder& container, const TitleAr
     };
     UiBuilder start = button("startGameButton", ButtonStyle::Primary, 0, 330, 640, 150);
     WindowLook::RenameLabel(start, "startGameText");
-    // Two rows of four under the start button: the run and its records, then the game's own pages.
-    constexpr float kWidth = 400, kHeight = 104, kStep = 430;
+    // Two rows of four under the start button: the run and its records, then the game's own pages. Narrow
+    // enough to stay on a tall phone, where the window grows by its portrait scale in a 1920-unit width;
+    // a long label wraps onto a second line.
+    constexpr float kWidth = 340, kHeight = 104, kStep = 356;
     std::vector<UiBuilder> row;
     for (size_t i = 0; i < kPageButtons.size(); ++i) {
         const float x = (float(i % 4) - 1.5f) * kStep, y = i < 4 ? 190.f : 60.f;
         row.push_back(button(kPageButtons[i].name, ButtonStyle::Secondary, x, y, kWidth, kHeight));
+        if (engine::GameObject* label = row.back().object()->Find(std::string(kPageButtons[i].name) + "Text"))
+            label->GetComponent<engine::ui::Text>()->fontSize = 36;
     }
 
     auto* ui = root.object()->AddComponent<HomeTitleUI>();
