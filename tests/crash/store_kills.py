@@ -33,8 +33,9 @@ import time
 
 SIDE_FILES = ("", "-wal", "-shm", "-journal")
 # The shipped SYSTEM row: a 300 s day whose night ends in a forced sleep (and its save) at 300 s.
-# Start-up takes a number of frames that depends on how soon the texts load (a thread): the steps after
-# it count from the first frame of play, so every life of a store plays the same frames from there.
+# Start-up (the title's start, the control choice, the intro) takes a number of frames that depends on
+# how soon the texts load (a thread): the steps after it count from the first frame of play, so every
+# life of a store plays the same frames from there.
 STARTUP = "start-up"
 SLEEP_SCREEN = "sleep screen"
 EAT = "eat"  # a cat left unfed dies on its second day, which ends the run
@@ -131,10 +132,19 @@ class Life:
     def step(self, step):
         """Plays one step of the plan to its end."""
         if step == STARTUP:
-            for _ in range(600):
+            # Through the title as a player goes: start, touch control when asked, the intro skipped.
+            for _ in range(1200):
                 s = self.send({"cmd": "state"})
                 if s.get("player", {}).get("enabled"):
                     return
+                windows = s.get("windows", {})
+                if "fadeInFadeOutUI" not in windows:
+                    if "selectControlUI" in windows:
+                        self.send({"cmd": "press", "widget": "selectControlUI/touchButton"})
+                    elif "cutSceneDialougeSkipUI" in windows:
+                        self.send({"cmd": "press", "widget": "cutSceneDialougeSkipUI/skipButton"})
+                    elif "homeTitleUI" in windows:
+                        self.send({"cmd": "press", "widget": "homeTitleUI/startGameButton"})
                 self.send({"cmd": "frames", "n": 1})
             raise Failure("the cat never woke up: %s" % json.dumps(s)[:400])
         if step == EAT:

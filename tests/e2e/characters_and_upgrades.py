@@ -24,7 +24,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from driver_client import Failure, Game, check, tap_until, walk_to  # noqa: E402
+from driver_client import Failure, Game, check, start_from_title, tap_until, walk_to  # noqa: E402
 
 TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "tables")
 LANGUAGES = ("en", "ko")
@@ -94,6 +94,7 @@ class Session:
         self.language = language
         self.shots = shots
         self.game = Game(exe, data, seed=3)
+        start_from_title(self.game)
         self.steps = []
 
     # --- looking ---

@@ -109,7 +109,7 @@ def next_morning(game):
 def play(exe, data, shots):
     game = Game(exe, data)
     try:
-        game.frames(30)
+        driver_client.start_from_title(game)
         for _ in range(20):
             if player(game)["enabled"]:
                 break

@@ -86,6 +86,34 @@ class Game:
         return self.windows().get(window, {}).get(widget, {}).get("text")
 
 
+def start_from_title(game, control="touchButton", read_intro=True):
+    """From the title to a running day, as a player goes: start, the control choice when it is offered
+    (touch, the tap path, unless told otherwise), then the intro read line by line (or skipped) when a new
+    run begins, until the day's display shows with its clock running."""
+    for _ in range(40):
+        if "homeTitleUI" in game.frames(2)["windows"] or "selectControlUI" in game.windows():
+            break
+    else:
+        raise Failure("no title screen: %s" % sorted(game.windows()))
+    if "homeTitleUI" in game.windows():
+        game.press("homeTitleUI/startGameButton")
+    for _ in range(600):
+        s = game.wait(0.25)
+        w = s["windows"]
+        if "selectControlUI" in w and "fadeInFadeOutUI" not in w:
+            game.press("selectControlUI/" + control)
+        elif "cutSceneDialogueUI" in w:
+            line = w["cutSceneDialogueUI"]
+            if not read_intro and "cutSceneDialougeSkipUI" in w:
+                game.send(cmd="press", widget="cutSceneDialougeSkipUI/skipButton")
+            else:
+                button = "contentsEndButton" if "contentsEndButton" in line else "contentsSkipButton"
+                game.send(cmd="press", widget="cutSceneDialogueUI/" + button)
+        elif "gameUI" in w and "fadeInFadeOutUI" not in w and s["world"]["day"] >= 1:
+            return s
+    raise Failure("the title's start led nowhere: %s" % sorted(game.windows()))
+
+
 def check(condition, what, game, keys=("world", "player", "windows")):
     if not condition:
         brief = {k: game.last.get(k) for k in keys}

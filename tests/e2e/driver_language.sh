@@ -12,7 +12,11 @@ trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 pause_title() {
+    # The title's start, the control choice and the intro's skip, then the day's pause button.
     printf '%s\n' '{"cmd":"frames","n":30}' "{\"cmd\":\"language\",\"code\":\"$1\"}" '{"cmd":"wait","seconds":4}' \
+        '{"cmd":"press","widget":"homeTitleUI/startGameButton"}' '{"cmd":"frames","n":5}' \
+        '{"cmd":"press","widget":"selectControlUI/touchButton"}' '{"cmd":"wait","seconds":1.5}' \
+        '{"cmd":"press","widget":"cutSceneDialougeSkipUI/skipButton"}' '{"cmd":"wait","seconds":4}' \
         '{"cmd":"press","widget":"gameUI/pauseButton"}' '{"cmd":"frames","n":5}' '{"cmd":"state"}' \
         | "$exe" --headless --data "$data" --store :memory: --script - >"$out/answers" 2>"$out/err" \
         || fail "language $1: exit $?: $(cat "$out/err")"

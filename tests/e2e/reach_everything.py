@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from driver_client import Failure, Game, check  # noqa: E402
+from driver_client import Failure, Game, check, start_from_title  # noqa: E402
 
 
 def walk_up_to(g, what, x, y):
@@ -79,6 +79,7 @@ def main():
     for tour in (day_tour, night_tour):
         g = Game(sys.argv[1], sys.argv[2], seed=3)
         try:
+            start_from_title(g)
             seen.append(tour(g))
         except Failure as e:
             print("FAIL: %s" % e)

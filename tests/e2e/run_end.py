@@ -26,6 +26,7 @@ def main():
     shots = sys.argv[3] if len(sys.argv) > 3 else None
     game = driver_client.Game(exe, data, seed=3, size="1920x1080")
     try:
+        driver_client.start_from_title(game)
         game.wait(1.0)
         check(game.state()["endings"]["clearEndingList"] == [], "a fresh install has reached nothing", game)
         walk_to(game, *CROSS_STREET, near=0.6)
@@ -53,10 +54,14 @@ def main():
         game.press("endingUI/skipButton")
         for _ in range(40):
             s = game.wait(0.25)
-            if "gameUI" in s["windows"] and "endingUI" not in s["windows"]:
+            if "endingCollectionUI" in s["windows"] and "homeTitleUI" in s["windows"] and \
+                    "endingUI" not in s["windows"] and "fadeInFadeOutUI" not in s["windows"]:
                 break
         else:
-            raise Failure("the skip led nowhere")
+            raise Failure("the skip did not lead to the title with the ending collection")
+        game.press("endingCollectionUI/exitButton")
+        check("endingCollectionUI" not in game.windows(), "the collection closes onto the title", game)
+        s = driver_client.start_from_title(game)
         check(s["world"]["day"] == 1, "a new run on its first morning", game)
         check(s["player"]["life"] > 0, "with the cat's life back", game)
         game.wait(1.0)

@@ -10,14 +10,27 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-printf '%s\n' '{"cmd":"frames","n":30}' '{"cmd":"state"}' '{"cmd":"quit"}' >"$out/script"
+printf '%s\n' '{"cmd":"frames","n":30}' '{"cmd":"state"}' \
+    '{"cmd":"press","widget":"homeTitleUI/startGameButton"}' '{"cmd":"frames","n":5}' \
+    '{"cmd":"press","widget":"selectControlUI/touchButton"}' '{"cmd":"wait","seconds":1.5}' \
+    '{"cmd":"press","widget":"cutSceneDialougeSkipUI/skipButton"}' '{"cmd":"wait","seconds":2}' '{"cmd":"state"}' \
+    '{"cmd":"quit"}' >"$out/script"
 "$exe" --headless --data "$data" --store :memory: --script "$out/script" >"$out/answers" 2>"$out/err" \
     || fail "complete data: exit $?: $(cat "$out/err")"
 state=$(sed -n 2p "$out/answers")
 echo "$state" | grep -q '"scene":1' || fail "complete data did not reach the game scene: $state"
 echo "$state" | grep -q '"store":\["INT_LANGUAGE"\]' || fail "no store member: $state"
-# No title window: the first day is running in the town, with its dry-day music and the day counter.
-echo "$state" | grep -q '"sound":{"bgm":"bgm_day","sfx":\[\]}' || fail "no day music: $state"
+# Every launch begins on the title, with its music, the town behind it and no day started.
+echo "$state" | grep -q '"homeTitleUI":{' || fail "no title screen: $state"
+echo "$state" | grep -q '"sound":{"bgm":"bgm_title","sfx":\[\]}' || fail "no title music: $state"
+echo "$state" | grep -q '"world":{"day":0,' || fail "a day started before the title's start: $state"
+for n in 3 5 7; do
+    sed -n ${n}p "$out/answers" | grep -q '"ok":true' || fail "press $n: $(sed -n ${n}p "$out/answers")"
+done
+# Start, the control choice and the intro lead to the first day in the town, with its dry-day music and
+# the day counter.
+state=$(sed -n 9p "$out/answers")
+echo "$state" | grep -q '"sound":{"bgm":"bgm_day",' || fail "no day music: $state"
 echo "$state" | grep -q '"world":{"day":1,' || fail "the first day has not started: $state"
 echo "$state" | grep -q '"dayText":{"text":"D-9"}' || fail "no day counter: $state"
 

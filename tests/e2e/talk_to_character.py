@@ -9,13 +9,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from driver_client import Failure, Game  # noqa: E402
+from driver_client import Failure, Game, start_from_title  # noqa: E402
 
 CHARACTER = "NPC_7"  # Granny Rose stands by the fountain from the first morning
 
 
 def main():
     game = Game(sys.argv[1], sys.argv[2], seed=3)
+    start_from_title(game)
     game.send(cmd="wait", seconds=3)
     rose = game.state()["npcs"][CHARACTER]
     before = rose["DialogueMaxCount"]

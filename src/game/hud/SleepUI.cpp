@@ -151,6 +151,7 @@ void SleepUI::OnTitleButton() {
     PlayButtonSound();
     Hide();
     if (BackButtonManager::instance) BackButtonManager::instance->BackButtonAction(DoNothing());
+    if (showTitle) showTitle();
 }
 
 }  // namespace game

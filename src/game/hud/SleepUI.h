@@ -52,6 +52,8 @@ class SleepUI : public ShellWindow {
     std::string dayArgumentName = "%DAY%";
     // Starts the next morning, in the dark middle of the fade; set by the world's windows link.
     Callback startNextMorning;
+    // Shows the title screen, after this screen is hidden; set by the world's windows link.
+    Callback showTitle;
 
   protected:
     void SetUp() override;

@@ -3,6 +3,7 @@
 #include "game/data/LocalizationManager.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/SleepUI.h"
+#include "game/npc/NpcManager.h"
 #include "game/player/Player.h"
 #include "game/settings/SettingUI.h"
 #include "game/shell/AlertUI.h"
@@ -10,6 +11,7 @@
 #include "game/shell/FadeInFadeOutUI.h"
 #include "game/shell/PauseUI.h"
 #include "game/shell/ToastPopUpUI.h"
+#include "game/title/HomeTitleUI.h"
 #include "game/world/WorldManager.h"
 
 namespace game {
@@ -17,6 +19,10 @@ namespace game {
 namespace {
 GameUI* Display() {
     return CanvasManager::instance ? CanvasManager::instance->gameUI : nullptr;
+}
+void ShowTitle() {
+    if (CanvasManager::instance && CanvasManager::instance->homeTitleUI)
+        CanvasManager::instance->homeTitleUI->Show();
 }
 }  // namespace
 
@@ -33,6 +39,9 @@ void GameWorldWindowsLink::InitGameUI(std::function<void()> before, std::functio
     if (CanvasManager* shell = CanvasManager::instance; shell && shell->pauseUI)
         shell->pauseUI->titleAction = [] {
             if (WorldManager::instance) WorldManager::instance->LeaveToTitle();
+            // The characters' object is back on show for the title's backdrop.
+            if (NpcManager::instance) NpcManager::instance->gameObject()->SetActive(true);
+            ShowTitle();
         };
     if (CanvasManager* shell = CanvasManager::instance; shell && shell->settingUI) {
         shell->settingUI->controlModeChanged = [] {
@@ -85,6 +94,7 @@ void GameWorldWindowsLink::ShowSleepUI(int day, WorldDateTime waitTime) {
     shell->sleepUI->startNextMorning = [] {
         if (WorldManager::instance) WorldManager::instance->GameStart();
     };
+    shell->sleepUI->showTitle = [] { ShowTitle(); };
     shell->sleepUI->Show();
     shell->sleepUI->Init(day, waitTime);
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavGrid.h"
 #include "game/achievement/AchievementManager.h"
 #include "game/cutscene/CutSceneManager.h"
 #include "game/data/GameData.h"
 #include "game/data/Util.h"
+#include "game/ending/EndingCollectionUI.h"
 #include "game/ending/EndingManager.h"
 #include "game/links/NpcLinkSet.h"
 #include "game/links/PlayerLinkSet.h"
@@ -19,6 +21,8 @@
 #include "game/npc/NpcManager.h"
 #include "game/player/Player.h"
 #include "game/shell/BackButtonManager.h"
+#include "game/shell/CanvasManager.h"
+#include "game/title/HomeTitleUI.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/world/AStarManager.h"
 #include "game/world/TownBuilder.h"
@@ -95,12 +99,20 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.worldManager = WorldManagerTemplate(dataFolder);
     loader.npcManager =
         TemplateOf<NpcManager>(NpcManager::Template([](NpcManager& m) { NpcLinkSet::Install(m); }));
-    // The shell has no title window: an ending sequence ends on a new run from its first morning (its records
-    // were deleted, so the world, the cat and the characters start from their defaults).
+    // An ending sequence ends on the title with the ending collection over it; leaving the collection
+    // gives the title its back key again. The run's records were deleted, so the title's start begins a
+    // new run with its intro.
     loader.endingManager = TemplateOf<EndingManager>(EndingManager::Template({}, [](EndingManager& m) {
         StoryLinkSet::Install(m);
         m.sequenceEnd = [] {
-            if (WorldManager::instance) WorldManager::instance->GameStart();
+            CanvasManager* shell = CanvasManager::instance;
+            if (!shell || !shell->homeTitleUI) return;
+            HomeTitleUI* title = shell->homeTitleUI;
+            title->Show();
+            if (EndingCollectionUI* collection = shell->endingCollectionUI) {
+                collection->exitAction = engine::Guarded(title, [title] { title->BackKeyToTitle(); });
+                collection->Show();
+            }
         };
     }));
     loader.cutSceneManager = CreatedBy<CutSceneManager>(
@@ -111,12 +123,12 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.achievementManager = TemplateOf<AchievementManager>(
         AchievementManager::Template({}, [](AchievementManager& m) { StoryLinkSet::Install(m); }));
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
-    // The shell has no title window: the run's day starts once every manager stands, continuing a
-    // stored run from its last sleep as a title's continue would. A day under way (the scene loaded again)
-    // goes on.
+    // Every launch begins on the title once every manager stands. A loaded world (the scene loaded again
+    // under a day or the title itself) stays as it is.
     loader.showTitle = [] {
-        if (WorldManager::instance && !WorldManager::instance->isLoadedData)
-            WorldManager::instance->GameStart();
+        if (WorldManager::instance && WorldManager::instance->isLoadedData) return;
+        if (CanvasManager::instance && CanvasManager::instance->homeTitleUI)
+            CanvasManager::instance->homeTitleUI->Show();
     };
     runtime.CreateObject("GameLoader")->AddComponent<GameLoader>(std::move(loader));
 }

@@ -50,8 +50,8 @@ void PauseUI::OnExitButton() {
 
 void PauseUI::OnTitleButton() {
     PlayButtonSound();
-    if (titleAction) titleAction();
     Hide();  // gives the back key back, like every dismissible window
+    if (titleAction) titleAction();
 }
 
 }  // namespace game

@@ -25,8 +25,9 @@ class PauseUI : public ShellWindow {
     engine::ui::Text* titleText = nullptr;
     engine::ui::Text* contentsText = nullptr;
     engine::ui::Text* titleButtonText = nullptr;
-    // What leaving for the title does to play (the world's own steps); set by the world's windows
-    // link, empty while there is no world.
+    // What leaving for the title does to play (the world's own steps) and then shows the title; set by
+    // the world's windows link, empty while there is no world. It runs after this window is hidden, so
+    // the title's back-key action is the one left current.
     Callback titleAction;
 
   protected:

@@ -19,6 +19,7 @@
 #include "engine/platform/NullPlatform.h"
 #include "game/data/GameData.h"
 #include "game/data/LocalizationManager.h"
+#include "game/ending/EndingCollectionUI.h"
 #include "game/ending/EndingUI.h"
 #include "game/gamedata/ContentFolder.h"
 #include "game/loader/EntryLoader.h"
@@ -26,9 +27,14 @@
 #include "game/loader/StartupErrorScreen.h"
 #include "game/loader/StartupScenes.h"
 #include "game/player/Player.h"
+#include "game/shell/ApplicaitonQuitUI.h"
 #include "game/shell/BackButtonManager.h"
+#include "game/shell/Callback.h"
 #include "game/shell/CanvasManager.h"
+#include "game/shell/FadeInFadeOutUI.h"
 #include "game/sound/SoundManager.h"
+#include "game/title/HomeTitleUI.h"
+#include "game/title/SelectControlUI.h"
 #include "game/world/AStarManager.h"
 #include "game/world/Car.h"
 #include "game/world/GameCamera.h"
@@ -86,6 +92,19 @@ class StartupTest : public ::testing::Test {
         runtime_->LoadSceneNow(ENTRY_SCENE);
         for (int i = 0; i < 600 && !Settled(); ++i) runtime_->Frame(kFrame);
     }
+    // The title's start as a player presses it: the control choice (touch) on a first start, then the
+    // intro (this folder has no cut-scenes: it ends at once) and the fades, until the day runs.
+    void StartDay() {
+        ASSERT_TRUE(CanvasManager::instance->homeTitleUI->IsShown());
+        CanvasManager::instance->homeTitleUI->OnStartButton();
+        runtime_->Frame(kFrame);
+        if (CanvasManager::instance->selectControlUI->IsShown())
+            CanvasManager::instance->selectControlUI->OnTouchButton();
+        for (int i = 0; i < 300 && !(WorldManager::instance->isDecTime && !Fading()); ++i)
+            runtime_->Frame(kFrame);
+        ASSERT_TRUE(WorldManager::instance->isDecTime);
+    }
+    bool Fading() const { return CanvasManager::instance->fadeInFadeOutUI->IsShown(); }
     bool Settled() const {
         const EntryLoader* entry = EntryLoader::instance;
         if (!entry || entry->IsFailed()) return true;
@@ -115,8 +134,19 @@ TEST_F(StartupTest, EntersTheGameSceneWithEveryServiceInPlace) {
     EXPECT_EQ(GameData::instance->GetSystem().totalDay, 10);
     EXPECT_NE(BackButtonManager::instance, nullptr);
     EXPECT_NE(AStarManager::instance, nullptr);
-    // No title window: the first day is under way in the town, the cat beside the save point.
+    // The launch shows the title over the loaded town, the day not begun.
     ASSERT_NE(WorldManager::instance, nullptr);
+    ASSERT_NE(CanvasManager::instance->homeTitleUI, nullptr);
+    EXPECT_TRUE(CanvasManager::instance->homeTitleUI->IsShown());
+    EXPECT_EQ(WorldManager::instance->Day(), 0);
+    EXPECT_FALSE(WorldManager::instance->isDecTime);
+    EXPECT_TRUE(WorldManager::instance->isLoadedData);
+    const nlohmann::json state = automation_->State();
+    EXPECT_EQ(state["store"], nlohmann::json::array({"INT_LANGUAGE"}));
+    EXPECT_EQ(state["sound"], (nlohmann::json{{"bgm", nullptr}, {"sfx", nlohmann::json::array()}}));
+
+    // Its start leads to the first day in the town, the cat beside the save point.
+    StartDay();
     EXPECT_EQ(WorldManager::instance->Day(), 1);
     EXPECT_TRUE(WorldManager::instance->isDecTime);
     EXPECT_FALSE(WorldManager::instance->cars.empty());
@@ -131,14 +161,12 @@ TEST_F(StartupTest, EntersTheGameSceneWithEveryServiceInPlace) {
     EXPECT_FALSE(EntryLoader::instance->gameObject()->activeSelf())
         << "and is switched off by the game scene";
 
-    // The driver's state: stored keys by member name, and what sounds.
-    const nlohmann::json state = automation_->State();
-    EXPECT_EQ(state["store"], nlohmann::json::array({"INT_LANGUAGE"}));
-    EXPECT_EQ(state["sound"], (nlohmann::json{{"bgm", nullptr}, {"sfx", nlohmann::json::array()}}));
+    // The driver's state: stored keys by member name (the control choice among them now).
     SecureStore::SetNonSecBool(SecureStore::Keys::IS_ENABLE_BGM, false);
     SecureStore::SetObject(SecureStore::Keys::OBJECT_PLAYER_DATA, nlohmann::json{{"day", 2}});
     EXPECT_EQ(automation_->State()["store"],
-              nlohmann::json::array({"INT_LANGUAGE", "IS_ENABLE_BGM", "OBJECT_PLAYER_DATA"}));
+              nlohmann::json::array({"INT_LANGUAGE", "IS_ENABLE_BGM", "IS_ENABLE_JOYSTICK",
+                                     "OBJECT_PLAYER_DATA", "IS_SHOW_SELECT_CONTROL"}));
 }
 
 TEST_F(StartupTest, AFileThatCannotBeLoadedStopsStartUpWithItsNameAndReason) {
@@ -209,13 +237,14 @@ TEST_F(StartupTest, AMissingOrBrokenTownStopsTheGameSceneWithTheMapNamed) {
     }
 }
 
-TEST_F(StartupTest, ARunEndsThroughItsEndingIntoANewRunNeverOnAStoppedTown) {
+TEST_F(StartupTest, ARunEndsThroughItsEndingOnTheTitleAndItsStartBeginsANewRun) {
     ASSERT_EQ(SecureStore::Configure(std::string(ALLEYPAW_SOURCE_DIR) + "/config/cipher.json"), "");
     content_->WriteTable("ending", R"({"endings": [{"id": "ENDING_6", "npcId": "NO_NPC", "likeLevel": 0,
         "endingLocalizationId": "ENDING_TEXT_ENDING_6", "objectFileName": "EndingDeath", "x": 0, "y": -300,
         "titleLocalizationId": "ENDING_TITLE_ENDING_6", "cutSceneId": "CUT_SCENE_3"}]})");
     Launch();
     ASSERT_TRUE(failures_.empty());
+    StartDay();
     WorldManager& world = *WorldManager::instance;
     world.Ending();
     auto windows = [&] { return automation_->State()["windows"]; };
@@ -226,9 +255,18 @@ TEST_F(StartupTest, ARunEndsThroughItsEndingIntoANewRunNeverOnAStoppedTown) {
     EXPECT_EQ(automation_->State()["endings"]["clearEndingList"], nlohmann::json::array({"ENDING_6"}));
 
     CanvasManager::instance->endingUI->SkipButtonEvent();
-    for (int i = 0; i < 300 && !windows().contains("gameUI"); ++i) runtime_->Frame(kFrame);
-    EXPECT_TRUE(windows().contains("gameUI")) << windows().dump();
+    for (int i = 0; i < 300 && !windows().contains("endingCollectionUI"); ++i) runtime_->Frame(kFrame);
+    EXPECT_TRUE(windows().contains("homeTitleUI")) << windows().dump();
     EXPECT_FALSE(windows().contains("endingUI"));
+    EXPECT_FALSE(world.isDecTime) << "the town rests behind the title";
+    // Leaving the collection gives the title its back key: the quit prompt.
+    CanvasManager::instance->endingCollectionUI->ExitButtonEvent();
+    RunCallback(BackButtonManager::instance->BackButtonAction());
+    EXPECT_TRUE(windows().contains("applicaitonQuitUI")) << windows().dump();
+    CanvasManager::instance->applicaitonQuitUI->OnExitButton();
+
+    StartDay();
+    EXPECT_TRUE(windows().contains("gameUI")) << windows().dump();
     EXPECT_EQ(world.Day(), 1) << "the run's records were deleted: the first morning";
     EXPECT_TRUE(world.isDecTime);
 }
@@ -236,6 +274,7 @@ TEST_F(StartupTest, ARunEndsThroughItsEndingIntoANewRunNeverOnAStoppedTown) {
 TEST_F(StartupTest, LoadingTheGameSceneAgainCreatesNoSecondManager) {
     Launch();
     ASSERT_TRUE(failures_.empty());
+    StartDay();
     AStarManager* astar = AStarManager::instance;
     GameData* data = GameData::instance;
     runtime_->LoadScene(GAME_SCENE);
