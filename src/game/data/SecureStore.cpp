@@ -32,6 +32,7 @@ constexpr std::array<const char*, SecureStore::KEY_COUNT> KEY_NAMES = {
     "OBJECT_ACHIEVEMENT_DATA",
     "IS_SHOW_SELECT_CONTROL",
     "OBJECT_TUTORIAL_DATA",
+    "INT_PLAYED_SECONDS",
 };
 
 // What the settings give once derived: kept for the whole run so a record write costs no PBKDF2.

@@ -47,8 +47,9 @@ class SecureStore {
         OBJECT_ACHIEVEMENT_DATA,
         IS_SHOW_SELECT_CONTROL,
         OBJECT_TUTORIAL_DATA,
+        INT_PLAYED_SECONDS,  // real seconds a run was played on this device, sent with a cloud copy
     };
-    static constexpr int KEY_COUNT = static_cast<int>(Keys::OBJECT_TUTORIAL_DATA) + 1;
+    static constexpr int KEY_COUNT = static_cast<int>(Keys::INT_PLAYED_SECONDS) + 1;
 
     // --- setting up ---
     // Reads and checks the cipher settings file; empty on success, else "<path>: <member>: <fault>".
