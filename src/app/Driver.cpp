@@ -14,10 +14,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "game/cloud/SaveCloudUI.h"
 #include "game/data/GameData.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/player/Player.h"
+#include "game/shell/CanvasManager.h"
 #include "game/world/WorldManager.h"
 
 namespace app {
@@ -182,6 +184,7 @@ json Driver::Dispatch(const json& cmd) {
     if (name == "state") return State();
     if (name == "screenshot") return Screenshot(cmd);
     if (name == "language") return Language(cmd);
+    if (name == "cloud") return Cloud();
     if (name == "hold") return Hold(cmd);
     if (name == "quit") {
         quitRead_ = true;
@@ -330,6 +333,14 @@ json Driver::Screenshot(const json& cmd) {
     bool ok = def_.screenshot ? def_.screenshot(path, &why) : SaveScreenshot(runtime_, path, &why);
     if (!ok) return Error(why.empty() ? "cannot write " + path : why);
     return json{{"ok", true}, {"path", path}};
+}
+
+// The cloud window, as the title's cloud button opens it once the age check is passed.
+json Driver::Cloud() {
+    game::CanvasManager* shell = game::CanvasManager::instance;
+    if (!shell || !shell->saveCloudUI) return Error("no cloud window in this run");
+    shell->saveCloudUI->Show();
+    return Progress();
 }
 
 json Driver::Language(const json& cmd) {

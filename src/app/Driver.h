@@ -7,7 +7,7 @@
 //   {"cmd":"tap","world":[x,y]}  {"cmd":"press","widget":"window/widget"}  {"cmd":"back"}
 //   {"cmd":"joystick","x":X,"y":Y}  {"cmd":"key","name":"E"}  {"cmd":"state"}
 //   {"cmd":"screenshot","path":"out.png"}  {"cmd":"language","code":"ko"}  {"cmd":"hold","item":"FISH"}
-//   {"cmd":"quit"}
+//   {"cmd":"cloud"}  {"cmd":"quit"}
 // Taps, keys and back are fed to Input and take effect over the next frames, like a finger's would.
 // language takes an ISO 639 code; Japanese is "ja", and "jp" (its text file's name) is taken as well.
 // language switches the texts as the settings window would (stored choice, file reloaded, every window
@@ -61,6 +61,7 @@ class Driver {
     nlohmann::json State();
     nlohmann::json Screenshot(const nlohmann::json& cmd);
     nlohmann::json Language(const nlohmann::json& cmd);
+    nlohmann::json Cloud();
     nlohmann::json Hold(const nlohmann::json& cmd);
     nlohmann::json Progress() const;  // {"ok": true, "frame": ..., "time": ...}
     void Step();

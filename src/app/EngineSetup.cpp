@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "app/CloudStore.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/cloud/SavedGames.h"
 #include "engine/core/Automation.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -63,6 +65,8 @@ EngineParts SetUpEngine(engine::Runtime& runtime, EngineSetupDef def) {
             for (auto& e : loaded.errors) parts.errors.push_back(e);
         }
     }
+
+    parts.cloud = &runtime.AddSystemAs<engine::SavedGames>(OpenSavedGames(def.preferencePath));
 
     // After Input and Automation, so it hooks itself into both at once.
     parts.ui = &engine::ui::UiSystem::Ensure(runtime);

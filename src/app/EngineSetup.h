@@ -1,7 +1,8 @@
 #pragma once
 // The one place where the engine's systems are put together for a run of the game, so the window
 // build, the headless build and the test fixtures all get the same set: platform and events, input,
-// the interface, physics, audio, rendering, the automation hooks and the preference store.
+// the interface, physics, audio, rendering, the automation hooks, the preference store and the
+// cloud copy's store.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class Input;
 class PhysicsWorld;
 class Platform;
 class RenderSystem;
+class SavedGames;
 class Runtime;
 namespace ui {
 class UiSystem;
@@ -50,6 +52,9 @@ struct EngineParts {
     engine::PhysicsWorld* physics = nullptr;
     engine::AudioSystem* audio = nullptr;  // clips of <data>/sound loaded, by file name
     engine::ui::UiSystem* ui = nullptr;    // answers Input's and Automation's widget questions
+    // The cloud copy's store (CloudStore.h): the preference folder's choice; one that reaches nowhere
+    // when there is no preference folder.
+    engine::SavedGames* cloud = nullptr;
     // The opened preference store; the caller takes it (the game's store keeps it for the run).
     // Null when it could not be opened, and then `errors` says why.
     std::unique_ptr<engine::PreferenceStore> store;

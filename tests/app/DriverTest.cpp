@@ -66,6 +66,7 @@ TEST_F(DriverFixture, EveryBadLineAnswersAnErrorAndChangesNothing) {
         R"({"cmd": "key"})",
         R"({"cmd": "key", "name": "Q"})",
         R"({"cmd": "screenshot"})",
+        R"({"cmd": "cloud"})",  // no cloud window: the shell was never built
         R"({"cmd": "screenshot", "path": ""})",
         R"({"cmd": "language"})",
         R"({"cmd": "language", "code": "de"})",  // no texts shipped for it

@@ -37,6 +37,7 @@ constexpr std::array<const char*, SecureStore::KEY_COUNT> KEY_NAMES = {
     "IS_FULL_SCREEN",
     "INT_MUSIC_VOLUME",
     "INT_EFFECTS_VOLUME",
+    "INT_PLAYED_SECONDS",
 };
 
 // What the settings give once derived: kept for the whole run so a record write costs no PBKDF2.

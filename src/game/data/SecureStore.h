@@ -52,8 +52,9 @@ class SecureStore {
         IS_FULL_SCREEN,      // desktop: full screen rather than a window
         INT_MUSIC_VOLUME,    // per cent, 0 to 100
         INT_EFFECTS_VOLUME,  // per cent, 0 to 100
+        INT_PLAYED_SECONDS,  // real seconds a run was played on this device, sent with a cloud copy
     };
-    static constexpr int KEY_COUNT = static_cast<int>(Keys::INT_EFFECTS_VOLUME) + 1;
+    static constexpr int KEY_COUNT = static_cast<int>(Keys::INT_PLAYED_SECONDS) + 1;
 
     // --- setting up ---
     // Reads and checks the cipher settings file; empty on success, else "<path>: <member>: <fault>".

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavGrid.h"
 #include "game/achievement/AchievementManager.h"
+#include "game/cloud/GPGSManager.h"
 #include "game/cutscene/CutSceneManager.h"
 #include "game/data/GameData.h"
 #include "game/data/Util.h"
@@ -120,6 +121,7 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template(
         {}, [](SavePointUpgradeManager& m) { SavePointUpgradeLinkSet::Install(m); }));
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
+    loader.gpgsManager = TemplateOf<GPGSManager>(GPGSManager::Template());
     loader.achievementManager = TemplateOf<AchievementManager>(
         AchievementManager::Template({}, [](AchievementManager& m) { StoryLinkSet::Install(m); }));
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());

@@ -143,7 +143,7 @@ class CanvasManager : public SingleInstance<CanvasManager, Survival::WhenRoot> {
     XboxAlertUI* xboxAlertUI = nullptr;
     DateOfBirthUI* dateOfBirthUI = nullptr;
     AlertUI* alertUI = nullptr;
-    engine::GameObject* loading = nullptr;  // hidden at creation; shown by no flow of the game
+    engine::GameObject* loading = nullptr;  // hidden at creation; shown while a cloud request runs
 
     // Fits the containers and the top and bottom bars to the canvas's safe area.
     void UpdateSafeArea();

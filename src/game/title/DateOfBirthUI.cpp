@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
+#include "game/cloud/SaveCloudUI.h"
 #include "game/shell/AlertUI.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/ToastPopUpUI.h"
@@ -104,14 +105,10 @@ void DateOfBirthUI::OnExitButton() {
     }
     PlayButtonSound();
     Hide();
-    // The cloud save window opens here once it is registered; until then the notice says so.
-    ShellWindow* cloud = nullptr;
-    if (shell && shell->saveCloudUI && shell->canvas())
-        if (engine::GameObject* root = shell->canvas()->window("saveCloudUI"))
-            cloud = root->GetComponent<ShellWindow>();
-    if (cloud) {
-        cloud->Show();
+    if (shell && shell->saveCloudUI) {
+        shell->saveCloudUI->Show();
     } else if (shell && shell->toastPopUpUI) {
+        // A build without the cloud window still answers the press.
         shell->toastPopUpUI->Show();
         shell->toastPopUpUI->Init(Localized(NOT_AVAILABLE_TEXT));
     }

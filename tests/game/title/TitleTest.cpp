@@ -275,7 +275,7 @@ TEST_F(TitleTest, TheAgeCheckConfirmsOnTheBackKeyAndSaysWhyItClosedForTheYoung) 
     check.OnExitButton();
     EXPECT_FALSE(check.IsShown());
     EXPECT_FALSE(Windows().contains("alertUI"));
-    EXPECT_TRUE(Windows().contains("toastPopUpUI")) << "no cloud save window: a notice says so";
+    EXPECT_TRUE(Windows().contains("saveCloudUI")) << "old enough: the cloud save window";
     EXPECT_TRUE(Title().IsShown());
 }
 
