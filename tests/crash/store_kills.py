@@ -256,7 +256,10 @@ class Harness:
                 flush_kills += 1
             else:
                 at = rng.choices(range(len(PLAN)), weights=[s + 1e-3 for s in ref["seconds"]])[0]
-                if not isinstance(PLAN[at], dict) and PLAN[at] != STARTUP:
+                # Start-up goes through the title, whose settings are several commits in a row: a kill
+                # there may leave any prefix of them, which this reference does not tell apart; the
+                # kills fall in play and in the flush instead.
+                if not isinstance(PLAN[at], dict):
                     at = FLUSH_COMMAND
             delay = rng.uniform(0, ref["seconds"][at] * 1.1)
 
