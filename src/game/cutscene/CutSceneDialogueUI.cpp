@@ -124,19 +124,7 @@ void CutSceneDialogueUI::Init(const CutSceneDialogueItem& item, Callback endActi
 engine::Routine CutSceneDialogueUI::AppendContents() {
     const std::string text = contents;
     fitPending_ = !TextSettings::Fit(*contentsText, baseFontSize_, text);
-    size_t pos = 0;
-    while (pos < text.size()) {
-        // Read at every character, so a new speed shows at once.
-        const float interval = TextSettings::TypingInterval(typingInterval);
-        if (interval <= 0) {
-            contentsText->SetText(text);
-            break;
-        }
-        const size_t start = pos;
-        engine::ui::Utf8::Next(text, pos);
-        contentsText->SetText(contentsText->text() + text.substr(start, pos - start));
-        co_await engine::RealSeconds(interval);
-    }
+    co_await TextSettings::TypeOut(*contentsText, text, typingInterval);
     ShowEnd(true);
 }
 

@@ -196,19 +196,7 @@ void DialogueLinePlayer::ShowGauge() {
 engine::Routine DialogueLinePlayer::AppendContents() {
     const std::string text = contents;
     fitPending_ = !TextSettings::Fit(*dialogueText, baseFontSize_, text);
-    size_t pos = 0;
-    while (pos < text.size()) {
-        // Read at every character, so a new speed shows at once.
-        const float interval = TextSettings::TypingInterval(typingInterval);
-        if (interval <= 0) {
-            dialogueText->SetText(text);
-            break;
-        }
-        const size_t start = pos;
-        engine::ui::Utf8::Next(text, pos);
-        dialogueText->SetText(dialogueText->text() + text.substr(start, pos - start));
-        co_await engine::RealSeconds(interval);
-    }
+    co_await TextSettings::TypeOut(*dialogueText, text, typingInterval);
     ShowNext(true);
 }
 

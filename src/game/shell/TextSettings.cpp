@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "game/data/SecureStore.h"
 
 namespace game {
@@ -49,6 +50,22 @@ bool TextSettings::Fit(engine::ui::Text& text, float baseSize, const std::string
     if (text.PreferredHeightFor(box.w) > box.h) text.fontSize = baseSize;
     text.SetText(shown);
     return true;
+}
+
+engine::Routine TextSettings::TypeOut(engine::ui::Text& text, std::string whole, float normalInterval) {
+    size_t pos = 0;
+    while (pos < whole.size()) {
+        // Read at every character, so a new speed shows at once.
+        const float interval = TypingInterval(normalInterval);
+        if (interval <= 0) {
+            text.SetText(whole);
+            co_return;
+        }
+        const size_t start = pos;
+        engine::ui::Utf8::Next(whole, pos);
+        text.SetText(text.text() + whole.substr(start, pos - start));
+        co_await engine::RealSeconds(interval);
+    }
 }
 
 }  // namespace game

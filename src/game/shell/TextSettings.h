@@ -6,6 +6,8 @@
 //     until the whole line fits its box, so no language's longest line is cut off.
 #include <string>
 
+#include "engine/core/Routine.h"
+
 namespace engine::ui {
 class Text;
 }
@@ -36,6 +38,11 @@ class TextSettings {
     // text's laid-out box at that size. False when the box has not been laid out yet (the size is
     // then the stored share, unchecked): call again once it has.
     static bool Fit(engine::ui::Text& text, float baseSize, const std::string& whole);
+
+    // Types `whole` into `text` (emptied by the caller) one code point per step, pausing
+    // TypingInterval(`normalInterval`) of real time after each, read anew at every step; the rest shows
+    // at once at the instant step. `text` must outlive the routine: the window that owns both runs it.
+    static engine::Routine TypeOut(engine::ui::Text& text, std::string whole, float normalInterval);
 };
 
 }  // namespace game
