@@ -18,7 +18,7 @@ class HudFixture : public shelltest::ShellFixture {
         Write("en.json", {{"ITME_USE_POP_UP_UI_CONTENTS", "What will you do with the %ITEM%? (%ITEM%)"},
                           {"ITME_USE_POP_UP_UI_EAT", "Eat"},
                           {"ITME_USE_POP_UP_UI_DROP", "Drop"},
-                          {"SLEEP_UI_DAY", "%DAY% days left"},
+                          {"SLEEP_UI_DAY", "{%DAY%, plural, one {%DAY% day left} other {%DAY% days left}}"},
                           {"SLEEP_UI_LAST_DAY", "Tomorrow is the last day"},
                           {"SLEEP_UI_TITLE", "To title"},
                           {"SLEEP_UI_START", "Next day"},
@@ -28,7 +28,8 @@ class HudFixture : public shelltest::ShellFixture {
         Write("ru.json", {{"ITME_USE_POP_UP_UI_CONTENTS", "Что делать с %ITEM%?"},
                           {"ITME_USE_POP_UP_UI_EAT", "Съесть"},
                           {"ITME_USE_POP_UP_UI_DROP", "Бросить"},
-                          {"SLEEP_UI_DAY", "Осталось дней: %DAY%"},
+                          {"SLEEP_UI_DAY", "{%DAY%, plural, one {Остался %DAY% день} few {Осталось %DAY% дня} "
+                                           "many {Осталось %DAY% дней} other {Осталось %DAY% дня}}"},
                           {"SLEEP_UI_LAST_DAY", "Завтра последний день"},
                           {"SLEEP_UI_TITLE", "В меню"},
                           {"SLEEP_UI_START", "Дальше"},
