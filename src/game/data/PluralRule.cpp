@@ -14,7 +14,8 @@ PluralRule PluralRule::ForLanguage(std::string_view iso639) {
 
 PluralCategory PluralRule::Select(long long n) const {
     // The magnitude, without overflowing on the most negative number.
-    const unsigned long long i = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    const unsigned long long i =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     const bool million = i != 0 && i % 1000000 == 0;
     switch (kind_) {
         case Kind::None:
@@ -42,11 +43,15 @@ const std::vector<PluralCategory>& PluralRule::Categories() const {
     static const std::vector<C> none{C::Other}, english{C::One, C::Other}, romance{C::One, C::Many, C::Other},
         russian{C::One, C::Few, C::Many, C::Other};
     switch (kind_) {
-        case Kind::None: return none;
-        case Kind::English: return english;
+        case Kind::None:
+            return none;
+        case Kind::English:
+            return english;
         case Kind::Spanish:
-        case Kind::Portuguese: return romance;
-        case Kind::Russian: return russian;
+        case Kind::Portuguese:
+            return romance;
+        case Kind::Russian:
+            return russian;
     }
     return none;
 }
@@ -54,13 +59,17 @@ const std::vector<PluralCategory>& PluralRule::Categories() const {
 const std::vector<PluralCategory>& PluralRule::Everyday() const {
     using C = PluralCategory;
     // Russian's "other" is the form of fractions, which no count takes; it is still the fallback.
-    static const std::vector<C> none{C::Other}, english{C::One, C::Other}, russian{C::One, C::Few, C::Many, C::Other};
+    static const std::vector<C> none{C::Other}, english{C::One, C::Other},
+        russian{C::One, C::Few, C::Many, C::Other};
     switch (kind_) {
-        case Kind::None: return none;
+        case Kind::None:
+            return none;
         case Kind::English:
         case Kind::Spanish:
-        case Kind::Portuguese: return english;
-        case Kind::Russian: return russian;
+        case Kind::Portuguese:
+            return english;
+        case Kind::Russian:
+            return russian;
     }
     return none;
 }
@@ -73,19 +82,25 @@ bool PluralRule::Uses(PluralCategory category) const {
 
 std::string_view PluralRule::Name(PluralCategory category) {
     switch (category) {
-        case PluralCategory::Zero: return "zero";
-        case PluralCategory::One: return "one";
-        case PluralCategory::Two: return "two";
-        case PluralCategory::Few: return "few";
-        case PluralCategory::Many: return "many";
-        case PluralCategory::Other: return "other";
+        case PluralCategory::Zero:
+            return "zero";
+        case PluralCategory::One:
+            return "one";
+        case PluralCategory::Two:
+            return "two";
+        case PluralCategory::Few:
+            return "few";
+        case PluralCategory::Many:
+            return "many";
+        case PluralCategory::Other:
+            return "other";
     }
     return "other";
 }
 
 bool PluralRule::FromName(std::string_view name, PluralCategory& out) {
-    for (PluralCategory c : {PluralCategory::Zero, PluralCategory::One, PluralCategory::Two, PluralCategory::Few,
-                             PluralCategory::Many, PluralCategory::Other}) {
+    for (PluralCategory c : {PluralCategory::Zero, PluralCategory::One, PluralCategory::Two,
+                             PluralCategory::Few, PluralCategory::Many, PluralCategory::Other}) {
         if (Name(c) == name) {
             out = c;
             return true;

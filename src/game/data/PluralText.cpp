@@ -18,7 +18,9 @@ struct Group {
     std::string error;  // empty when well-formed
 };
 
-bool Space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool Space(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 void SkipSpace(std::string_view t, size_t& i) {
     while (i < t.size() && Space(t[i])) ++i;
@@ -35,7 +37,8 @@ size_t GroupHead(std::string_view t, size_t open, std::string& selector) {
     const size_t comma = t.find(',', open + 1);
     if (comma == std::string_view::npos) return std::string_view::npos;
     const std::string_view name = t.substr(open + 1, comma - open - 1);
-    if (name.find_first_of("{}") != std::string_view::npos || Trim(name).empty()) return std::string_view::npos;
+    if (name.find_first_of("{}") != std::string_view::npos || Trim(name).empty())
+        return std::string_view::npos;
     size_t i = comma + 1;
     SkipSpace(t, i);
     if (t.substr(i, 6) != "plural") return std::string_view::npos;
@@ -55,7 +58,8 @@ void ReadVariants(std::string_view t, size_t i, Group& group) {
             return;
         }
         if (t[i] == '}') {
-            if (group.variants.empty()) group.error = "the plural group of " + group.selector + " has no forms";
+            if (group.variants.empty())
+                group.error = "the plural group of " + group.selector + " has no forms";
             group.end = i + 1;
             return;
         }
@@ -141,15 +145,18 @@ std::vector<std::string> PluralText::Check(std::string_view text, const PluralRu
             const std::string& form = group.variants[i].form;
             PluralCategory category;
             if (!PluralRule::FromName(form, category))
-                faults.push_back(of + "\"" + form + "\" is not a plural form (zero, one, two, few, many, other)");
+                faults.push_back(of + "\"" + form +
+                                 "\" is not a plural form (zero, one, two, few, many, other)");
             else if (!rule.Uses(category))
                 faults.push_back(of + "this language has no \"" + form + "\" form");
             for (size_t j = 0; j < i; ++j)
-                if (group.variants[j].form == form) faults.push_back(of + "the form \"" + form + "\" is given twice");
+                if (group.variants[j].form == form)
+                    faults.push_back(of + "the form \"" + form + "\" is given twice");
         }
         for (PluralCategory needed : rule.Everyday()) {
             const std::string_view name = PluralRule::Name(needed);
-            if (!Find(group, name)) faults.push_back(of + "the \"" + std::string(name) + "\" form is missing");
+            if (!Find(group, name))
+                faults.push_back(of + "the \"" + std::string(name) + "\" form is missing");
         }
     }
     return faults;

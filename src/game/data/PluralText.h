@@ -2,7 +2,8 @@
 // Texts that read right for every number they hold. A text gives the variants of its number-bound
 // words in a plural group, named after the placeholder the number fills:
 //   "{%DAY%, plural, one {%DAY% day left} other {%DAY% days left}}"
-//   "{%DAY%, plural, one {Остался %DAY% день} few {Осталось %DAY% дня} many {Осталось %DAY% дней} other {Осталось %DAY% дня}}"
+//   "{%DAY%, plural, one {Остался %DAY% день} few {Осталось %DAY% дня} many {Осталось %DAY% дней} other
+//   {Осталось %DAY% дня}}"
 // A group is "{", the selector, ", plural,", then one or more "form {words}" with the forms of
 // PluralRule ("zero" ... "other"), and "}". Braces inside the words must pair up. The rest of the text,
 // and a group of another selector, is left as written; the caller puts the number in afterwards.

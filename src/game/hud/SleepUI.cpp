@@ -130,8 +130,8 @@ void SleepUI::Init(int day, std::chrono::system_clock::time_point /*waitTime*/) 
         dayText->SetText(Localized("SLEEP_UI_LAST_DAY"));
     } else {
         // "1 day", "2 days": the words around the number take the language's plural form first.
-        const PluralRule rule =
-            PluralRule::ForLanguage(LocalizationManager::FileNameFor(LocalizationManager::CurrentLanguageCode()));
+        const PluralRule rule = PluralRule::ForLanguage(
+            LocalizationManager::FileNameFor(LocalizationManager::CurrentLanguageCode()));
         const std::string line = PluralText::Choose(originalDay, dayArgumentName, day, rule);
         dayText->SetText(HudFormat::ReplaceAll(line, dayArgumentName, std::to_string(day)));
     }

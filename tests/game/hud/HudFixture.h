@@ -28,8 +28,9 @@ class HudFixture : public shelltest::ShellFixture {
         Write("ru.json", {{"ITME_USE_POP_UP_UI_CONTENTS", "Что делать с %ITEM%?"},
                           {"ITME_USE_POP_UP_UI_EAT", "Съесть"},
                           {"ITME_USE_POP_UP_UI_DROP", "Бросить"},
-                          {"SLEEP_UI_DAY", "{%DAY%, plural, one {Остался %DAY% день} few {Осталось %DAY% дня} "
-                                           "many {Осталось %DAY% дней} other {Осталось %DAY% дня}}"},
+                          {"SLEEP_UI_DAY",
+                           "{%DAY%, plural, one {Остался %DAY% день} few {Осталось %DAY% дня} "
+                           "many {Осталось %DAY% дней} other {Осталось %DAY% дня}}"},
                           {"SLEEP_UI_LAST_DAY", "Завтра последний день"},
                           {"SLEEP_UI_TITLE", "В меню"},
                           {"SLEEP_UI_START", "Дальше"},
