@@ -81,6 +81,18 @@ def pictures():
     picture("cutscene_note", 60, 80, f'''  <path d="M20 62 L20 10 L52 4 L52 50" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>
   <ellipse cx="14" cy="64" rx="12" ry="9" fill="{INK}"/>
   <ellipse cx="46" cy="54" rx="12" ry="9" fill="{INK}"/>''')
+    # The postman's bag, a letter peeking out of its flap.
+    picture("cutscene_mailbag", 150, 130, f'''  <path d="M30 20 Q75 -8 120 20" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>
+  <rect x="60" y="22" width="50" height="34" rx="4" fill="#fff4e0" stroke="{INK}" stroke-width="4" transform="rotate(-12 85 39)"/>
+  <path d="M62 28 L85 44 L108 24" fill="none" stroke="{INK}" stroke-width="3" stroke-linejoin="round" transform="rotate(-12 85 39)"/>
+  <rect x="12" y="40" width="126" height="84" rx="14" fill="#c96f53" stroke="{INK}" stroke-width="4"/>
+  <path d="M12 54 Q12 40 26 40 L124 40 Q138 40 138 54 L138 78 L12 78 Z" fill="#e08a5b" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>
+  <circle cx="75" cy="78" r="8" fill="#f2c14e" stroke="{INK}" stroke-width="3"/>''')
+    # An open umbrella, striped like the mender's canopy.
+    picture("cutscene_umbrella", 180, 170, f'''  <path d="M90 60 L90 150 Q90 164 76 164 Q64 164 64 152" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>
+  <path d="M6 70 Q90 -40 174 70 Q153 56 132 70 Q111 56 90 70 Q69 56 48 70 Q27 56 6 70 Z" fill="#e85d75" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>
+  <path d="M48 70 Q60 10 90 8 Q72 30 69 66 M132 70 Q120 10 90 8 Q108 30 111 66" fill="#fff4e0" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>
+  <circle cx="90" cy="8" r="5" fill="{INK}"/>''')
 
 
 # --- stages and timelines -------------------------------------------------------------------------
@@ -201,11 +213,12 @@ def scenes():
         section(1.2, [], line=False),
     ])
 
-    def homecoming(stage_name, timeline, npc, place, place_y, bgm, props, extra_tracks=()):
+    def homecoming(stage_name, timeline, npc, place, place_y, bgm, props, extra_tracks=(),
+                   backdrop="cutscene_backdrop_dusk"):
         # A character's ending: the cat comes along the street, its friend steps out to meet it, and
         # they go in together under a warm glow.
         write_scene(stage_name, timeline, {
-            "objects": [backdrop_obj("cutscene_backdrop_dusk"),
+            "objects": [backdrop_obj(backdrop),
                         obj("glow", "cutscene_glow", 2.2, GROUND - 0.4, 1, alpha=0.0),
                         obj("home", place, 2.4, GROUND + place_y, 2)] + props +
                        [obj("friend", npc + "_stand_warm", 1.2, GROUND - 0.1, 6),
@@ -234,6 +247,25 @@ def scenes():
     homecoming("CutSceneLeo", "cutscene_leo", "npc_3", "kiosk", 0.1, "bgm_night",
                [obj("fountain", "fountain", -2.6, GROUND - 0.1, 4), obj("note", "cutscene_note", 1.4, GROUND + 1.4, 8)],
                [move("note", [(0, 1.4, GROUND + 1.4), (1.6, 1.8, GROUND + 2.0)])])
+
+    # Ben: the round ends at number fourteen; the key the cat found, the bag the cat will ride in.
+    homecoming("CutSceneBen", "cutscene_ben", "npc_4", "house_brick", 0.25, "bgm_day",
+               [obj("bag", "cutscene_mailbag", -0.1, GROUND - 0.45, 5), obj("hydrant", "hydrant", -2.6, GROUND, 4),
+                obj("key", "special_key", 1.5, GROUND + 1.5, 8)],
+               [move("key", [(0, 1.5, GROUND + 1.5), (1.6, 1.7, GROUND + 1.9)])], backdrop="cutscene_backdrop_day")
+    # Nora: home at night with the kitchen light on, Pudding's bowl full again on the step.
+    homecoming("CutSceneNora", "cutscene_nora", "npc_5", "house_brick_lit", 0.25, "bgm_night",
+               [obj("bowl", "supplier_cat_bowl", -0.2, GROUND - 0.45, 5), obj("light", "street_light_on", -2.8, GROUND, 4)],
+               backdrop="cutscene_backdrop_night")
+    # Hugo: the kiosk by the fountain is his shop now; the umbrella stays open over the door.
+    homecoming("CutSceneHugo", "cutscene_hugo", "npc_6", "kiosk", 0.1, "bgm_rain",
+               [obj("fountain", "fountain", -2.6, GROUND - 0.1, 4), obj("umbrella", "cutscene_umbrella", 3.4, GROUND + 0.6, 3)],
+               [move("umbrella", [(0, 3.4, GROUND + 0.6), (0.8, 3.4, GROUND + 0.75), (1.6, 3.4, GROUND + 0.6)])])
+    # Momo: the box house in the garden, her ribbon tied on its flap.
+    homecoming("CutSceneMomo", "cutscene_momo", "npc_8", "house_cream", 0.25, "bgm_title",
+               [obj("tree", "tree_blossom", -2.8, GROUND + 0.1, 3), obj("boxHouse", "cutscene_box", -0.3, GROUND - 0.45, 5),
+                obj("ribbon", "special_ribbon", -0.3, GROUND + 0.05, 6)],
+               backdrop="cutscene_backdrop_day")
 
     # The hidden story's old cat, waiting on a bench at night.
     write_scene("CutSceneOldTom", "cutscene_old_tom", {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Short runs to every kind of ending, played through the automation driver on the shipped game with a
-one-day SYSTEM row: the last day slept through (survival), a car on the first day (death), and a
-character's ending (the fixture lets a character's liking qualify from the start). Each goes through
+one-day SYSTEM row: the last day slept through (survival), a car on the first day (death), and two
+characters' endings, the town's first and one of its newer characters' (the fixture lets that
+character's liking qualify from the start). Each goes through
 the ending's cut-scene line by line, its scene and scroll, and on to wherever the game goes next, never
 a frozen screen; the reached endings and the achievements are read from `state` along the way.
 
@@ -33,7 +34,8 @@ def content_tool(exe):
 
 def short_data(exe, data, folder, character_ending):
     """A data folder that is the shipped one but for a one-day SYSTEM row and, with
-    `character_ending`, an ending table whose first character ending needs no liking at all."""
+    `character_ending` (an ending id), an ending table in which that character ending needs no liking
+    at all; the other character endings keep their levels, out of reach on the first day."""
     changed = {"system", "ending"}
     for entry in os.listdir(data):
         if entry not in changed:
@@ -43,7 +45,8 @@ def short_data(exe, data, folder, character_ending):
     system["systems"][0]["totalDay"] = 1
     ending = json.load(open(os.path.join(tables, "ending.json")))
     if character_ending:
-        ending["endings"][0]["likeLevel"] = 1
+        row = next(r for r in ending["endings"] if r["id"] == character_ending)
+        row["likeLevel"] = 1
     tool = content_tool(exe)
     for name, table in (("system", system), ("ending", ending)):
         plain = os.path.join(folder, name + ".json.plain")
@@ -51,7 +54,7 @@ def short_data(exe, data, folder, character_ending):
         subprocess.run([tool, "encipher", plain, os.path.join(folder, name), "--cipher-config",
                         os.path.join(data, "cipher.json")], check=True, stdout=subprocess.DEVNULL)
         os.remove(plain)
-    return ending["endings"][0]["id"]
+    return character_ending
 
 
 def check(condition, what, game):
@@ -147,12 +150,12 @@ def death(exe, data, shots):
         game.quit()
 
 
-def character(exe, data, shots, ending_id):
+def character(exe, data, shots, ending_id, shot_name):
     game = driver_client.Game(exe, data, seed=3)
     try:
         begin_day(game)
         walk_to(game, *CROSS_STREET, near=0.6)
-        after = through_the_ending(game, shots, "ending_character")
+        after = through_the_ending(game, shots, shot_name)
         check(after["endings"]["clearEndingList"] == [ending_id],
               "a character liked enough takes the ending even from a death", game)
     finally:
@@ -163,12 +166,14 @@ def main():
     exe, data = sys.argv[1], sys.argv[2]
     shots = sys.argv[3] if len(sys.argv) > 3 else None
     try:
-        with tempfile.TemporaryDirectory() as plain, tempfile.TemporaryDirectory() as liked:
-            short_data(exe, data, plain, character_ending=False)
+        with tempfile.TemporaryDirectory() as plain, tempfile.TemporaryDirectory() as mina, \
+                tempfile.TemporaryDirectory() as ben:
+            short_data(exe, data, plain, character_ending=None)
             survival(exe, plain, shots)
             death(exe, plain, shots)
-            ending_id = short_data(exe, data, liked, character_ending=True)
-            character(exe, liked, shots, ending_id)
+            # Mina, the first row of the table, and Ben the postman, one of the newer characters.
+            character(exe, mina, shots, short_data(exe, data, mina, character_ending="ENDING_1"), "ending_character")
+            character(exe, ben, shots, short_data(exe, data, ben, character_ending="ENDING_7"), "ending_ben")
         return 0
     except Failure as f:
         print("FAIL:", f, file=sys.stderr)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Short runs to each kind of ending through the driver (short_runs.py beside this file): survival,
-# death by a car and a character's ending, each through its cut-scene and scroll and on.
+# death by a car and two characters' endings (one of a newer character), each through its cut-scene
+# and scroll and on.
 # Arguments: the alleypaw executable, the data folder.
 set -euo pipefail
 exe=$1

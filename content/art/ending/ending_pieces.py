@@ -130,3 +130,62 @@ write("ending_death", "A rainy night in a quiet alley.", [
                                                            (1160, 200), (1420, 520), (1680, 320), (260, 620))],
     rect(0, 0, 1920, 1080, "#4a5a78", stroke=False, opacity=0.3),
 ])
+
+# Ben's round at morning: the red post box, a row of front doors, a letter on the step.
+write("ending_ben", "Ben's round in the morning, the post box by the doors.", [
+    rect(0, 0, 1920, 1080, SKY, stroke=False),
+    circle(1560, 200, 90, CREAM, stroke=False, opacity=0.9),
+    *roofs(820, "#f0c89a", seed=4),
+    rect(-10, 820, 1940, 260, "#b9b2b8"),
+    path("M0 940 H1920", "none"),
+    rect(600, 560, 120, 260, "#e85d75", 24),
+    rect(620, 620, 80, 14, INK, 6, stroke=False),
+    rect(580, 540, 160, 40, "#c94a5e", 14),
+    rect(860, 780, 90, 56, CREAM, 6),
+    path("M860 782 L905 814 L950 782", "none"),
+    rect(1000, 0, 920, 1080, CREAM, stroke=False, opacity=0.35),
+])
+
+# Nora's kitchen at night: the window lit, the bowl under the sink, the moon over the roofs.
+write("ending_nora", "Nora's kitchen at night, the light left on.", [
+    rect(0, 0, 1920, 1080, NIGHT, stroke=False),
+    rect(100, 120, 820, 740, "#f6e3c8"),
+    rect(200, 200, 360, 300, "#2b3661", 16),
+    circle(460, 290, 46, CREAM, stroke=False, opacity=0.9),
+    path("M380 200 V500 M200 350 H560", "none"),
+    circle(720, 230, 40, WARN, opacity=0.9),
+    path("M720 120 V190", "none"),
+    rect(600, 560, 300, 300, SAND, 10),
+    rect(620, 580, 260, 30, TERRA, 8),
+    *floor(BRICK),
+    rect(1000, 0, 920, 1080, SLATE, stroke=False, opacity=0.25),
+])
+
+# Hugo's kiosk by the fountain after the rain: the striped awning, puddles, a clearing sky.
+write("ending_hugo", "Hugo's umbrella kiosk by the fountain after the rain.", [
+    rect(0, 0, 1920, 1080, "#c9e8f1", stroke=False),
+    rect(0, 0, 1920, 240, SKY, stroke=False),
+    path("M1300 200 q80 -70 180 -10 q100 -30 160 40 q-140 40 -340 -30 Z", CREAM, stroke=False),
+    rect(120, 420, 640, 440, SAND),
+    *[path("M%g 420 L%g 420 L%g 520 L%g 520 Z" % (120 + i * 80, 200 + i * 80, 200 + i * 80, 120 + i * 80),
+           "#e85d75" if i % 2 == 0 else CREAM) for i in range(8)],
+    rect(200, 580, 480, 220, SKY, 12),
+    *floor(ASPHALT),
+    *[path("M%g %g q60 -20 120 0 q-60 20 -120 0 Z" % (x, y), SLATE, stroke=False, opacity=0.6)
+      for x, y in ((140, 940), (620, 1000), (1240, 960), (1640, 1020))],
+    rect(1000, 0, 920, 1080, CREAM, stroke=False, opacity=0.35),
+])
+
+# Momo's garden on a summer evening: the apple tree, the fence, the back step.
+write("ending_momo", "Momo's garden on a summer evening, under the apple tree.", [
+    rect(0, 0, 1920, 1080, "#fbd9a8", stroke=False),
+    rect(0, 0, 1920, 300, "#f2b8a0", stroke=False),
+    *[rect(x, 600, 40, 260, CREAM, 8) for x in range(-10, 1920, 70)],
+    rect(-10, 680, 1940, 24, CREAM),
+    rect(300, 320, 60, 540, "#9b6a4b"),
+    circle(330, 300, 220, LEAF),
+    *[circle(x, y, 18, "#e85d75") for x, y in ((240, 260), (400, 220), (330, 380), (450, 340), (200, 360))],
+    *floor(LEAF),
+    rect(700, 800, 260, 60, SAND, 10),
+    rect(1000, 0, 920, 1080, CREAM, stroke=False, opacity=0.35),
+])

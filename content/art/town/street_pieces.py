@@ -5,7 +5,8 @@ Cars: one picture driving toward the bottom-left (front visible) and one toward 
 visible) per colour; the game mirrors them for the other two directions. The centre of a car's
 footprint lies CAR_PIVOT_DY px above its pivot (the picture's bottom centre).
 Signs come in a Korean and a Japanese set with the same board, pictogram and size; the lettering is
-drawn stroke by stroke (no fonts are involved). Run again after a change: python3 street_pieces.py
+drawn stroke by stroke (no fonts are involved). The Korean set, shown in every language but Japanese,
+carries the place's word in Latin capitals on a plate under the board. Run again after a change: python3 street_pieces.py
 """
 import os
 
@@ -236,6 +237,47 @@ def pictogram(kind, cx, cy):
             f'<path d="M{cx - 9} {cy - 4} q9 -14 18 0" fill="none" stroke="{INK}" stroke-width="3"/>')
 
 
+# Latin capitals for the word under the Korean set's board: strokes in a 6 x 10 box (y down).
+LATIN = {
+    "A": [[(0, 10), (3, 0), (6, 10)], [(1.2, 6), (4.8, 6)]],
+    "B": [[(0, 0), (0, 10), (4, 10), (5.6, 8.8), (5.6, 6.2), (4, 5), (0, 5)], [(0, 0), (3.6, 0), (5, 1.2), (5, 3.8), (3.6, 5)]],
+    "C": [[(6, 1.5), (4.5, 0), (1.5, 0), (0, 2), (0, 8), (1.5, 10), (4.5, 10), (6, 8.5)]],
+    "E": [[(6, 0), (0, 0), (0, 10), (6, 10)], [(0, 5), (4.5, 5)]],
+    "É": [[(6, 0), (0, 0), (0, 10), (6, 10)], [(0, 5), (4.5, 5)], [(2.4, -1.6), (4.2, -3.4)]],
+    "F": [[(6, 0), (0, 0), (0, 10)], [(0, 5), (4.5, 5)]],
+    "H": [[(0, 0), (0, 10)], [(6, 0), (6, 10)], [(0, 5), (6, 5)]],
+    "I": [[(3, 0), (3, 10)], [(1.5, 0), (4.5, 0)], [(1.5, 10), (4.5, 10)]],
+    "K": [[(0, 0), (0, 10)], [(6, 0), (0, 6)], [(2, 4.2), (6, 10)]],
+    "L": [[(0, 0), (0, 10), (6, 10)]],
+    "M": [[(0, 10), (0, 0), (3, 6), (6, 0), (6, 10)]],
+    "O": [[(1.5, 0), (4.5, 0), (6, 2), (6, 8), (4.5, 10), (1.5, 10), (0, 8), (0, 2), (1.5, 0)]],
+    "P": [[(0, 10), (0, 0), (4, 0), (6, 1.5), (6, 3.5), (4, 5), (0, 5)]],
+    "R": [[(0, 10), (0, 0), (4, 0), (6, 1.5), (6, 3.5), (4, 5), (0, 5)], [(3, 5), (6, 10)]],
+    "S": [[(6, 1.5), (4.5, 0), (1.5, 0), (0, 1.5), (0, 3.5), (1.5, 5), (4.5, 5), (6, 6.5), (6, 8.5), (4.5, 10),
+           (1.5, 10), (0, 8.5)]],
+    "T": [[(0, 0), (6, 0)], [(3, 0), (3, 10)]],
+    "W": [[(0, 0), (1.5, 10), (3, 4), (4.5, 10), (6, 0)]],
+    "Y": [[(0, 0), (3, 5), (6, 0)], [(3, 5), (3, 10)]],
+}
+LATIN_SIZE, LATIN_ADVANCE = 18, 15  # px: a capital's height, and the step from one to the next
+
+
+def latin_plate(word, w, board):
+    """The plate hung under the Korean set's board: the place's word in Latin capitals, the one script
+    the other five languages of that set all read (the pictogram says the rest)."""
+    text_w = len(word) * LATIN_ADVANCE - (LATIN_ADVANCE - LATIN_SIZE * 0.6)
+    x0, y0 = (w - text_w) / 2, 79
+    s = f'<rect x="12" y="74" width="{w - 24}" height="28" rx="8" fill="{CREAM}" stroke="{board}" stroke-width="4"/>\n'
+    s += f'<rect x="12" y="74" width="{w - 24}" height="28" rx="8" fill="none" stroke="{INK}" stroke-width="2"/>\n'
+    k = LATIN_SIZE / 10
+    for i, ch in enumerate(word):
+        for st in LATIN[ch]:
+            d = " L".join(f"{x0 + i * LATIN_ADVANCE + x * k:.1f} {y0 + y * k:.1f}" for x, y in st)
+            s += (f'<path d="M{d}" fill="none" stroke="{INK}" stroke-width="2.6" stroke-linecap="round" '
+                  f'stroke-linejoin="round"/>')
+    return s + "\n"
+
+
 SIGNS = [  # name, Korean, Japanese, pictogram, board colour, letter colour
     ("bakery", "빵", "パン", "bread", TERRA, CREAM),
     ("fish", "생선", "サカナ", "fish", SLATE, CREAM),
@@ -245,6 +287,8 @@ SIGNS = [  # name, Korean, Japanese, pictogram, board colour, letter colour
     ("park", "공원", "コウエン", "tree", LEAF, INK),
     ("market", "마트", "マート", "basket", WARN, INK),
 ]
+WORDS = {"bakery": "BAKERY", "fish": "FISH", "cafe": "CAFÉ", "milk": "MILK", "flowers": "FLOWERS", "park": "PARK",
+         "market": "MARKET"}
 GLYPH, GAP = 30, 1.08
 LONGEST = max(max(len(k), len(j)) for _, k, j, *_ in SIGNS)
 
@@ -265,7 +309,11 @@ def sign(name, text, glyphs, picto, board, letters, lang):
     text_w = n * GLYPH * GAP - GLYPH * (GAP - 1)
     x0 = 62 + (w - 62 - 12 - text_w) / 2
     s += lettering(text, glyphs, x0, 37 - GLYPH / 2, GLYPH, letters)
-    label = "Korean" if lang == "ko" else "Japanese"
+    # The Korean set is the one every language but Japanese sees: under its Hangul hangs the word in
+    # Latin capitals, so an English, Spanish, Portuguese, Russian or French player reads the place too.
+    if lang == "ko":
+        s += latin_plate(WORDS[name], w, board)
+    label = "Korean and Latin" if lang == "ko" else "Japanese"
     put(f"sign_{lang}_{name}", w, h, s, f"{label} sign for the {name}.")
 
 

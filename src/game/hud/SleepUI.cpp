@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/LocalizationManager.h"
+#include "game/data/PluralText.h"
 #include "game/hud/HudFormat.h"
 #include "game/hud/HudLook.h"
 #include "game/shell/BackButtonManager.h"
@@ -124,10 +126,15 @@ void SleepUI::ApplyTexts() {
 }
 
 void SleepUI::Init(int day, std::chrono::system_clock::time_point /*waitTime*/) {
-    if (day <= 0)
+    if (day <= 0) {
         dayText->SetText(Localized("SLEEP_UI_LAST_DAY"));
-    else
-        dayText->SetText(HudFormat::ReplaceAll(originalDay, dayArgumentName, std::to_string(day)));
+    } else {
+        // "1 day", "2 days": the words around the number take the language's plural form first.
+        const PluralRule rule = PluralRule::ForLanguage(
+            LocalizationManager::FileNameFor(LocalizationManager::CurrentLanguageCode()));
+        const std::string line = PluralText::Choose(originalDay, dayArgumentName, day, rule);
+        dayText->SetText(HudFormat::ReplaceAll(line, dayArgumentName, std::to_string(day)));
+    }
     if (animator) animator->Play(STATE_SLEEPING_UI_NO_ADS);
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/data/LocalizationData.h"
+#include "game/data/PluralText.h"
 
 namespace content {
 
@@ -28,10 +29,13 @@ TextCatalog TextCatalog::Scan(const std::string& folder, ProblemList& problems) 
             continue;
         }
         Language language{name, {}};
+        const game::PluralRule plurals = game::PluralRule::ForLanguage(name);
         for (const auto& item : parsed.table->items) {
             if (!language.keys.insert(item.key).second) {
                 problems.Add(name, {}, item.key, "text identifier occurs twice (the game refuses the file)");
             }
+            for (std::string& fault : game::PluralText::Check(item.value, plurals))
+                problems.Add(name, {}, item.key, std::move(fault));
         }
         catalog.languages_.push_back(std::move(language));
     }

@@ -11,7 +11,8 @@ namespace content {
 
 class TextCatalog {
   public:
-    // Reads the language files of `folder`; a missing one, or one the game could not load, is reported.
+    // Reads the language files of `folder`; a missing one, one the game could not load, and a text whose
+    // plural groups do not suit its language's plural forms (PluralText::Check) are reported.
     static TextCatalog Scan(const std::string& folder, ProblemList& problems);
 
     // The files that have no text under `key`; empty when every language read has it.

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/cutscene/CutSceneDialogueUI.h"
 #include "game/cutscene/CutSceneManager.h"
+#include "game/data/GameData.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/loader/EntryLoader.h"
@@ -51,7 +52,10 @@ TEST(CutSceneShipped, TheIntroPlaysToItsEndOnTheShippedContent) {
     ASSERT_TRUE(failure.empty()) << failure;
     ASSERT_NE(CutSceneManager::instance, nullptr);
     CutSceneManager& manager = *CutSceneManager::instance;
-    EXPECT_EQ(manager.cutScenes.size(), 8u);
+    // One stage for every row of the shipped table.
+    ASSERT_NE(GameData::instance, nullptr);
+    EXPECT_EQ(manager.cutScenes.size(), size_t(GameData::instance->CutSceneDic().Count()));
+    EXPECT_GE(manager.cutScenes.size(), 12u);
 
     // As its callers do, the play's windows go first.
     CanvasManager::instance->HideInterfaceWindows();

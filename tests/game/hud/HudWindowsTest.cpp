@@ -70,6 +70,8 @@ TEST_F(HudWindowsTest, SleepScreenCountsTheDaysLeftOrNamesTheLastDay) {
     ui->Show();
     ui->Init(5 - 1 - 1, {});  // day 1 of 5 just ended
     EXPECT_EQ(ui->dayText->text(), "3 days left");
+    ui->Init(1, {});
+    EXPECT_EQ(ui->dayText->text(), "1 day left");
     ui->Init(0, {});  // the second-to-last day just ended
     EXPECT_EQ(ui->dayText->text(), "Tomorrow is the last day");
     EXPECT_EQ(ui->startText->text(), "Next day");
@@ -84,8 +86,10 @@ TEST_F(HudWindowsTest, SleepScreenCountsTheDaysLeftOrNamesTheLastDay) {
     SwitchLanguage(LocalizationManager::LANGUAGE_RUSSIAN);
     EXPECT_EQ(ui->dayText->text(), "2 days left");
     EXPECT_EQ(ui->titleText->text(), "В меню");
-    ui->Init(2, {});
-    EXPECT_EQ(ui->dayText->text(), "Осталось дней: 2");
+    // Russian's three forms around the number.
+    for (const auto& [day, line] : std::vector<std::pair<int, std::string>>{
+             {1, "Остался 1 день"}, {2, "Осталось 2 дня"}, {5, "Осталось 5 дней"}, {21, "Остался 21 день"}})
+        EXPECT_EQ((ui->Init(day, {}), ui->dayText->text()), line) << day;
 }
 
 TEST_F(HudWindowsTest, SleepScreensBackKeyActsAsItsTitleButton) {

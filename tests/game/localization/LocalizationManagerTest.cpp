@@ -15,6 +15,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/data/LocalizationData.h"
 #include "game/data/LocalizationManager.h"
+#include "game/data/PluralText.h"
 #include "game/data/SecureStore.h"
 
 namespace game {
@@ -335,6 +336,19 @@ TEST(ShippedLanguageFiles, AgreeWithEnglish) {
             found.insert(it->str());
         return found;
     };
+    // A plural group reads as its "other" words, the form every language gives, so a language with
+    // more forms than English (or none) still keeps English's placeholders.
+    auto plain = [](std::string s) {
+        static const std::regex group(R"(\{\s*([^{},\s]+)\s*,\s*plural\s*,)");
+        const PluralRule otherOnly = PluralRule::ForLanguage("ko");
+        std::smatch m;
+        while (std::regex_search(s, m, group)) {
+            std::string chosen = PluralText::Choose(s, m[1].str(), 0, otherOnly);
+            if (chosen == s) break;  // a broken group; the content check names it
+            s = std::move(chosen);
+        }
+        return s;
+    };
     nlohmann::json english;
     load("en.json", english);
     ASSERT_FALSE(english.empty());
@@ -346,7 +360,8 @@ TEST(ShippedLanguageFiles, AgreeWithEnglish) {
             ASSERT_TRUE(other.contains(key)) << name << " lacks " << key;
             const std::string text = other[key].get<std::string>();
             EXPECT_FALSE(text.empty()) << name << ": " << key;
-            EXPECT_EQ(placeholders(text), placeholders(value.get<std::string>())) << name << ": " << key;
+            EXPECT_EQ(placeholders(plain(text)), placeholders(plain(value.get<std::string>())))
+                << name << ": " << key;
             if (text == value.get<std::string>() && !IsLanguageLabel(key)) ++sameAsEnglish;
         }
         EXPECT_EQ(other.size(), english.size()) << name << " has identifiers English lacks";

@@ -302,6 +302,33 @@ TEST(ContentCheckTest, TextIdentifiersMustBeInEveryLanguage) {
         << all;
 }
 
+// A text that varies by number must give each form its language uses for everyday counts.
+TEST(ContentCheckTest, PluralGroupsMustSuitTheirLanguage) {
+    const fs::path texts = FreshFolder();
+    const std::string good =
+        R"({"items": [{"key": "SLEEP_UI_DAY", "value": "{%DAY%, plural, other {%DAY%}}"}]})";
+    for (const char* language : {"ko.json", "jp.json", "es.json", "pt.json", "fr.json"})
+        WriteFile(texts / language, good);
+    WriteFile(texts / "en.json",
+              R"({"items": [{"key": "SLEEP_UI_DAY", "value": "{%DAY%, plural, one {day} other {days}}"}]})");
+    WriteFile(texts / "ru.json",
+              R"({"items": [{"key": "SLEEP_UI_DAY", "value": "{%DAY%, plural, one {день} other {дня}}"}]})");
+    content::ProblemList problems = content::CheckContent(kFixtureTables, {{}, texts.string()});
+    const std::string all = AllText(problems);
+    EXPECT_TRUE(
+        problems.Mentions("ru.json: SLEEP_UI_DAY: the plural group of %DAY%: the \"few\" form is missing"))
+        << all;
+    EXPECT_TRUE(
+        problems.Mentions("ru.json: SLEEP_UI_DAY: the plural group of %DAY%: the \"many\" form is missing"))
+        << all;
+    // Spanish, Portuguese and French count 2 and up as "other", and 1 as "one", which they lack here.
+    EXPECT_TRUE(
+        problems.Mentions("es.json: SLEEP_UI_DAY: the plural group of %DAY%: the \"one\" form is missing"))
+        << all;
+    EXPECT_FALSE(problems.Mentions("en.json: SLEEP_UI_DAY")) << all;
+    EXPECT_FALSE(problems.Mentions("ko.json: SLEEP_UI_DAY")) << all;
+}
+
 // The data folder as the game would file it: a repeated name stops the game, a missing picture the
 // code names is reported, and a file the scan cannot open is reported once instead of every name the
 // scan never reached.
