@@ -36,6 +36,8 @@ void NpcButtonUI::Init(NpcLikeListUI* list) {
     if (!hooked_ && npcButton) {
         hooked_ = true;
         npcButton->onClick.AddListener([this] { NpcButtonEvent(); });
+        normal_ = npcButton->colors.normal;
+        highlighted_ = npcButton->colors.highlighted;
     }
 }
 
@@ -54,6 +56,12 @@ void NpcButtonUI::UpdatePortrait() {
         npc ? LevelKeyedChoice(npc->Item().npcHeadPortraitDictionary, npc->LikeLevel) : nullptr;
     isBlind_ = head && head->isBlind;
     portraitImage->color = isBlind_ ? engine::Color::Black() : engine::Color::White();
+}
+
+void NpcButtonUI::SetSelected(bool selected, engine::Color mark) {
+    if (!npcButton) return;
+    npcButton->colors.normal = selected ? mark : normal_;
+    npcButton->colors.highlighted = selected ? mark : highlighted_;
 }
 
 void NpcButtonUI::NpcButtonEvent() {

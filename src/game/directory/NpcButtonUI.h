@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace engine::ui {
@@ -32,6 +33,8 @@ class NpcButtonUI : public engine::Behaviour {
     // character's LikeLevel now; untinted for a character the pool or the table lacks.
     void UpdatePortrait();
     void NpcButtonEvent();
+    // The selected character's button wears `mark` over its face; the others their own look.
+    void SetSelected(bool selected, engine::Color mark);
 
     bool IsBlind() const { return isBlind_; }
     const std::string& NpcId() const { return npcId; }
@@ -44,6 +47,7 @@ class NpcButtonUI : public engine::Behaviour {
     NpcLikeListUI* list_ = nullptr;  // the parent window; lives as long as this
     bool hooked_ = false;
     bool isBlind_ = false;
+    engine::Color normal_ = engine::Color::White(), highlighted_ = engine::Color::White();
 };
 
 }  // namespace game

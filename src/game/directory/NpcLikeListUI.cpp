@@ -174,8 +174,14 @@ void NpcLikeListUI::UpdateTabButton(bool like, bool log) {
     if (dialogueLogButtonHighlight) dialogueLogButtonHighlight->gameObject()->SetActive(log);
 }
 
-void NpcLikeListUI::ShowLikeInfo() {
+void NpcLikeListUI::ShowSelection() {
     if (npcNameText) npcNameText->SetText(Localized(npcId));
+    for (NpcButtonUI* button : npcButtonUIList)
+        button->SetSelected(button->NpcId() == npcId, theme_.terracotta);
+}
+
+void NpcLikeListUI::ShowLikeInfo() {
+    ShowSelection();
     npcDialogueLogUI->Hide();
     npcLikeInfoUI->Show();
     npcLikeInfoUI->UpdateNpcId(npcId);
@@ -189,7 +195,7 @@ void NpcLikeListUI::ShowLikeInfo() {
 }
 
 void NpcLikeListUI::ShowDialogueLog() {
-    if (npcNameText) npcNameText->SetText(Localized(npcId));
+    ShowSelection();
     npcLikeInfoUI->Hide();
     npcDialogueLogUI->Show();
     npcDialogueLogUI->UpdateNpcId(npcId);

@@ -98,6 +98,7 @@ class NpcLikeListUI : public ShellWindow {
     void ScrollButtonUIInit();  // the character buttons the pool has and the list lacks
     void LikeInfoUIInit();      // the like tab's item buttons
     void UpdateTabButton(bool isLikeInfo, bool isDialogueLog);
+    void ShowSelection();  // the name above, and the selected button marked
     void ShowLikeInfo();
     void ShowDialogueLog();
     std::string FirstNpcId() const;
