@@ -147,7 +147,8 @@ void NpcLikeInfoUI::UpdateNpcInfo(engine::PicturePtr portrait, int level, int ex
 
 void NpcLikeInfoUI::UpdateArrangeItemButtons() {
     const GameData* data = GameData::instance;
-    const NpcItem* npc = data ? data->NpcDic().Find(npcId) : nullptr;
+    if (!data) return;
+    const NpcItem* npc = data->NpcDic().Find(npcId);
     for (const auto& [itemId, button] : buttonUIDictionary) {
         engine::GameObject* group = npc ? GroupOf(*this, PresentLikeTypeOf(*npc, itemId)) : nullptr;
         if (group) button->gameObject()->SetParent(group, false);
