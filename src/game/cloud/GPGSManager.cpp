@@ -14,6 +14,7 @@
 #include "game/achievement/AchievementManager.h"
 #include "game/cloud/SaveCloudUI.h"
 #include "game/data/RunRecords.h"
+#include "game/directory/NpcLikeItemADManager.h"
 #include "game/ending/EndingManager.h"
 #include "game/npc/NpcManager.h"
 #include "game/player/Player.h"
@@ -40,7 +41,7 @@ bool Reads(const nlohmann::json& record) {
     }
 }
 
-// The two records whose owners this game does not build yet travel as they are.
+// The record whose owner this game does not build yet travels as it is.
 bool AnyValue(const nlohmann::json& record) {
     return !record.is_null();
 }
@@ -62,7 +63,7 @@ const std::array<Member, 8> MEMBERS = {{
     {"endingManager", Keys::OBJECT_ENDING_DATA, &GPGSManager::SaveData::endingManager,
      &Reads<EndingManager::SaveData>},
     {"npcLIkeItemAdManager", Keys::OBJECT_NPC_LIKE_ITEM_AD_MANAGER_DATA,
-     &GPGSManager::SaveData::npcLIkeItemAdManager, &AnyValue},
+     &GPGSManager::SaveData::npcLIkeItemAdManager, &Reads<NpcLikeItemADManager::SaveData>},
     {"savePointUpgradeManager", Keys::OBJECT_SAVE_POINT_UPGRADE_DATA,
      &GPGSManager::SaveData::savePointUpgradeManager, &Reads<SavePointUpgradeManager::SaveData>},
     {"achievementManager", Keys::OBJECT_ACHIEVEMENT_DATA, &GPGSManager::SaveData::achievementManager,
@@ -260,6 +261,8 @@ void GPGSManager::UploadData() {
                         NpcManager::instance->Save();
                     if (EndingManager::instance && Stored(Keys::OBJECT_ENDING_DATA))
                         EndingManager::instance->Save();
+                    // The liked-item flags are written only here, defaults included.
+                    if (NpcLikeItemADManager::instance) NpcLikeItemADManager::instance->Save();
                     if (SavePointUpgradeManager::instance && Stored(Keys::OBJECT_SAVE_POINT_UPGRADE_DATA))
                         SavePointUpgradeManager::instance->Save();
                     if (AchievementManager::instance && Stored(Keys::OBJECT_ACHIEVEMENT_DATA))
@@ -317,6 +320,7 @@ void GPGSManager::ReloadManagers() {
     }
     if (NpcManager::instance) NpcManager::instance->LoadSaveData();
     if (EndingManager::instance) EndingManager::instance->LoadSaveData();
+    if (NpcLikeItemADManager::instance) NpcLikeItemADManager::instance->LoadSaveData();
     if (SavePointUpgradeManager::instance) SavePointUpgradeManager::instance->LoadSaveData();
     if (AchievementManager* achievements = AchievementManager::instance) {
         achievements->LoadSaveData();

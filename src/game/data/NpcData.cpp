@@ -32,8 +32,8 @@ void ReadValue(const nlohmann::json& value, LikeItemDictionaryItem& out) {
     Member(value, "presentLikeType", out.presentLikeType);
     // Checked here so a typing slip in the data fails the load instead of passing as an unlisted item.
     if (!PresentLikeTypeFromName(out.presentLikeType)) {
-        FieldError error{
-            "", "expected \"GOOD\", \"NORMAL\", \"BAD\" or \"FIST\", found \"" + out.presentLikeType + "\""};
+        FieldError error{"", "expected \"GOOD\", \"NORMAL\", \"BAD\", \"FIST\" or \"NONE\", found \"" +
+                                 out.presentLikeType + "\""};
         error.WithinMember("presentLikeType");
         throw error;
     }

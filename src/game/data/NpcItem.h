@@ -31,7 +31,7 @@ struct CutSceneDictionaryItem {
 
 struct LikeItemDictionaryItem {
     std::string likeItem;         // id of the item presented
-    std::string presentLikeType;  // "GOOD", "NORMAL", "BAD" or "FIST" (checked at load)
+    std::string presentLikeType;  // "GOOD", "NORMAL", "BAD", "FIST" or "NONE" (checked at load)
 };
 
 struct NpcPortraitDictionaryItem {

@@ -7,6 +7,7 @@ std::optional<PresentLikeType> PresentLikeTypeFromName(std::string_view name) {
     if (name == "NORMAL") return PresentLikeType::NORMAL;
     if (name == "BAD") return PresentLikeType::BAD;
     if (name == "FIST") return PresentLikeType::FIST;
+    if (name == "NONE") return PresentLikeType::NONE;
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// How much a character likes an item presented to it. The data names the four listed kinds; an item
-// the character does not list is NONE.
+// How much a character likes an item presented to it. The data names one of the five kinds; an item
+// the character does not list is NONE as well.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace game {
 
 enum class PresentLikeType { NONE, GOOD, NORMAL, BAD, FIST };
 
-// "GOOD", "NORMAL", "BAD" or "FIST"; nullopt for anything else (NONE is never written in the data).
+// "GOOD", "NORMAL", "BAD", "FIST" or "NONE"; nullopt for anything else.
 std::optional<PresentLikeType> PresentLikeTypeFromName(std::string_view name);
 // The character's reaction to `itemId`, from its built likeItemDictionary; NONE when it is not listed.
 PresentLikeType PresentLikeTypeOf(const NpcItem& npc, const std::string& itemId);

@@ -239,7 +239,10 @@ void GameUI::OnPauseButton() {
 
 void GameUI::OnNpcListButton() {
     if (!ButtonsOn()) return;
-    // The shell has no character list: the button stays quiet and play goes on.
+    if (!openNpcList) return;
+    PlayButtonSound();
+    RunCallback(settingBeforeAction);
+    openNpcList(settingAfterAction);
 }
 
 void GameUI::OnSettingsButton() {

@@ -51,6 +51,9 @@ class GameUI : public ShellWindow {
     // Inits the settings window with its closing callback and shows it; set by the world's windows
     // link when the shell has one, empty otherwise (the button then stays quiet).
     std::function<void(Callback afterAction)> openSettings;
+    // Inits the character directory with its closing callback and shows it; set by the world's
+    // windows link when the shell has one, empty otherwise (the button then stays quiet).
+    std::function<void(Callback afterAction)> openNpcList;
     void UpdateTimeSlider(float current, float total);    // bar = current / total
     void UpdateLifeSlider(float current, float total);    // bar, and "{0}/{1}" beside it
     void UpdateHungrySlider(float current, float total);  // bar, and "{0}/{1}" beside it

@@ -1,6 +1,7 @@
 #include "game/links/GameWorldWindowsLink.h"
 
 #include "game/data/LocalizationManager.h"
+#include "game/directory/NpcLikeListUI.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/SleepUI.h"
 #include "game/npc/NpcManager.h"
@@ -43,6 +44,14 @@ void GameWorldWindowsLink::InitGameUI(std::function<void()> before, std::functio
             if (NpcManager::instance) NpcManager::instance->gameObject()->SetActive(true);
             ShowTitle();
         };
+    if (CanvasManager* shell = CanvasManager::instance; shell && shell->npcLikeListUI)
+        if (GameUI* ui = Display())
+            ui->openNpcList = [](Callback after) {
+                if (CanvasManager* s = CanvasManager::instance; s && s->npcLikeListUI) {
+                    s->npcLikeListUI->Init(std::move(after));
+                    s->npcLikeListUI->Show();
+                }
+            };
     if (CanvasManager* shell = CanvasManager::instance; shell && shell->settingUI) {
         shell->settingUI->controlModeChanged = [] {
             if (WorldManager::instance && WorldManager::instance->Player())

@@ -11,8 +11,11 @@
 #include "game/cutscene/CutSceneManager.h"
 #include "game/data/GameData.h"
 #include "game/data/Util.h"
+#include "game/directory/NpcLikeItemADManager.h"
+#include "game/directory/NpcLikeListUI.h"
 #include "game/ending/EndingCollectionUI.h"
 #include "game/ending/EndingManager.h"
+#include "game/links/NpcLikeListLinkSet.h"
 #include "game/links/NpcLinkSet.h"
 #include "game/links/PlayerLinkSet.h"
 #include "game/links/SavePointUpgradeLinkSet.h"
@@ -120,6 +123,9 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
         [dataFolder](engine::Runtime& rt) { return CutSceneManager::Create(rt, dataFolder); });
     loader.savePointUpgradeManager = TemplateOf<SavePointUpgradeManager>(SavePointUpgradeManager::Template(
         {}, [](SavePointUpgradeManager& m) { SavePointUpgradeLinkSet::Install(m); }));
+    loader.npcLikeItemADManager = TemplateOf<NpcLikeItemADManager>(NpcLikeItemADManager::Template());
+    if (CanvasManager* shell = CanvasManager::instance; shell && shell->npcLikeListUI)
+        NpcLikeListLinkSet::Install(*shell->npcLikeListUI);
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
     loader.gpgsManager = TemplateOf<GPGSManager>(GPGSManager::Template());
     loader.achievementManager = TemplateOf<AchievementManager>(

@@ -23,6 +23,7 @@
 #include "game/cloud/GPGSManager.h"
 #include "game/cloud/SaveCloudUI.h"
 #include "game/data/SecureStore.h"
+#include "game/directory/NpcLikeItemADManager.h"
 #include "game/ending/EndingManager.h"
 #include "game/npc/NpcManager.h"
 #include "game/player/PlayerSaveData.h"
@@ -140,7 +141,8 @@ class GPGSManagerTest : public ::testing::Test {
             {Keys::OBJECT_PLAYER_DATA, cat},
             {Keys::OBJECT_NPC_MANAGER_DATA, NpcManager::SaveData{}},
             {Keys::OBJECT_ENDING_DATA, EndingManager::SaveData{{ending}}},
-            {Keys::OBJECT_NPC_LIKE_ITEM_AD_MANAGER_DATA, {{"seen", day}}},
+            {Keys::OBJECT_NPC_LIKE_ITEM_AD_MANAGER_DATA,
+             NpcLikeItemADManager::SaveData{{{"NPC_" + std::to_string(day), {{"FISH", false}}}}}},
             {Keys::OBJECT_SAVE_POINT_UPGRADE_DATA, upgrades},
             {Keys::OBJECT_ACHIEVEMENT_DATA, AchievementManager::SaveData{}},
         };
