@@ -1,6 +1,8 @@
 #include "game/links/GameWorldWindowsLink.h"
 
 #include "game/data/LocalizationManager.h"
+#include "game/hiddenstory/HiddenStoryManager.h"
+#include "game/hiddenstory/HiddenStoryPlayer.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/SleepUI.h"
 #include "game/npc/NpcManager.h"
@@ -38,6 +40,8 @@ void GameWorldWindowsLink::InitGameUI(std::function<void()> before, std::functio
     }
     if (CanvasManager* shell = CanvasManager::instance; shell && shell->pauseUI)
         shell->pauseUI->titleAction = [] {
+            // From the hidden story, its map goes before the town comes back.
+            if (HiddenStoryManager::instance) HiddenStoryManager::instance->LeaveHiddenStory();
             if (WorldManager::instance) WorldManager::instance->LeaveToTitle();
             // The characters' object is back on show for the title's backdrop.
             if (NpcManager::instance) NpcManager::instance->gameObject()->SetActive(true);
@@ -47,6 +51,8 @@ void GameWorldWindowsLink::InitGameUI(std::function<void()> before, std::functio
         shell->settingUI->controlModeChanged = [] {
             if (WorldManager::instance && WorldManager::instance->Player())
                 WorldManager::instance->Player()->UpdateEnableJoystick();
+            if (HiddenStoryManager::instance && HiddenStoryManager::instance->hiddenStoryPlayer)
+                HiddenStoryManager::instance->hiddenStoryPlayer->UpdateEnableJoystick();
         };
         if (GameUI* ui = Display())
             ui->openSettings = [](Callback after) {
