@@ -67,7 +67,7 @@ def picture_size(name):
 
 GROUND = ["hidden_tile_grass", "hidden_tile_grass_flowers", "hidden_tile_path", "hidden_tile_water"]
 g = [["hidden_tile_grass"] * N for _ in range(N)]   # g[ty][tx]
-RIVER = 4  # tiles with tx + ty below this are water: a band across the top of the view
+RIVER = 7  # tiles with tx + ty below this are water: a band across the top of the view
 
 for r in range(N):
     for c in range(N):

@@ -75,7 +75,7 @@ class HiddenStoryTest : public ::testing::Test {
             {"key": "TITLE_NEXT", "value": "The Bridge in the Rain"},
             {"key": "TITLE_FAR", "value": "A Letter Never Sent"}]})");
         content_->WriteTable("system", R"({"systems": [{"id": "SYSTEM", "totalDay": 10, "totalTime": 300,
-                                          "morningOfTimePercent": 0.5, "playerMoveSpeed": 3}]})");
+                                          "morningOfTimePercent": 0.5, "playerMoveSpeed": 3, "rainyDayCount": 4}]})");
         content_->WriteTable("cutscene", R"({"cutScenes": [
             {"id": "CUT_SCENE_1", "objectFileName": "NoStage", "cutSceneDialogueIdList": [], "x": 0, "y": 0},
             {"id": "CUT_SCENE_NEAR", "objectFileName": "NoStage", "cutSceneDialogueIdList": [], "x": 0, "y": 0},
