@@ -18,8 +18,10 @@
 #include "game/data/GameData.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
+#include "game/ending/EndingManager.h"
 #include "game/player/Player.h"
 #include "game/shell/CanvasManager.h"
+#include "game/title/HomeTitleUI.h"
 #include "game/world/WorldManager.h"
 
 namespace app {
@@ -186,13 +188,14 @@ json Driver::Dispatch(const json& cmd) {
     if (name == "language") return Language(cmd);
     if (name == "cloud") return Cloud();
     if (name == "hold") return Hold(cmd);
+    if (name == "reach") return Reach(cmd);
     if (name == "quit") {
         quitRead_ = true;
         return json{{"ok", true}};
     }
     return Error("unknown command \"" + name +
                  "\" (known: frames, wait, tap, press, back, joystick, key, state, screenshot, language, "
-                 "hold, quit)");
+                 "hold, reach, quit)");
 }
 
 json Driver::Frames(const json& cmd) {
@@ -382,6 +385,24 @@ json Driver::Hold(const json& cmd) {
     if (!data || (!data->ItemDic().ContainsKey(id) && !data->SpecialItemDic().ContainsKey(id)))
         return Error("no item \"" + id + "\" in the item or special item tables");
     cat->SetItemId(id);
+    return Progress();
+}
+
+json Driver::Reach(const json& cmd) {
+    auto it = cmd.find("ending");
+    if (it == cmd.end() || !it->is_string()) return Error("\"ending\" must be an ending id");
+    const std::string& id = it->get_ref<const std::string&>();
+    game::EndingManager* endings = game::EndingManager::instance;
+    if (!endings) return Error("no ending manager in this run yet");
+    if (!game::GameData::instance || !game::GameData::instance->EndingDic().ContainsKey(id))
+        return Error("no ending \"" + id + "\" in the ending table");
+    std::vector<std::string>& reached = endings->clearEndingList;
+    if (std::find(reached.begin(), reached.end(), id) == reached.end()) reached.push_back(id);
+    if (engine::StoreStatus status = endings->Save(); !status.ok())
+        return Error("the reached endings could not be stored: " + status.error);
+    // The title on show reads the reached endings again, as after a download.
+    if (game::CanvasManager* shell = game::CanvasManager::instance; shell && shell->homeTitleUI)
+        shell->homeTitleUI->RefreshHiddenStory();
     return Progress();
 }
 

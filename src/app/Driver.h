@@ -63,6 +63,7 @@ class Driver {
     nlohmann::json Language(const nlohmann::json& cmd);
     nlohmann::json Cloud();
     nlohmann::json Hold(const nlohmann::json& cmd);
+    nlohmann::json Reach(const nlohmann::json& cmd);
     nlohmann::json Progress() const;  // {"ok": true, "frame": ..., "time": ...}
     void Step();
     bool GameQuit() const;  // the platform was asked to quit (window closed, the game's own Quit)

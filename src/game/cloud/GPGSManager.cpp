@@ -83,11 +83,12 @@ SaveCloudUI* Window() {
 
 }  // namespace
 
-engine::Prefab GPGSManager::Template() {
-    return [](engine::GameObject* parent) -> engine::GameObject* {
+engine::Prefab GPGSManager::Template(std::function<void(GPGSManager&)> setUp) {
+    return [setUp = std::move(setUp)](engine::GameObject* parent) -> engine::GameObject* {
         engine::Runtime& runtime = parent ? parent->runtime() : engine::Runtime::Current();
         engine::GameObject* root = runtime.CreateObject("GPGSManager", parent);
-        root->AddComponent<GPGSManager>();
+        auto* manager = root->AddComponent<GPGSManager>();
+        if (setUp) setUp(*manager);
         return root;
     };
 }
@@ -305,6 +306,7 @@ void GPGSManager::DownloadData() {
                             if (std::string error = WriteRecords(*data); !error.empty())
                                 return Finish(DOWNLOAD_FAIL, error);
                             ReloadManagers();
+                            RunCallback(recordsReloaded);
                             Finish(DOWNLOAD_SUCCESS, "");
                         }));
                 }));

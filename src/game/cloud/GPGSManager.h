@@ -18,6 +18,7 @@
 //     while the day's clock runs), so the store's conflict rule, the longer played time wins, compares
 //     real play.
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "engine/crypto/Bytes.h"
 #include "game/core/SingleInstance.h"
 #include "game/data/SecureStore.h"
+#include "game/shell/Callback.h"
 
 namespace engine {
 class SavedGames;
@@ -58,7 +60,12 @@ class GPGSManager : public SingleInstance<GPGSManager, Survival::Always> {
         std::optional<nlohmann::json> tutorialManager;
     };
 
-    static engine::Prefab Template();
+    // `setUp` (may be empty) fills the members below before Awake.
+    static engine::Prefab Template(std::function<void(GPGSManager&)> setUp = {});
+
+    // Run after a download has had every manager re-read its record, for what depends on those
+    // records without being one of them (the title's hidden story button); may be empty.
+    Callback recordsReloaded;
 
     // Starts a request (the window's buttons). One at a time: a second one while one runs is ignored.
     void UploadData();

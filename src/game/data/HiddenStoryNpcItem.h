@@ -10,7 +10,7 @@ struct HiddenStoryNpcItem : IArrayToDictionary {
     std::string id;
     std::string runtimeAnimatorFileName;
     std::string cutSceneId;  // played when the cat meets it
-    float x = 0.0f;          // world units
+    float x = 0.0f;          // units on the hidden story's map, around its middle
     float y = 0.0f;
     std::string titleLocalizationId;  // title in the fade after its cut-scene
 

@@ -2,6 +2,8 @@
 
 #include "game/data/LocalizationManager.h"
 #include "game/directory/NpcLikeListUI.h"
+#include "game/hiddenstory/HiddenStoryManager.h"
+#include "game/hiddenstory/HiddenStoryPlayer.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/SleepUI.h"
 #include "game/npc/NpcManager.h"
@@ -39,7 +41,17 @@ void GameWorldWindowsLink::InitGameUI(std::function<void()> before, std::functio
     }
     if (CanvasManager* shell = CanvasManager::instance; shell && shell->pauseUI)
         shell->pauseUI->titleAction = [] {
-            if (WorldManager::instance) WorldManager::instance->LeaveToTitle();
+            // From the hidden story, its map goes before the town comes back. No day was played there:
+            // the town loaded behind the title stays as it is, rather than being read again (which
+            // would draw a new run's rainy days afresh).
+            HiddenStoryManager* hidden = HiddenStoryManager::instance;
+            const bool fromHiddenStory = hidden && hidden->IsActive();
+            if (hidden) hidden->LeaveHiddenStory();
+            if (WorldManager* world = WorldManager::instance) {
+                const bool wasLoaded = world->isLoadedData;
+                world->LeaveToTitle();
+                if (fromHiddenStory) world->IsLoadedData(wasLoaded);
+            }
             // The characters' object is back on show for the title's backdrop.
             if (NpcManager::instance) NpcManager::instance->gameObject()->SetActive(true);
             ShowTitle();
@@ -56,6 +68,8 @@ void GameWorldWindowsLink::InitGameUI(std::function<void()> before, std::functio
         shell->settingUI->controlModeChanged = [] {
             if (WorldManager::instance && WorldManager::instance->Player())
                 WorldManager::instance->Player()->UpdateEnableJoystick();
+            if (HiddenStoryManager::instance && HiddenStoryManager::instance->hiddenStoryPlayer)
+                HiddenStoryManager::instance->hiddenStoryPlayer->UpdateEnableJoystick();
         };
         if (GameUI* ui = Display())
             ui->openSettings = [](Callback after) {

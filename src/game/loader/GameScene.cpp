@@ -16,6 +16,7 @@
 #include "game/ending/EndingCollectionUI.h"
 #include "game/ending/EndingManager.h"
 #include "game/links/NpcLikeListLinkSet.h"
+#include "game/hiddenstory/HiddenStoryManager.h"
 #include "game/links/NpcLinkSet.h"
 #include "game/links/PlayerLinkSet.h"
 #include "game/links/SavePointUpgradeLinkSet.h"
@@ -127,9 +128,17 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
     if (CanvasManager* shell = CanvasManager::instance; shell && shell->npcLikeListUI)
         NpcLikeListLinkSet::Install(*shell->npcLikeListUI);
     loader.backButtonManager = TemplateOf<BackButtonManager>(BackButtonManager::Template());
-    loader.gpgsManager = TemplateOf<GPGSManager>(GPGSManager::Template());
+    // A download may have replaced the reached endings under the title, which stays on show.
+    loader.gpgsManager = TemplateOf<GPGSManager>(GPGSManager::Template([](GPGSManager& m) {
+        m.recordsReloaded = [] {
+            if (CanvasManager::instance && CanvasManager::instance->homeTitleUI)
+                CanvasManager::instance->homeTitleUI->RefreshHiddenStory();
+        };
+    }));
     loader.achievementManager = TemplateOf<AchievementManager>(
         AchievementManager::Template({}, [](AchievementManager& m) { StoryLinkSet::Install(m); }));
+    loader.hiddenStoryManager = CreatedBy<HiddenStoryManager>(
+        [dataFolder](engine::Runtime& rt) { return HiddenStoryManager::Create(rt, dataFolder); });
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
     // Every launch begins on the title once every manager stands. A loaded world (the scene loaded again
     // under a day or the title itself) stays as it is.

@@ -122,13 +122,14 @@ void Player::Awake() {
 
     sprite_ = gameObject()->GetComponent<engine::SpriteRenderer>();
     animator_ = gameObject()->GetComponent<engine::Animator>();
-    pathAgent_ = gameObject()->GetComponent<engine::PathAgent>();
-    rigidbody_ = gameObject()->GetComponent<engine::Rigidbody>();
     if (!contactCapsule) contactCapsule = gameObject()->GetComponent<engine::CapsuleCollider>();
     input_ = runtime().GetSystem<engine::Input>();
     physics_ = runtime().GetSystem<engine::PhysicsWorld>();
-    render_ = runtime().GetSystem<engine::RenderSystem>();
     automation_ = runtime().GetSystem<engine::Automation>();
+    movement_.targetDistance = targetDistance;
+    movement_.touchModeColliderSize = touchModeColliderSize;
+    movement_.joystickModeColliderSize = joystickModeColliderSize;
+    movement_.Bind(*gameObject(), targetObject, contactCapsule);
     if (!setupError_.empty()) {
         SetEnabled(false);
         return;
@@ -136,7 +137,6 @@ void Player::Awake() {
 
     // Vitals. The injury threshold is a third of the base maximum and stays so after upgrades.
     const SystemItem& sys = *content_.system;
-    moveSpeed = sys.playerMoveSpeed;
     vitals.maxHungry = sys.playerMaxHungry;
     vitals.maxLife = sys.playerMaxLife;
     underAttackUIShowTime = sys.playerUnderAttackUIShowTime;
@@ -149,10 +149,8 @@ void Player::Awake() {
     // frame instead (PinTarget), and the agent walks to that point rather than following the marker.
     pointerId = 0;
     itemToolTipY = itemToolTip->gameObject()->position().y - gameObject()->position().y;
-    if (pathAgent_) pathAgent_->maxSpeed = moveSpeed;
+    movement_.SetMoveSpeed(sys.playerMoveSpeed);
     if (animator_) {
-        isTopParam_ = animator_->ParameterIndex(IS_TOP);
-        isWalkParam_ = animator_->ParameterIndex(IS_WALK);
         awakeEventHandle_ = animator_->RegisterEvent(
             EVENT_STOP_AWAKE_ANI, [this](const engine::AnimationEvent&) { StopAwakeAni(); });
     }
@@ -220,7 +218,7 @@ void Player::SetActiveRainyDay(bool active) {
 
 void Player::GameStart(Vec2 startPosition, bool isActiveRain) {
     if (!setupError_.empty()) return;
-    links_.screen->SetActiveJoystick(isJoystick);
+    links_.screen->SetActiveJoystick(movement_.IsJoystick());
     links_.screen->SetJoystickInteraction(engine::Guarded(this, [this] { InteractionJoystickButton(); }));
     onTriggerList.Clear();
     nearIcons_.clear();
@@ -236,8 +234,7 @@ void Player::GameStart(Vec2 startPosition, bool isActiveRain) {
 
     const SystemItem& sys = *content_.system;
     SavePointUpgradeAbility a = links_.story->GetSavePointUpgradeAbility();
-    moveSpeed = sys.playerMoveSpeed + a.speed;
-    if (pathAgent_) pathAgent_->maxSpeed = moveSpeed;
+    movement_.SetMoveSpeed(sys.playerMoveSpeed + a.speed);
     vitals.maxLife = sys.playerMaxLife + a.life;
     vitals.maxHungry = sys.playerMaxHungry + a.hungry;
     if (links_.world->Day() == 1) {
@@ -247,7 +244,7 @@ void Player::GameStart(Vec2 startPosition, bool isActiveRain) {
     RefreshLifeBar();
     RefreshHungryBar();
 
-    HideTarget();
+    movement_.HideTarget();
     PlaceItemToolTip();
     links_.screen->SetIsActiveGameUI(false);
     Suspend();
@@ -358,7 +355,7 @@ void Player::PlayAwakeAni() {
 void Player::StopAwakeAni() {
     if (!setupError_.empty()) return;
     if (animator_) animator_->Play(STATE_PLAYER_LEFT_BOTTOM);
-    IdleAnimator();
+    movement_.Idle();
     Resume();
     links_.screen->SetIsActiveGameUI(true);
 }
@@ -408,144 +405,43 @@ void Player::LoadSaveData() {
 
 void Player::UpdateEnableJoystick() {
     if (!setupError_.empty()) return;
-    isJoystick = SecureStore::GetNonSecBool(Keys::IS_ENABLE_JOYSTICK, false);
-    isKeySteering_ = false;
-    if (isJoystick) {
-        if (contactCapsule) contactCapsule->SetSize({joystickModeColliderSize, joystickModeColliderSize});
-        if (pathAgent_) pathAgent_->SetEnabled(false);
+    const bool joystick = SecureStore::GetNonSecBool(Keys::IS_ENABLE_JOYSTICK, false);
+    movement_.SetControlMode(joystick);
+    if (joystick) {
         if (links_.screen->IsGameUIShown()) links_.screen->SetActiveJoystick(true);
-        HideTarget();
     } else {
-        if (contactCapsule) contactCapsule->SetSize({touchModeColliderSize, touchModeColliderSize});
         links_.screen->SetActiveJoystick(false);
-        if (pathAgent_) pathAgent_->SetEnabled(true);
     }
 }
 
 void Player::TargetPositionToCurrentPosition() {
-    targetPosition = gameObject()->position();
-    PinTarget();
-    if (pathAgent_) pathAgent_->SetDestination(targetPosition.xy());
-    if (rigidbody_ && !isJoystick) rigidbody_->SetVelocity({});
-}
-
-void Player::HideTarget() {
-    if (targetObject) targetObject->SetActive(false);
-}
-
-void Player::IdleAnimator() {
-    walkPose_.isWalk = false;
-    if (animator_) animator_->SetBool(isWalkParam_, false);
-}
-
-void Player::ApplyWalkPose(const WalkPose& pose) {
-    walkPose_ = pose;
-    if (animator_) {
-        animator_->SetBool(isTopParam_, pose.isTop);
-        animator_->SetBool(isWalkParam_, true);
-    }
-    if (sprite_) sprite_->flipX = pose.mirrored;
-}
-
-void Player::WalkAnimationJoystick() {
-    if (direction.x == 0.0f && direction.y == 0.0f) {
-        IdleAnimator();
-        HideTarget();
-        return;
-    }
-    ApplyWalkPose(WalkPose::ForDirection(direction));
-}
-
-void Player::WalkAnimationTouch() {
-    Vec3 p = gameObject()->position();
-    float dx = p.x - targetPosition.x, dy = p.y - targetPosition.y;
-    // A tap inside a wall leads the agent to the nearest cell it can reach; standing there is arriving,
-    // or the cat would walk on the spot until the next tap.
-    const bool stuckAtPathEnd =
-        pathAgent_ && pathAgent_->reachedEndOfPath() && direction.x == 0.0f && direction.y == 0.0f;
-    if (dx * dx + dy * dy < targetDistance || stuckAtPathEnd) {
-        IdleAnimator();
-        HideTarget();
-        return;
-    }
-    ApplyWalkPose(WalkPose::ForDirection(direction));
+    movement_.TargetPositionToCurrentPosition();
 }
 
 void Player::Update() {
     // Someone may switch a cat that failed its set-up on from outside; it still does nothing.
     if (!setupError_.empty()) return;
-    if (isJoystick) {
-        WalkAnimationJoystick();
-        // Desktop: the interaction key and the controller's A press the interaction button.
-        if (input_ && input_->interactPressed()) InteractionJoystickButton();
-    } else if (Vec2 keys = input_ ? input_->axes() : Vec2{}; keys.x != 0 || keys.y != 0) {
-        // The desktop player in touch mode: the keys or the stick take over from the tap path.
-        SetKeySteering(true);
-        direction = keys;
-        WalkAnimationJoystick();
-        if (input_->interactPressed()) InteractionJoystickButton();
-    } else {
-        SetKeySteering(false);
-        direction = pathAgent_ ? pathAgent_->velocity() : Vec2{};
+    if (movement_.Steer() == CatMovement::Steering::Touch) {
         HandleTap();
         tapHandled_ = true;
-        WalkAnimationTouch();
-        if (input_ && input_->interactPressed()) InteractionJoystickButton();
+        movement_.WalkAnimationTouch();
     }
+    // Desktop: the interaction key and the controller's A press the interaction button.
+    if (input_ && input_->interactPressed()) InteractionJoystickButton();
     Drain();
     UpdateInjuryMask();
 }
 
-void Player::SetKeySteering(bool on) {
-    if (on == isKeySteering_) return;
-    isKeySteering_ = on;
-    if (on) {
-        // The agent would pull the cat back to the last tap's target.
-        if (pathAgent_) pathAgent_->SetEnabled(false);
-        HideTarget();
-    } else {
-        if (pathAgent_) pathAgent_->SetEnabled(true);
-        TargetPositionToCurrentPosition();  // let go, the cat stays where the keys left it
-    }
-}
-
 void Player::FixedUpdate() {
-    if ((!isJoystick && !isKeySteering_) || !setupError_.empty()) return;
-    direction = isJoystick ? links_.screen->JoystickDirection() : (input_ ? input_->axes() : Vec2{});
-    Vec2 step = direction * (moveSpeed * engine::Time::fixedDeltaTime());
-    if (rigidbody_) {
-        rigidbody_->MovePosition(rigidbody_->position() + step);
-    } else {
-        Vec3 p = gameObject()->position();
-        gameObject()->SetPosition({p.x + step.x, p.y + step.y, p.z});
-    }
+    if (!setupError_.empty()) return;
+    movement_.FixedStep(movement_.IsJoystick() ? links_.screen->JoystickDirection() : Vec2{},
+                        engine::Time::fixedDeltaTime());
 }
 
 void Player::LateUpdate() {
-    PinTarget();
+    movement_.PinTarget();
     ItemBubbleStep();
     tapHandled_ = false;
-}
-
-void Player::PinTarget() {
-    if (!targetObject) return;
-    targetObject->SetPosition({targetPosition.x, targetPosition.y, targetObject->position().z});
-}
-
-bool Player::PointerPressedInWorld(Vec2& worldPoint) const {
-    if (!input_ || !input_->pointerPressed() || input_->IsPointerOverWidget()) return false;
-    if (!render_) return false;
-    engine::Camera* cam = render_->mainCamera();
-    if (!cam) return false;
-    worldPoint = cam->ScreenToWorld(input_->pointerPosition(), render_->screenSize());
-    return true;
-}
-
-void Player::WalkTo(Vec2 p) {
-    targetPosition = {p.x, p.y, gameObject()->position().z};
-    PinTarget();
-    targetObject->SetActive(true);
-    if (pathAgent_) pathAgent_->SetDestination(p);
 }
 
 engine::Collider* Player::IconThingAt(const GameObject& icon, Vec2 p) {
@@ -600,7 +496,7 @@ engine::Collider* Player::TapTarget(Vec2 p, bool* onIcon) const {
 
 void Player::HandleTap() {
     Vec2 p;
-    if (!PointerPressedInWorld(p)) return;
+    if (!movement_.PointerPressedInWorld(p)) return;
     bool onIcon = false;
     engine::Collider* hit = TapTarget(p, &onIcon);
     // Out of reach, a tap on an icon walks to the thing under it, not to the air above it.
@@ -632,7 +528,7 @@ void Player::HandleTap() {
             if (tag == TAG_SAVE_POINT_UPGRADE_NPC) return InteractSavePointUpgradeNpc();
         }
     }
-    WalkTo(p);
+    movement_.WalkTo(p);
 }
 
 void Player::ItemBubbleStep() {
@@ -640,7 +536,7 @@ void Player::ItemBubbleStep() {
     Vec2 p;
     // A tap the tap handling already acted on does one thing: the food it took shows the bubble under
     // the same finger, which must not open the item window too.
-    if (!tapHandled_ && PointerPressedInWorld(p) && physics_) {
+    if (!tapHandled_ && movement_.PointerPressedInWorld(p) && physics_) {
         engine::Collider* hit = physics_->OverlapPoint(p);
         if (hit && hit->gameObject()->CompareTag(TAG_PLAYER_ITEM)) {
             InteractItemBubble();
@@ -736,7 +632,7 @@ void Player::InteractSavePoint() {
 }
 
 void Player::InteractNpc(GameObject& npc) {
-    IdleAnimator();
+    movement_.Idle();
     links_.world->StopTime();
     links_.story->NpcCollision(npc);
 }
@@ -880,10 +776,10 @@ nlohmann::json Player::State() const {
                           {"life", vitals.life},
                           {"maxHungry", vitals.maxHungry},
                           {"maxLife", vitals.maxLife},
-                          {"moveSpeed", moveSpeed},
+                          {"moveSpeed", movement_.MoveSpeed()},
                           {"itemId", itemId ? nlohmann::json(*itemId) : nlohmann::json(nullptr)},
                           {"enabled", enabled()},
-                          {"isJoystick", isJoystick},
+                          {"isJoystick", movement_.IsJoystick()},
                           {"questList", quests.questList},
                           {"dialogueQuestDic", DialogueQuestDicToObject(quests.dialogueQuestDic)},
                           {"clearQuestList", quests.clearQuestList},

@@ -19,6 +19,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/store/StoreStatus.h"
+#include "game/player/CatMovement.h"
 #include "game/player/PlayerContent.h"
 #include "game/player/PlayerDef.h"
 #include "game/player/PlayerItemNormalState.h"
@@ -85,7 +86,7 @@ class Player : public engine::Behaviour, public PlayerTags {
     float MaxLife() const { return vitals.maxLife; }
     float MaxHungry() const { return vitals.maxHungry; }
     float InjuryLife() const { return vitals.injuryLife; }
-    float MoveSpeed() const { return moveSpeed; }
+    float MoveSpeed() const { return movement_.MoveSpeed(); }
     bool IsDecTime() const { return isDecTime; }
     bool IsPossibleCollisionCar() const { return isPossibleCollisionCar; }
     bool IsActiveInjruyMask() const { return isActiveInjruyMask; }
@@ -126,12 +127,12 @@ class Player : public engine::Behaviour, public PlayerTags {
     void InteractionJoystickButton();
     void SetActiveCollider(bool isActive);
     void OnCollisionInteractionIcon(engine::GameObject& icon);
-    bool IsJoystick() const { return isJoystick; }
-    engine::Vec2 Direction() const { return direction; }
-    engine::Vec3 TargetPosition() const { return targetPosition; }
+    bool IsJoystick() const { return movement_.IsJoystick(); }
+    engine::Vec2 Direction() const { return movement_.Direction(); }
+    engine::Vec3 TargetPosition() const { return movement_.TargetPosition(); }
     const TouchedObjects& OnTriggerList() const { return onTriggerList; }
     // Movement direction this frame and the pose it chose (tests and the driver).
-    const WalkPose& CurrentWalkPose() const { return walkPose_; }
+    const WalkPose& CurrentWalkPose() const { return movement_.CurrentWalkPose(); }
 
     // --- held item ---
     const std::optional<std::string>& GetItemId() const { return itemId; }
@@ -180,11 +181,6 @@ class Player : public engine::Behaviour, public PlayerTags {
     void RefreshHungryBar();
     void Drain();
     void UpdateInjuryMask();
-    void ApplyWalkPose(const WalkPose& pose);
-    void WalkAnimationJoystick();
-    void WalkAnimationTouch();
-    void IdleAnimator();
-    void HideTarget();
     // The collider a tap at `p` acts on: the thing whose shown icon picture is under it, else the
     // top-most one under it, looking through icon areas. `onIcon` (may be null) tells which.
     engine::Collider* TapTarget(engine::Vec2 p, bool* onIcon = nullptr) const;
@@ -193,10 +189,7 @@ class Player : public engine::Behaviour, public PlayerTags {
     static engine::Collider* IconThingAt(const engine::GameObject& icon, engine::Vec2 p);
     void HandleTap();
     void ItemBubbleStep();
-    void PinTarget();  // the marker back on targetPosition in the world, wherever the cat walked
     void PlaceItemToolTip();
-    bool PointerPressedInWorld(engine::Vec2& worldPoint) const;
-    void WalkTo(engine::Vec2 p);
     // Interactions shared by the tap table and the interaction button.
     void InteractSavePoint();
     void InteractNpc(engine::GameObject& npc);
@@ -209,7 +202,6 @@ class Player : public engine::Behaviour, public PlayerTags {
     engine::Routine CollisionCarAni();
     void FadeAlphaObject(engine::GameObject& object, float alpha);
     void RegisterAutomation();
-    void SetKeySteering(bool on);
 
     PlayerDef def_;
     PlayerContent content_;
@@ -223,22 +215,15 @@ class Player : public engine::Behaviour, public PlayerTags {
     bool isPossibleCollisionCar = true;
     float underAttackUIShowTime = 0.0f;
     float noCarCollisionTime = 0.0f;
-    float moveSpeed = 0.0f;
 
-    // movement
-    engine::Vec3 targetPosition;
-    bool isJoystick = false;
-    // Touch mode, a key or stick held: the cat walks where it points, and the tap path waits until
-    // it is let go.
-    bool isKeySteering_ = false;
-    engine::Vec2 direction;
+    // movement (speed, walk target, control mode, walk pose)
+    CatMovement movement_;
     TouchedObjects onTriggerList;
     // The icon areas the cat stands in, whose icons it has shown: their pictures answer taps.
     std::vector<engine::Handle<engine::GameObject>> nearIcons_;
     bool tapHandled_ = false;  // this frame's tap went through the tap handling (touch mode)
     float itemToolTipY = 0.0f;
     int pointerId = 0;
-    WalkPose walkPose_;
 
     // held item and quests
     std::optional<std::string> itemId;
@@ -250,14 +235,9 @@ class Player : public engine::Behaviour, public PlayerTags {
     // found at Awake (not owned)
     engine::SpriteRenderer* sprite_ = nullptr;
     engine::Animator* animator_ = nullptr;
-    engine::PathAgent* pathAgent_ = nullptr;
-    engine::Rigidbody* rigidbody_ = nullptr;
     engine::Input* input_ = nullptr;
     engine::PhysicsWorld* physics_ = nullptr;
-    engine::RenderSystem* render_ = nullptr;
     engine::Automation* automation_ = nullptr;
-    int isTopParam_ = -1;
-    int isWalkParam_ = -1;
     int awakeEventHandle_ = 0;
 };
 

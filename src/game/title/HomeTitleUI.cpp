@@ -15,6 +15,7 @@
 #include "game/data/SecureStore.h"
 #include "game/ending/EndingCollectionUI.h"
 #include "game/ending/EndingManager.h"
+#include "game/hiddenstory/HiddenStoryManager.h"
 #include "game/player/Player.h"
 #include "game/settings/SettingUI.h"
 #include "game/shell/ApplicaitonQuitUI.h"
@@ -183,7 +184,7 @@ void HomeTitleUI::OnShown() {
         if (world->Player()) world->Player()->gameObject()->SetActive(false);
     }
     gameStartAction = [this] { StartFlow(); };
-    TintHiddenStoryButton();
+    RefreshHiddenStory();
 }
 
 void HomeTitleUI::ExitButtonEvent() {
@@ -306,14 +307,23 @@ void HomeTitleUI::OnAchievementButton() {
 }
 
 bool HomeTitleUI::IsAllowHiddenStory() {
-    if (!GameData::instance || !EndingManager::instance) return false;
-    return size_t(GameData::instance->EndingDic().Count()) ==
-           EndingManager::instance->ClearEndingIdList().size();
+    return HiddenStoryManager::instance && HiddenStoryManager::instance->IsAllowHiddenStory();
+}
+
+void HomeTitleUI::RefreshHiddenStory() {
+    if (HiddenStoryManager::instance) HiddenStoryManager::instance->CheckHiddenStory();
+    TintHiddenStoryButton();
 }
 
 void HomeTitleUI::OnHiddenStoryButton() {
     PlayButtonSound();
-    if (IsAllowHiddenStory()) return ShowNotice(NOT_AVAILABLE_TEXT);
+    if (IsAllowHiddenStory()) {
+        BehindTheFade(engine::Guarded(this, [this] {
+            Hide();
+            if (HiddenStoryManager::instance) HiddenStoryManager::instance->StartHiddenStory();
+        }));
+        return;
+    }
     XboxAlertUI* alert = CanvasManager::instance ? CanvasManager::instance->xboxAlertUI : nullptr;
     if (!alert) return ShowNotice(HIDDEN_STORY_LOCKED_TEXT);
     alert->Show();

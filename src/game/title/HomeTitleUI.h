@@ -10,8 +10,9 @@
 // asks first, then deletes the cat's and the characters' records and rewrites the world for day 0;
 // endings, achievements, upgrades and settings stay.
 //
-// Buttons whose window is not in the game (tutorial, the hidden story itself, settings and the cloud
-// save while unregistered) show the NOT_AVAILABLE_TEXT notice, so no press goes unanswered.
+// The hidden story button, once the mode is open, fades into it; shut, it says why in an alert.
+// Buttons whose window is not in the game (tutorial, settings and the cloud save while unregistered)
+// show the NOT_AVAILABLE_TEXT notice, so no press goes unanswered.
 #include <array>
 #include <string>
 
@@ -50,8 +51,11 @@ class HomeTitleUI : public ShellWindow {
     void ShowCutSceneAction();
     // New game confirmed: the run's records go, the world is rewritten for day 0, the store flushed.
     void ResetRun();
-    // Every ending of the table has been reached (the hidden story's opening rule).
+    // The hidden story is open (HiddenStoryManager's opening rule, as last checked).
     static bool IsAllowHiddenStory();
+    // Checks the opening rule again and tints the hidden story button: on every show, and after a
+    // download replaced the reached endings under the title.
+    void RefreshHiddenStory();
 
     void OnStartButton();
     void OnEndingCollectionButton();

@@ -21,6 +21,26 @@ void AStarManager::AStarScan() {
     StartRoutine(ROUTINE, Scan());
 }
 
+void AStarManager::AwakeInstance() {
+    if (auto* grid = runtime().GetSystem<engine::NavGrid>()) homeGrid_ = grid->def();
+}
+
+bool AStarManager::UseGrid(const engine::NavGridDef& def) {
+    auto* grid = runtime().GetSystem<engine::NavGrid>();
+    return grid && grid->Configure(def);
+}
+
+void AStarManager::UseHomeGrid() {
+    if (auto* grid = runtime().GetSystem<engine::NavGrid>()) grid->Configure(homeGrid_);
+}
+
+bool AStarManager::IsHomeGrid() const {
+    auto* grid = runtime().GetSystem<engine::NavGrid>();
+    if (!grid) return true;
+    const engine::NavGridDef& d = grid->def();
+    return d.area == homeGrid_.area && d.cellSize == homeGrid_.cellSize && d.clearance == homeGrid_.clearance;
+}
+
 engine::Routine AStarManager::Scan() {
     co_await engine::EndOfFrame{};
     if (auto* grid = runtime().GetSystem<engine::NavGrid>()) grid->ScanNow();

@@ -208,7 +208,8 @@ TEST_F(TitleTest, TheHiddenStoryButtonIsGreyAndLockedUntilEveryEndingIsReached) 
     EXPECT_TRUE(Windows().contains("xboxAlertUI"));
     Shell().xboxAlertUI->OnExitButton();
 
-    // The table's one ending reached: full white on the next show, and a notice in place of the alert.
+    // The table's one ending reached: full white on the next show, and the fade into the hidden story in
+    // place of the alert.
     EndingManager::instance->clearEndingList = {"ENDING_6"};
     Title().Hide();
     Title().Show();
@@ -216,7 +217,7 @@ TEST_F(TitleTest, TheHiddenStoryButtonIsGreyAndLockedUntilEveryEndingIsReached) 
     EXPECT_FLOAT_EQ(colors.highlighted.b, 1);
     Title().OnHiddenStoryButton();
     EXPECT_FALSE(Windows().contains("xboxAlertUI"));
-    EXPECT_TRUE(Windows().contains("toastPopUpUI"));
+    EXPECT_TRUE(Windows().contains("fadeInFadeOutUI"));
 }
 
 TEST_F(TitleTest, EachLanguageShowsOnlyItsTitleArt) {
