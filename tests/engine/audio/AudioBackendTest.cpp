@@ -82,7 +82,7 @@ TEST(SdlMixer, VoicesPlayAndStopGeneratedClips) {
     std::string error;
     auto mixer = SdlMixerBackend::Open(MixerDef{}, &error);
     ASSERT_TRUE(mixer) << error;
-    AudioClipResult loaded = AudioClip::Load(std::string(ALLEYPAW_DATA_DIR) + "/sound/bgm_title.wav");
+    AudioClipResult loaded = AudioClip::Load(std::string(ALLEYPAW_DATA_DIR) + "/sound/bgm_title.ogg");
     ASSERT_TRUE(loaded.clip) << loaded.error;
     const AudioClip& music = *loaded.clip;
 
