@@ -44,7 +44,7 @@ TEST(EngineSetup, EveryServiceIsThereAndFoundByItsType) {
     EXPECT_EQ(parts.ui, rt.GetSystem<engine::ui::UiSystem>());
     ASSERT_NE(parts.audio, nullptr);
     EXPECT_STREQ(parts.audio->backendName(), "silent");
-    EXPECT_NE(parts.audio->FindClip("button"), nullptr);  // <data>/sound/button.wav, by file name
+    EXPECT_NE(parts.audio->FindClip("button"), nullptr);  // <data>/sound/button.ogg, by file name
     ASSERT_NE(parts.store, nullptr);
     EXPECT_TRUE(parts.store->Keys().empty());  // no paths at all: a throw-away store
 

@@ -38,7 +38,15 @@ Loaded LoadOnce() {
            Resolve(object, "Mix_HaltChannel", m.HaltChannel, e) &&
            Resolve(object, "Mix_Volume", m.Volume, e) && Resolve(object, "Mix_Playing", m.Playing, e) &&
            Resolve(object, "Mix_GetChunk", m.GetChunk, e) && Resolve(object, "Mix_Pause", m.Pause, e) &&
-           Resolve(object, "Mix_Resume", m.Resume, e) && Resolve(object, "Mix_Paused", m.Paused, e);
+           Resolve(object, "Mix_Resume", m.Resume, e) && Resolve(object, "Mix_Paused", m.Paused, e) &&
+           Resolve(object, "Mix_LoadMUS", m.LoadMUS, e) && Resolve(object, "Mix_FreeMusic", m.FreeMusic, e) &&
+           Resolve(object, "Mix_PlayMusic", m.PlayMusic, e) &&
+           Resolve(object, "Mix_HaltMusic", m.HaltMusic, e) &&
+           Resolve(object, "Mix_VolumeMusic", m.VolumeMusic, e) &&
+           Resolve(object, "Mix_PlayingMusic", m.PlayingMusic, e) &&
+           Resolve(object, "Mix_PauseMusic", m.PauseMusic, e) &&
+           Resolve(object, "Mix_ResumeMusic", m.ResumeMusic, e) &&
+           Resolve(object, "Mix_PausedMusic", m.PausedMusic, e);
     // Kept loaded on success: chunks and the audio thread live in it until the process ends.
     if (!l.ok) SDL_UnloadObject(object);
     return l;

@@ -26,6 +26,16 @@ struct MixerLibrary {
     void(SDLCALL* Pause)(int channel);
     void(SDLCALL* Resume)(int channel);
     int(SDLCALL* Paused)(int channel);
+    // The one music stream, which SDL_mixer decodes from its file as it plays.
+    Mix_Music*(SDLCALL* LoadMUS)(const char* file);
+    void(SDLCALL* FreeMusic)(Mix_Music* music);
+    int(SDLCALL* PlayMusic)(Mix_Music* music, int loops);
+    int(SDLCALL* HaltMusic)();
+    int(SDLCALL* VolumeMusic)(int volume);
+    int(SDLCALL* PlayingMusic)();
+    void(SDLCALL* PauseMusic)();
+    void(SDLCALL* ResumeMusic)();
+    int(SDLCALL* PausedMusic)();
 
     // The library, loaded on the first call and kept for the process; null with `error` naming the
     // file or the function that is missing. Needs nothing of SDL initialised.

@@ -36,6 +36,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(const MixerDef& def, std:
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
+    StopStream();
     mix_.HaltChannel(-1);
     for (auto& [clip, chunk] : chunks_) mix_.FreeChunk(chunk);
     mix_.CloseAudio();
@@ -56,6 +57,7 @@ int SdlMixerBackend::OpenVoice() {
 
 void SdlMixerBackend::CloseVoice(int voice) {
     if (voice < 0 || size_t(voice) >= open_.size()) return;
+    if (voice == streamVoice_) StopStream();
     mix_.HaltChannel(voice);
     open_[size_t(voice)] = false;
 }
@@ -96,9 +98,34 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
     return chunk;
 }
 
+bool SdlMixerBackend::Stream(int voice, const AudioClip& clip, bool loop, float volume) {
+    if (clip.path().empty() || clip.length() < def_.streamSeconds || streamVoice_ >= 0 ||
+        failed_.count(&clip))
+        return false;
+    stream_ = mix_.LoadMUS(clip.path().c_str());
+    if (!stream_) return false;  // ChunkFor tries again and reports it
+    streamVoice_ = voice;
+    streamClip_ = &clip;
+    mix_.VolumeMusic(MixerVolume(volume));
+    mix_.PlayMusic(stream_, loop ? -1 : 1);
+    if (paused_) mix_.PauseMusic();
+    return true;
+}
+
+void SdlMixerBackend::StopStream() {
+    if (streamVoice_ < 0) return;
+    mix_.HaltMusic();
+    mix_.FreeMusic(stream_);
+    stream_ = nullptr;
+    streamClip_ = nullptr;
+    streamVoice_ = -1;
+}
+
 void SdlMixerBackend::Play(int voice, const AudioClip& clip, bool loop, float volume) {
     if (voice < 0 || size_t(voice) >= open_.size() || !open_[size_t(voice)]) return;
     mix_.HaltChannel(voice);
+    if (voice == streamVoice_) StopStream();
+    if (Stream(voice, clip, loop, volume)) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     SetVolume(voice, volume);
@@ -109,18 +136,23 @@ void SdlMixerBackend::Play(int voice, const AudioClip& clip, bool loop, float vo
 void SdlMixerBackend::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (paused)
+    if (paused) {
         mix_.Pause(-1);
-    else
+        mix_.PauseMusic();
+    } else {
         mix_.Resume(-1);
+        mix_.ResumeMusic();
+    }
 }
 
 void SdlMixerBackend::Stop(int voice) {
+    if (voice == streamVoice_) StopStream();
     if (voice >= 0 && size_t(voice) < open_.size()) mix_.HaltChannel(voice);
 }
 
 void SdlMixerBackend::SetVolume(int voice, float volume) {
     if (voice < 0 || size_t(voice) >= open_.size()) return;
+    if (voice == streamVoice_) mix_.VolumeMusic(MixerVolume(volume));
     mix_.Volume(voice, MixerVolume(volume));
 }
 
@@ -129,10 +161,12 @@ int MixerVolume(float volume) {
 }
 
 bool SdlMixerBackend::IsPlaying(int voice) const {
+    if (voice >= 0 && voice == streamVoice_) return mix_.PlayingMusic() != 0;  // paused counts as playing
     return voice >= 0 && size_t(voice) < open_.size() && open_[size_t(voice)] && mix_.Playing(voice) != 0;
 }
 
 void SdlMixerBackend::ForgetClip(const AudioClip& clip) {
+    if (streamClip_ == &clip) StopStream();
     failed_.erase(&clip);
     auto it = chunks_.find(&clip);
     if (it == chunks_.end()) return;

@@ -1,7 +1,9 @@
 #pragma once
 // The sound device through SDL_mixer (loaded on first use, see MixerLibrary): each voice is one mixer
 // channel, clips are decoded into mixer chunks the first time they play (WAV and OGG alike), and
-// looping voices carry the music.
+// looping voices carry the music. A long clip (the music) streams from its file instead, on SDL_mixer's
+// one music stream: decoded whole, two minutes of music would stall the frame that starts it and hold
+// 25 MB for as long as it is cached.
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
@@ -20,6 +23,8 @@ struct MixerDef {
     int bufferFrames = 1024;  // latency against the risk of gaps on a slow frame
     // Decoded clips kept for replay; beyond this, clips not playing are released before a new one loads.
     size_t cacheBytes = size_t(48) << 20;
+    // Clips at least this long stream (one at a time; a second plays decoded, as before).
+    double streamSeconds = 20;
 };
 
 // Each voice plays at half its clip's level (-6 dB): every clip is made to peak near full scale, so
@@ -48,12 +53,17 @@ class SdlMixerBackend : public AudioBackend {
     bool paused() const override { return paused_; }
 
     size_t cachedBytes() const { return cachedBytes_; }
+    // The voice the music stream plays on, or -1.
+    int streamingVoice() const { return streamVoice_; }
 
   private:
     SdlMixerBackend(const MixerDef& def, const MixerLibrary& mix) : def_(def), mix_(mix) {}
     Mix_Chunk* ChunkFor(const AudioClip& clip);  // null when the file cannot be decoded
     void ReleaseIdleChunks();
     bool ChunkInUse(Mix_Chunk* chunk) const;
+    // Starts `clip` on the music stream for `voice`; false when it cannot, so it plays decoded instead.
+    bool Stream(int voice, const AudioClip& clip, bool loop, float volume);
+    void StopStream();
 
     MixerDef def_;
     const MixerLibrary& mix_;  // loaded for the process: outlives every backend
@@ -62,6 +72,9 @@ class SdlMixerBackend : public AudioBackend {
     std::map<const AudioClip*, bool> failed_;  // reported once, not retried every Play
     size_t cachedBytes_ = 0;
     bool paused_ = false;
+    int streamVoice_ = -1;          // the voice on the music stream, -1 when it is free
+    _Mix_Music* stream_ = nullptr;  // owned; null when streamVoice_ is -1
+    const AudioClip* streamClip_ = nullptr;
 };
 
 }  // namespace engine

@@ -40,6 +40,15 @@ struct Track {
     double echoBeats = 0.75;
     double echoFeedback = 0.35;
     std::vector<Note> notes;  // rests are not kept
+    int formPart = -1;        // index into Recipe::form of the part it plays in; -1 for the whole piece
+};
+
+// One entry of a piece's form: which section plays where, and how it was changed.
+struct FormPart {
+    std::string section;
+    double startBeat = 0;
+    double beats = 0;
+    int transpose = 0;  // semitones added to every note of the section
 };
 
 struct Recipe {
@@ -50,7 +59,9 @@ struct Recipe {
     std::optional<double> lengthSeconds;  // from bars/beats/seconds; else it ends with the last release
     bool loop = false;                    // tails past the end wrap onto the start, for seamless loops
     double peakDb = -3;                   // normalised peak, dB below full scale
-    std::vector<Track> tracks;
+    double quality = 0.3;                 // Ogg Vorbis encoder quality, -0.1..1
+    std::vector<Track> tracks;            // whole-piece tracks first, then each form part's
+    std::vector<FormPart> form;           // empty for a recipe without sections
 
     double secondsPerBeat() const { return 60.0 / tempo; }
 };

@@ -42,29 +42,39 @@ PcmAudio Render(const Recipe& recipe) {
     size_t bufferLength = std::max(total, size_t(std::ceil(soundEnd * sr)) + 1);
 
     std::vector<double> left(bufferLength, 0.0), right(bufferLength, 0.0);
-    std::vector<double> track(bufferLength);
+    std::vector<double> track;
     for (size_t ti = 0; ti < recipe.tracks.size(); ++ti) {
         const Track& t = recipe.tracks[ti];
-        std::fill(track.begin(), track.end(), 0.0);
+        if (t.notes.empty()) continue;
+        // A track of one section only sounds over that section and its tails: mixing only that span
+        // keeps a long piece of many sections as quick to render as its notes.
+        double first = t.notes.front().beat, last = 0;
+        for (const Note& n : t.notes) {
+            first = std::min(first, n.beat);
+            last = std::max(last, NoteEndSeconds(n, t, spb));
+        }
+        size_t from = std::min(bufferLength, size_t(std::floor(first * spb * sr)));
+        size_t to = std::min(bufferLength, size_t(std::ceil((last + EchoTailSeconds(t, spb)) * sr)) + 1);
+        track.assign(to - from, 0.0);
         for (size_t ni = 0; ni < t.notes.size(); ++ni) {
             const Note& n = t.notes[ni];
             std::vector<float> v =
                 RenderVoice(t.voice, NoteFrequency(n.midi), n.length * spb, n.velocity, sr, NoteSeed(ti, ni));
-            size_t start = size_t(std::lround(n.beat * spb * sr));
-            for (size_t i = 0; i < v.size() && start + i < bufferLength; ++i) track[start + i] += v[i];
+            size_t start = size_t(std::lround(n.beat * spb * sr)) - from;
+            for (size_t i = 0; i < v.size() && start + i < track.size(); ++i) track[start + i] += v[i];
         }
         if (t.echo > 0) {
             size_t d = std::max<size_t>(1, size_t(std::lround(t.echoBeats * spb * sr)));
-            std::vector<double> wet(bufferLength, 0.0);
-            for (size_t i = d; i < bufferLength; ++i) wet[i] = track[i - d] + t.echoFeedback * wet[i - d];
-            for (size_t i = 0; i < bufferLength; ++i) track[i] += t.echo * wet[i];
+            std::vector<double> wet(track.size(), 0.0);
+            for (size_t i = d; i < track.size(); ++i) wet[i] = track[i - d] + t.echoFeedback * wet[i - d];
+            for (size_t i = 0; i < track.size(); ++i) track[i] += t.echo * wet[i];
         }
         double angle = (t.pan + 1) * std::numbers::pi / 4;  // equal power: the same loudness at every pan
         double gl = recipe.channels == 2 ? std::cos(angle) : 1.0;
         double gr = recipe.channels == 2 ? std::sin(angle) : 0.0;
-        for (size_t i = 0; i < bufferLength; ++i) {
-            left[i] += track[i] * t.volume * gl;
-            right[i] += track[i] * t.volume * gr;
+        for (size_t i = 0; i < track.size(); ++i) {
+            left[from + i] += track[i] * t.volume * gl;
+            right[from + i] += track[i] * t.volume * gr;
         }
     }
 

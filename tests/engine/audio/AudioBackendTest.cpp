@@ -82,9 +82,12 @@ TEST(SdlMixer, VoicesPlayAndStopGeneratedClips) {
     std::string error;
     auto mixer = SdlMixerBackend::Open(MixerDef{}, &error);
     ASSERT_TRUE(mixer) << error;
-    AudioClipResult loaded = AudioClip::Load(std::string(ALLEYPAW_DATA_DIR) + "/sound/bgm_title.wav");
+    AudioClipResult loaded = AudioClip::Load(std::string(ALLEYPAW_DATA_DIR) + "/sound/bgm_title.ogg");
     ASSERT_TRUE(loaded.clip) << loaded.error;
     const AudioClip& music = *loaded.clip;
+    AudioClipResult button = AudioClip::Load(std::string(ALLEYPAW_DATA_DIR) + "/sound/button.ogg");
+    ASSERT_TRUE(button.clip) << button.error;
+    const AudioClip& effect = *button.clip;
 
     int a = mixer->OpenVoice();
     int b = mixer->OpenVoice();
@@ -92,28 +95,47 @@ TEST(SdlMixer, VoicesPlayAndStopGeneratedClips) {
     mixer->Play(a, music, true, 0.5f);
     EXPECT_TRUE(mixer->IsPlaying(a));
     EXPECT_FALSE(mixer->IsPlaying(b));
-    EXPECT_GT(mixer->cachedBytes(), size_t(44100 * 4 * 30));  // decoded once, kept for the next Play
+    EXPECT_EQ(mixer->streamingVoice(), a);  // the long piece streams: nothing of it decoded up front
+    EXPECT_EQ(mixer->cachedBytes(), 0u);
+    mixer->Play(b, effect, false, 1.0f);
+    EXPECT_GT(mixer->cachedBytes(),
+              size_t(44100 * 2 * 0.25));  // an effect is decoded once, kept for the next Play
     mixer->Stop(a);
     EXPECT_FALSE(mixer->IsPlaying(a));
+    EXPECT_EQ(mixer->streamingVoice(), -1);
 
-    // In the background the mixer holds every channel, a sound started meanwhile included; both
-    // still count as playing and go on when the application comes back.
+    // A second long clip while the stream is taken plays decoded on its own channel.
+    mixer->Play(a, music, true, 0.5f);
+    mixer->Play(b, music, false, 0.5f);
+    EXPECT_EQ(mixer->streamingVoice(), a);
+    EXPECT_TRUE(mixer->IsPlaying(a) && mixer->IsPlaying(b));
+    EXPECT_GT(mixer->cachedBytes(), size_t(44100 * 4 * 120));
+    mixer->Stop(b);
+
+    // In the background the mixer holds every channel and the stream, a sound started meanwhile
+    // included; all still count as playing and go on when the application comes back.
     const MixerLibrary* mix = MixerLibrary::Load(&error);
     ASSERT_TRUE(mix) << error;
-    mixer->Play(a, music, true, 0.5f);
     mixer->SetPaused(true);
-    mixer->Play(b, music, false, 1.0f);
-    EXPECT_EQ(mix->Paused(a), 1);
+    mixer->Play(b, effect, false, 1.0f);
+    EXPECT_EQ(mix->PausedMusic(), 1);
     EXPECT_EQ(mix->Paused(b), 1);
     EXPECT_TRUE(mixer->IsPlaying(a) && mixer->IsPlaying(b));
+    mixer->Stop(a);
+    mixer->Play(a, music, true, 0.5f);  // the stream started while paused waits too
+    EXPECT_EQ(mix->PausedMusic(), 1);
     mixer->SetPaused(false);
     EXPECT_EQ(mix->Paused(-1), 0);
+    EXPECT_EQ(mix->PausedMusic(), 0);
     EXPECT_TRUE(mixer->IsPlaying(a) && mixer->IsPlaying(b));
-    mixer->Stop(a);
 
+    mixer->ForgetClip(music);  // a clip going away takes its sound with it, streamed or decoded
+    EXPECT_FALSE(mixer->IsPlaying(a));
+    EXPECT_EQ(mixer->streamingVoice(), -1);
     mixer->Play(b, music, false, 1.0f);
-    mixer->ForgetClip(music);  // a clip going away takes its sound with it
+    mixer->ForgetClip(music);
     EXPECT_FALSE(mixer->IsPlaying(b));
+    mixer->ForgetClip(effect);
     EXPECT_EQ(mixer->cachedBytes(), 0u);
 
     AudioClip missing("ghost", "/nonexistent/ghost.wav", AudioFileInfo{AudioFormat::Wav, 8000, 1, 8000});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -216,7 +217,8 @@ TEST(GeneratedSounds, HeadersGiveTheirLengths) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->info().sampleRate, 44100);
     EXPECT_EQ(title->info().channels, 2);
-    EXPECT_NEAR(title->length(), 12 * 4 * 60.0 / 88, 1.0 / 44100);  // twelve bars at 88 beats a minute
+    // Fifty-six bars at 88 beats a minute, to the frame: the Ogg header's length is exact.
+    EXPECT_EQ(title->info().frames, uint64_t(std::lround(56 * 4 * 60.0 / 88 * 44100)));
 }
 
 }  // namespace

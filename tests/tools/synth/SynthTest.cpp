@@ -9,9 +9,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/synth/NoteName.h"
+#include "tools/synth/OggVorbis.h"
 #include "tools/synth/Recipe.h"
 #include "tools/synth/Renderer.h"
 #include "tools/synth/Voice.h"
@@ -153,9 +155,29 @@ TEST(Render, SameRecipeSameBytes_WavHeaderDescribesTheSamples) {
     EXPECT_EQ(le32(40), first.size() - 44);
 }
 
-// Every shipped recipe: what the build generated is what the library renders, and each keeps to its
-// brief (music loops "bgm_*" of 20-40 s, effects under 1 s, all with headroom).
-TEST(ShippedRecipes, BuildOutputMatchesAndLevelsAndLengthsAreRight) {
+// What sounds in one part of a piece's form, relative to the part's start: two parts with the same
+// fingerprint sound the same.
+std::vector<std::tuple<double, int, int>> PartFingerprint(const Recipe& r, int part) {
+    std::vector<std::tuple<double, int, int>> out;
+    for (const Track& t : r.tracks)
+        if (t.formPart == part)
+            for (const Note& n : t.notes)
+                out.emplace_back(std::round((n.beat - r.form[size_t(part)].startBeat) * 96), n.midi,
+                                 int(t.voice.instrument));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+double RmsOf(const PcmAudio& a) {
+    double sum = 0;
+    for (int16_t s : a.samples) sum += double(s) * s;
+    return std::sqrt(sum / double(std::max<size_t>(1, a.samples.size()))) / 32768.0;
+}
+
+// Every shipped recipe, as the build encoded it: music pieces "bgm_*" are loops of two minutes or more
+// whose form has at least three parts that sound different, none of them more than half the piece;
+// effects stay under a second; all keep their headroom through the encoder and are smaller than WAV.
+TEST(ShippedRecipes, EncodedSoundsKeepTheirLengthsLevelsAndVariety) {
     namespace fs = std::filesystem;
     std::vector<fs::path> recipes;
     for (const auto& e : fs::directory_iterator(fs::path(ALLEYPAW_SOURCE_DIR) / "content/sound"))
@@ -167,16 +189,52 @@ TEST(ShippedRecipes, BuildOutputMatchesAndLevelsAndLengthsAreRight) {
         SCOPED_TRACE(name);
         RecipeResult r = LoadRecipe(path.string());
         ASSERT_TRUE(r.recipe) << r.error;
-        PcmAudio a = Render(*r.recipe);
+        const Recipe& recipe = *r.recipe;
+        std::string file = std::string(ALLEYPAW_DATA_DIR) + "/sound/" + name + ".ogg";
+        EXPECT_FALSE(fs::exists(std::string(ALLEYPAW_DATA_DIR) + "/sound/" + name + ".wav"));
+        PcmAudio a;
+        std::string error;
+        ASSERT_TRUE(ReadOggVorbis(file, a, &error)) << error;
+        EXPECT_EQ(a.sampleRate, recipe.sampleRate);
+        EXPECT_EQ(a.channels, recipe.channels);
+        EXPECT_LT(fs::file_size(file), 44 + a.samples.size() * 2);
+
         bool music = name.rfind("bgm_", 0) == 0;
-        EXPECT_EQ(r.recipe->loop, music);
-        EXPECT_GE(a.seconds(), music ? 20.0 : 0.05);
-        EXPECT_LE(a.seconds(), music ? 40.0 : 1.0);
+        EXPECT_EQ(recipe.loop, music);
+        if (music) {
+            ASSERT_TRUE(recipe.lengthSeconds);
+            EXPECT_EQ(a.frames(), size_t(std::lround(*recipe.lengthSeconds * recipe.sampleRate)));
+            EXPECT_GE(a.seconds(), 120.0);
+            EXPECT_LE(a.seconds(), 300.0);
+            EXPECT_GT(RmsOf(a), 0.06);
+            EXPECT_LT(RmsOf(a), 0.3);
+            std::vector<std::vector<std::tuple<double, int, int>>> distinct;
+            std::vector<double> beatsOf;
+            for (size_t p = 0; p < recipe.form.size(); ++p) {
+                auto print = PartFingerprint(recipe, int(p));
+                auto it = std::find(distinct.begin(), distinct.end(), print);
+                if (it == distinct.end()) {
+                    distinct.push_back(print);
+                    beatsOf.push_back(0);
+                    it = distinct.end() - 1;
+                }
+                beatsOf[size_t(it - distinct.begin())] += recipe.form[p].beats;
+            }
+            EXPECT_GE(distinct.size(), 3u);
+            double total = *recipe.lengthSeconds / recipe.secondsPerBeat();
+            for (double beats : beatsOf) EXPECT_LE(beats, total / 2);
+        } else {
+            EXPECT_GE(a.seconds(), 0.05);
+            EXPECT_LE(a.seconds(), 1.0);
+            // Effects are quick to render: they must be exactly what the build made of the recipe.
+            std::string bytes = ReadFile(file);
+            EXPECT_EQ(EncodeOggVorbis(Render(recipe), recipe.quality, &error), bytes);
+        }
+        // Lossy coding moves peaks a little: a decibel above the recipe's peak, and never full scale.
         int peak = PeakOf(a);
-        EXPECT_LE(peak, int(32767 * std::pow(10.0, r.recipe->peakDb / 20)) + 1);
+        EXPECT_LE(peak, int(32767 * std::pow(10.0, (recipe.peakDb + 1) / 20)));
         EXPECT_LT(peak, 32000);
         EXPECT_GT(peak, 8000);
-        EXPECT_EQ(EncodeWav(a), ReadFile(std::string(ALLEYPAW_DATA_DIR) + "/sound/" + name + ".wav"));
     }
 }
 
