@@ -3,6 +3,7 @@
 // <build>/cutscene_intro.png for a person to look at.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/EngineSetup.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/cutscene/CutSceneDialogueUI.h"
 #include "game/cutscene/CutSceneManager.h"
+#include "game/data/GameData.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/loader/EntryLoader.h"
@@ -51,7 +53,9 @@ TEST(CutSceneShipped, TheIntroPlaysToItsEndOnTheShippedContent) {
     ASSERT_TRUE(failure.empty()) << failure;
     ASSERT_NE(CutSceneManager::instance, nullptr);
     CutSceneManager& manager = *CutSceneManager::instance;
-    EXPECT_EQ(manager.cutScenes.size(), 8u);
+    std::set<std::string> stages;  // several records may share one stage
+    for (const auto& [id, record] : GameData::instance->CutSceneDic()) stages.insert(record.objectFileName);
+    EXPECT_EQ(manager.cutScenes.size(), stages.size()) << "one stage file for each stage the records name";
 
     // As its callers do, the play's windows go first.
     CanvasManager::instance->HideInterfaceWindows();
