@@ -136,7 +136,8 @@ def scenes():
     write_scene("CutScenePudding", "cutscene_pudding", {
         "objects": [backdrop_obj("cutscene_backdrop_night"),
                     obj("moon", "icon_moon", -1.2, 1.4, 1),
-                    obj("house", "house_cream_lit", 2.6, GROUND + 0.2, 2, scale=[0.85, 0.85]),
+                    obj("house", "house_cream", 3.6, GROUND + 0.2, 2, scale=[0.85, 0.85], children=[
+                        obj("lit", "house_cream_lit", 0, 0, 3)]),
                     obj("light", "street_light_on", -2.4, GROUND + 0.1, 3, children=[
                         obj("glow", "street_light_glow", 0, 0.9, 2, alpha=0.8)]),
                     obj("boxGlow", "cutscene_glow", -5.0, GROUND - 0.8, 3, alpha=0.0, scale=[0.6, 0.6]),
