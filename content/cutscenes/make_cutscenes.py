@@ -267,18 +267,6 @@ def scenes():
                 obj("ribbon", "special_ribbon", -0.3, GROUND + 0.05, 6)],
                backdrop="cutscene_backdrop_day")
 
-    # The hidden story's old cat, waiting on a bench at night.
-    write_scene("CutSceneOldTom", "cutscene_old_tom", {
-        "objects": [backdrop_obj("cutscene_backdrop_night"),
-                    obj("moon", "icon_moon", 2.6, 1.0, 1),
-                    obj("bench", "bench", 0.6, GROUND, 4),
-                    obj("tom", "hidden_old_tom", 0.6, GROUND + 0.45, 5),
-                    obj("cat", "cat_lb_walk_0", -4.2, GROUND - 0.3, 6, scale=[-1, 1])],
-    }, [
-        section(2.4, [frames("cat", WALK, 2.4, 0.15), move("cat", [(0, -4.2, GROUND - 0.3), (2.4, -0.8, GROUND - 0.3)])]),
-        section(1.4, [frames("cat", SLEEP, 1.4, 0.5)], line=False),
-    ])
-
 
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -289,3 +277,5 @@ def write(path, text):
 if __name__ == "__main__":
     pictures()
     scenes()
+    import hidden_scenes  # the hidden story's scenes borrow this script's helpers
+    hidden_scenes.scenes()

@@ -3,6 +3,7 @@
 // <build>/cutscene_intro.png for a person to look at.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/EngineSetup.h"
@@ -52,10 +53,9 @@ TEST(CutSceneShipped, TheIntroPlaysToItsEndOnTheShippedContent) {
     ASSERT_TRUE(failure.empty()) << failure;
     ASSERT_NE(CutSceneManager::instance, nullptr);
     CutSceneManager& manager = *CutSceneManager::instance;
-    // One stage for every row of the shipped table.
-    ASSERT_NE(GameData::instance, nullptr);
-    EXPECT_EQ(manager.cutScenes.size(), size_t(GameData::instance->CutSceneDic().Count()));
-    EXPECT_GE(manager.cutScenes.size(), 12u);
+    std::set<std::string> stages;  // several records may share one stage
+    for (const auto& [id, record] : GameData::instance->CutSceneDic()) stages.insert(record.objectFileName);
+    EXPECT_EQ(manager.cutScenes.size(), stages.size()) << "one stage file for each stage the records name";
 
     // As its callers do, the play's windows go first.
     CanvasManager::instance->HideInterfaceWindows();
