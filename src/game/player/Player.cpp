@@ -349,15 +349,22 @@ void Player::PushOutOfLane(GameObject& carArea) {
 }
 
 engine::Routine Player::SlideTo(Vec2 from, Vec2 to) {
-    // The walk target goes with the cat, or the path would lead it straight back into the road.
-    TargetPositionToCurrentPosition();
+    // A cat on its way somewhere goes on from the kerb when the slide ends (the tap is not lost, and
+    // the grace period covers the rest of its crossing); a cat standing in the road stays on the kerb.
+    const Vec2 goal = targetPosition.xy();
+    const bool walking = !isJoystick && !isKeySteering_ && (goal - from).Length() > targetDistance;
+    TargetPositionToCurrentPosition();  // no steering against the slide
     for (float t = 0; t < PUSH_SECONDS; t += engine::Time::deltaTime()) {
         const Vec2 p = from + (to - from) * (t / PUSH_SECONDS);
         gameObject()->SetPosition({p, gameObject()->position().z});
         co_await engine::NextFrame{};
     }
     gameObject()->SetPosition({to, gameObject()->position().z});
-    TargetPositionToCurrentPosition();
+    if (walking) {
+        WalkTo(goal);
+    } else {
+        TargetPositionToCurrentPosition();
+    }
 }
 
 void Player::StopCollisionCarAni() {

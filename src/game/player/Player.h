@@ -210,7 +210,7 @@ class Player : public engine::Behaviour, public PlayerTags {
     void TakeFromSupplier(engine::GameObject& itemSupplier);
     engine::Routine CollisionCarAni();
     // A counted hit by the car whose hit area is `carArea`: out of the lane to the kerb, so the next car
-    // does not find the cat still standing there.
+    // does not find the cat still standing there. A walking cat walks on from there.
     void PushOutOfLane(engine::GameObject& carArea);
     engine::Routine SlideTo(engine::Vec2 from, engine::Vec2 to);
     void FadeAlphaObject(engine::GameObject& object, float alpha);
