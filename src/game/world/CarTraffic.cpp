@@ -160,8 +160,10 @@ float CarTraffic::HumLevelAt(float distance) const {
 
 void CarTraffic::Hum() {
     engine::GameObject* ear = listener.Get();
-    if (!ear && WorldManager::instance && WorldManager::instance->links.cat)
-        ear = WorldManager::instance->links.cat->CatObject();
+    // The world's cat hears the cars only while its day runs: behind the title and the sleep screen the
+    // town drives on without it.
+    const WorldManager* world = WorldManager::instance;
+    if (!ear && world && world->isDecTime && world->links.cat) ear = world->links.cat->CatObject();
     humLevel_ = 0;
     if (ear && ear->activeInHierarchy()) {
         const Vec2 at = ear->position().xy();

@@ -50,7 +50,7 @@ class CarTraffic : public engine::Behaviour {
     void Add(Car& car);
     const CarLanes& lanes() const { return lanes_; }
 
-    // The object the hum is heard from; when null, the cat of the world manager.
+    // The object the hum is heard from; when null, the cat of the world manager while its clock runs.
     engine::Handle<engine::GameObject> listener;
     // The hum's level now, 0..1 before the effects volume; 0 when no running car is in earshot.
     float HumLevel() const { return humLevel_; }
