@@ -128,6 +128,8 @@ def walk_to(game, x, y, near=0.3):
         d = math.hypot(dx, dy)
         if d < near:
             return
+        if "confirmPopUpUI" in game.windows():
+            return  # a step that ended on a supplier the cat steals from: the caller answers its question
         k = min(1.0, 3.5 / d)
         game.tap(p["x"] + dx * k, p["y"] + dy * k)
         game.wait(min(d, 3.5) / max(p["moveSpeed"], 0.5) + 0.5)
@@ -138,6 +140,15 @@ def walk_to(game, x, y, near=0.3):
             game.wait(d / max(p["moveSpeed"], 0.5) * 1.5 + 0.5)
     raise Failure("the cat did not reach (%.2f, %.2f); it stands at (%.2f, %.2f)" %
                   (x, y, game.player()["x"], game.player()["y"]))
+
+
+def back_into_the_lane(game, state, lane, near=0.6):
+    """A car's hit pushes the cat to the kerb: a session that means to lose the cat's life to the traffic
+    walks it back into the lane after each hit, as a careless player would."""
+    p = state.get("player") or {}
+    if p.get("enabled") and p.get("life", 0) > 0 and "gameUI" in state.get("windows", {}) and \
+            math.hypot(p["x"] - lane[0], p["y"] - lane[1]) > near:
+        game.tap(*lane)
 
 
 def tap_until(game, x, y, done, tries=6):

@@ -31,6 +31,20 @@ def walk_up_to(g, what, x, y):
           (what, x, y, p["x"], p["y"], math.hypot(p["x"] - x, p["y"] - y), p["onTriggerList"]), g)
 
 
+def drink_milk_when_weak(g, weak=40):
+    """The tour is about reach, not survival: a cat the cars have worn down is handed milk (the driver's
+    `hold`) and drinks it from the eat-or-drop window, until it is no longer weak."""
+    for _ in range(8):
+        p = g.player()
+        if p["life"] > weak or not p["enabled"]:
+            return
+        g.send(cmd="hold", item="MILK")
+        g.tap(p["x"], p["y"] + 0.9)  # the bubble over the cat
+        g.frames(2)
+        check("itemUsePopUpUI" in g.windows(), "the eat-or-drop window asks about the milk", g)
+        g.press("itemUsePopUpUI/eatButton")
+
+
 def nearest_first(g, places):
     """The places in the order a player would walk them: always the nearest one next."""
     p = g.player()
@@ -52,8 +66,10 @@ def day_tour(g):
         # A full mouth leaves the next supplier alone; the tour drops what it was given.
         if g.player()["itemId"]:
             g.send(cmd="hold", item=None)
+        drink_milk_when_weak(g)
         walk_up_to(g, key, x, y)
     for key, (x, y) in nearest_first(g, morning):
+        drink_milk_when_weak(g)
         walk_up_to(g, key, x, y)
     walk_up_to(g, "SavePoint", s["savePoint"]["x"], s["savePoint"]["y"])
     return "%d suppliers, %s and the save point by day" % (len(suppliers), sorted(morning))

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A run that ends by a car on day 1, played through the automation driver: the cat waits in a lane of
-the cross street until the cars have taken its life, the ending's cut-scene is read line by line, its
+the cross street (walked back into it after each hit pushes it to the kerb) until the cars have taken its life, the ending's cut-scene is read line by line, its
 scene and scroll come up (no frozen town), a held scroll runs fast, the skip leads to a new run on its first morning, and the ending is listed
 under `endings`.
 
@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import driver_client  # noqa: E402
-from driver_client import Failure, walk_to  # noqa: E402
+from driver_client import Failure, back_into_the_lane, walk_to  # noqa: E402
 
 CROSS_STREET = (31.2, -14.5)  # a lane beside the square where cars pass every few seconds
 
@@ -35,6 +35,7 @@ def main():
             s = game.wait(0.5)
             if "endingUI" in s["windows"]:
                 break
+            back_into_the_lane(game, s, CROSS_STREET)
             if "cutSceneDialogueUI" in s["windows"]:
                 # The death's cut-scene: read each line to its end and close it, as a player would.
                 seen_cut_scene = True

@@ -90,14 +90,17 @@ def begin_day(game):
     raise Failure("no running day came from start-up")
 
 
-def through_the_ending(game, shots, name):
-    """Reads the ending's cut-scene, sees the scroll, skips it, and answers where the game went next."""
+def through_the_ending(game, shots, name, lane=None):
+    """Reads the ending's cut-scene, sees the scroll, skips it, and answers where the game went next. With
+    `lane`, the cat is walked back into it after every hit until the cars have taken its life."""
     seen_cut_scene = False
     for _ in range(800):
         s = game.wait(0.25)
         w = s["windows"]
         if "endingUI" in w:
             break
+        if lane:
+            driver_client.back_into_the_lane(game, s, lane)
         if "cutSceneDialogueUI" in w:
             seen_cut_scene = True
             read_cut_scene_line(game, w)
@@ -142,7 +145,7 @@ def death(exe, data, shots):
     try:
         begin_day(game)
         walk_to(game, *CROSS_STREET, near=0.6)
-        after = through_the_ending(game, shots, "ending_death")
+        after = through_the_ending(game, shots, "ending_death", lane=CROSS_STREET)
         check(after["endings"]["clearEndingList"] == ["ENDING_6"], "a car on day 1 is the death ending", game)
         achievements = after["achievements"]
         check(isinstance(achievements, dict) and len(achievements) > 0, "the achievements are listed", game)
@@ -155,7 +158,7 @@ def character(exe, data, shots, ending_id, shot_name):
     try:
         begin_day(game)
         walk_to(game, *CROSS_STREET, near=0.6)
-        after = through_the_ending(game, shots, shot_name)
+        after = through_the_ending(game, shots, shot_name, lane=CROSS_STREET)
         check(after["endings"]["clearEndingList"] == [ending_id],
               "a character liked enough takes the ending even from a death", game)
     finally:

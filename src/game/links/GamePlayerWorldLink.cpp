@@ -1,6 +1,8 @@
 #include "game/links/GamePlayerWorldLink.h"
 
 #include "engine/core/GameObject.h"
+#include "game/world/Car.h"
+#include "game/world/CarTraffic.h"
 #include "game/world/InteractionIcon.h"
 #include "game/world/Item.h"
 #include "game/world/ItemSupplier.h"
@@ -67,6 +69,13 @@ void GamePlayerWorldLink::ShowInteractionIcon(engine::GameObject& icon) {
 
 void GamePlayerWorldLink::HideInteractionIcon(engine::GameObject& icon) {
     if (InteractionIcon* i = icon.GetComponentInParent<InteractionIcon>()) i->Hide();
+}
+
+std::optional<engine::Vec2> GamePlayerWorldLink::KerbOutOfLanes(engine::GameObject& carArea,
+                                                                engine::Vec2 cat) {
+    const Car* car = carArea.GetComponentInParent<Car>();
+    if (!car || !car->traffic) return std::nullopt;
+    return car->traffic->KerbOutOfLanes(car, cat);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The cat's world link in the game: the day clock and special items through a WorldManager, and the
-// touched objects through their world components (Item, SpecialItem, ItemSupplier, InteractionIcon).
+// touched objects through their world components (Item, SpecialItem, ItemSupplier, InteractionIcon,
+// and a car's traffic for where its hit pushes the cat).
 // An object without the component its tag promises is a scene fault: pick-ups then give nothing, a
 // supplier reads as empty, and an icon stays as it is.
 #include "game/player/PlayerWorldLink.h"
@@ -27,6 +28,7 @@ class GamePlayerWorldLink : public PlayerWorldLink {
     std::optional<std::string> SupplyItem(engine::GameObject& supplier) override;
     void ShowInteractionIcon(engine::GameObject& icon) override;
     void HideInteractionIcon(engine::GameObject& icon) override;
+    std::optional<engine::Vec2> KerbOutOfLanes(engine::GameObject& carArea, engine::Vec2 cat) override;
 
   private:
     WorldManager& world_;

@@ -337,6 +337,33 @@ engine::Routine Player::CollisionCarAni() {
     }
 }
 
+void Player::PushOutOfLane(GameObject& carArea) {
+    const Vec2 at = gameObject()->position().xy();
+    std::optional<Vec2> kerb = links_.world->KerbOutOfLanes(carArea, at);
+    if (!kerb) return;
+    StopRoutine(ROUTINE_PUSH);
+    StartRoutine(ROUTINE_PUSH, SlideTo(at, *kerb));
+}
+
+engine::Routine Player::SlideTo(Vec2 from, Vec2 to) {
+    // A cat on its way somewhere goes on from the kerb when the slide ends (the tap is not lost, and
+    // the grace period covers the rest of its crossing); a cat standing in the road stays on the kerb.
+    const Vec2 goal = targetPosition.xy();
+    const bool walking = !isJoystick && !isKeySteering_ && (goal - from).Length() > targetDistance;
+    TargetPositionToCurrentPosition();  // no steering against the slide
+    for (float t = 0; t < PUSH_SECONDS; t += engine::Time::deltaTime()) {
+        const Vec2 p = from + (to - from) * (t / PUSH_SECONDS);
+        gameObject()->SetPosition({p, gameObject()->position().z});
+        co_await engine::NextFrame{};
+    }
+    gameObject()->SetPosition({to, gameObject()->position().z});
+    if (walking) {
+        WalkTo(goal);
+    } else {
+        TargetPositionToCurrentPosition();
+    }
+}
+
 void Player::StopCollisionCarAni() {
     if (sprite_) sprite_->color = engine::Color::White();
     isPossibleCollisionCar = true;
@@ -598,7 +625,9 @@ void Player::OnTriggerEnter(engine::Collider& other) {
     if (TouchedObjects::IsInteractiveTag(tag)) {
         onTriggerList.Add(&other);
     } else if (tag == TAG_CAR) {
+        const bool counts = isPossibleCollisionCar;  // a touch in the grace period is no hit: no push
         OnCollisionCar();
+        if (counts) PushOutOfLane(obj);
     } else if (tag == TAG_ALPHA_OBJECT) {
         FadeAlphaObject(obj, def_.alphaObjectAlpha);
     } else if (tag == TAG_INTERACTION_ICON) {

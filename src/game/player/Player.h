@@ -56,6 +56,8 @@ class Player : public engine::Behaviour, public PlayerTags {
     static constexpr const char* ROUTINE_BLINK = "CollisionCarAni";
     static constexpr const char* INVOKE_UNDER_ATTACK = "unActiveUnderAttackUI";
     static constexpr const char* INVOKE_STOP_CAR_ANI = "StopCollisionCarAni";
+    static constexpr const char* ROUTINE_PUSH = "PushOutOfLane";
+    static constexpr float PUSH_SECONDS = 0.15f;  // game seconds the push slides the cat to the kerb
 
     // The cat's object tree: "Player" (tag "Player": sprite, an animator when the content has the
     // controller def.runtimeAnimatorFileName, a dynamic body whose solid contact capsule walls stop,
@@ -200,6 +202,10 @@ class Player : public engine::Behaviour, public PlayerTags {
     void OnHitItemSpplier(engine::GameObject& itemSupplier);
     void TakeFromSupplier(engine::GameObject& itemSupplier);
     engine::Routine CollisionCarAni();
+    // A counted hit by the car whose hit area is `carArea`: out of the lane to the kerb, so the next car
+    // does not find the cat still standing there. A walking cat walks on from there.
+    void PushOutOfLane(engine::GameObject& carArea);
+    engine::Routine SlideTo(engine::Vec2 from, engine::Vec2 to);
     void FadeAlphaObject(engine::GameObject& object, float alpha);
     void RegisterAutomation();
 

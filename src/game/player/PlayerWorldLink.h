@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class GameObject;
 }
@@ -40,6 +42,11 @@ class PlayerWorldLink {
     // An interaction icon: fade in when the cat comes near, fade out when it leaves.
     virtual void ShowInteractionIcon(engine::GameObject& icon) = 0;
     virtual void HideInteractionIcon(engine::GameObject& icon) = 0;
+
+    // --- cars ---
+    // Where a hit by the car whose hit area is `carArea` puts the cat standing at `cat` (world units):
+    // the nearest walkable spot beside the road, clear of every lane; nothing leaves the cat where it is.
+    virtual std::optional<engine::Vec2> KerbOutOfLanes(engine::GameObject& carArea, engine::Vec2 cat) = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/world/Car.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -27,6 +30,8 @@ engine::Prefab Car::Template(CarDef def) {
         car->leftBottomSprite = WorldPictures::Find(def.leftBottomSpriteFileName);
         car->rightTopSprite = WorldPictures::Find(def.rightTopSpriteFileName);
         car->carSoundFileName = def.carSoundFileName;
+        car->route_ = def.route;
+        car->hitAreaSize_ = def.hitAreaSize;
         engine::GameObject** areas[] = {&car->leftBottomCollider, &car->leftTopCollider,
                                         &car->rightBottomCollider, &car->rightTopCollider};
         const char* names[] = {"leftBottom", "leftTop", "rightBottom", "rightTop"};
@@ -48,6 +53,11 @@ engine::Prefab Car::Template(CarDef def) {
 }
 
 void Car::Awake() {
+    routeLength_ = 0;
+    std::vector<engine::Vec2> points = route_.points;
+    if (route_.closed && !points.empty()) points.push_back(points.front());
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        routeLength_ += engine::Vec2::Distance(points[i], points[i + 1]);
     sprite_ = gameObject()->GetComponent<engine::SpriteRenderer>();
     animator_ = gameObject()->GetComponent<engine::Animator>();
     if (!animator_) return;
@@ -57,6 +67,7 @@ void Car::Awake() {
     animator_->RegisterEvent("UpdateRightBottom",
                              [this](const engine::AnimationEvent&) { UpdateRightBottom(); });
     animator_->RegisterEvent("UpdateRightTop", [this](const engine::AnimationEvent&) { UpdateRightTop(); });
+    ApplySpeed();
 }
 
 void Car::ShowDirection(const std::shared_ptr<engine::Picture>& picture, bool mirrored,
@@ -85,7 +96,23 @@ void Car::UpdateRightTop() {
 }
 
 void Car::SetActiveAniamtor(bool active) {
-    if (animator_) animator_->SetSpeed(active ? 1.0f : 0.0f);
+    running_ = active;
+    ApplySpeed();
+}
+
+void Car::SetYield(bool yield) {
+    if (yield == yielding_) return;
+    yielding_ = yield;
+    ApplySpeed();
+}
+
+void Car::ApplySpeed() {
+    if (animator_) animator_->SetSpeed(running_ && !yielding_ ? 1.0f : 0.0f);
+}
+
+float Car::Travelled() const {
+    if (!animator_ || route_.speed <= 0) return 0;
+    return std::min(animator_->stateTime() * route_.speed, routeLength_);
 }
 
 void Car::OnTriggerEnter(engine::Collider& other) {

@@ -12,6 +12,7 @@
 #include "game/data/GameData.h"
 #include "game/world/Car.h"
 #include "game/world/CarRoute.h"
+#include "game/world/CarTraffic.h"
 #include "game/world/GameCamera.h"
 #include "game/world/WorldManager.h"
 #include "game/world/WorldPictures.h"
@@ -174,10 +175,12 @@ std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const To
         }
         engine::GameObject* walls = town.root->CreateChild("walls");
         for (size_t i = 0; i < map.walls.size(); ++i) LayWall(walls, map.walls[i], i);
+        auto* carTraffic = town.root->AddComponent<CarTraffic>();
         for (const TownCarRoute& r : map.carRoutes) {
             std::string routeError;
             CarDef def;
             def.driving = CarRoute::Build(r.route, r.name, routeError);
+            def.route = r.route;
             if (!def.driving) throw Faulty{routeError};
             def.leftBottomSpriteFileName = r.car + "_left_bottom";
             def.rightTopSpriteFileName = r.car + "_right_top";
@@ -188,6 +191,7 @@ std::optional<TownObjects> TownBuilder::Build(engine::Runtime& runtime, const To
             engine::GameObject* car = runtime.Instantiate(Car::Template(def), town.root);
             car->SetName(r.name);
             town.cars.push_back(car->GetComponent<Car>());
+            carTraffic->Add(*town.cars.back());
         }
     } catch (const Faulty& fault) {
         error = fault.message;

@@ -2,7 +2,8 @@
 // Builds the town of a TownMapData under one root object "Town": the ground and buildings, scenery,
 // street lights (hidden until night, drawn above the night tint), traffic lights with their animation, the
 // two sets of signs, see-through roofs and tree tops, walls as solid areas the path grid also avoids, and the
-// cars on their routes. What the world manager drives is handed back in TownObjects.
+// cars on their routes with their traffic (CarTraffic, on the root). What the world manager drives is
+// handed back in TownObjects.
 #include <optional>
 #include <string>
 #include <vector>

@@ -23,4 +23,8 @@ void WorldSound::PlayBackground(const std::string& soundFileName) {
     if (const engine::AudioClip* clip = Find(soundFileName)) SoundManager::instance->PlayBackground(clip);
 }
 
+const engine::AudioClip* WorldSound::Clip(const std::string& soundFileName) {
+    return Find(soundFileName);
+}
+
 }  // namespace game

@@ -47,6 +47,8 @@ class FakeWorld : public game::PlayerWorldLink {
     std::map<const GameObject*, std::string> itemIds;  // food and special items on the ground
     std::map<const GameObject*, FakeSupplier> suppliers;
     std::vector<std::string> iconsShown, iconsHidden;
+    std::optional<Vec2> kerb;  // where a car hit puts the cat; nothing leaves it standing
+    int kerbAsks = 0;
 
     void StopTime() override { ++stopTime; }
     void StartTime() override { ++startTime; }
@@ -71,6 +73,10 @@ class FakeWorld : public game::PlayerWorldLink {
     }
     void ShowInteractionIcon(GameObject& icon) override { iconsShown.push_back(icon.name()); }
     void HideInteractionIcon(GameObject& icon) override { iconsHidden.push_back(icon.name()); }
+    std::optional<Vec2> KerbOutOfLanes(GameObject&, Vec2) override {
+        ++kerbAsks;
+        return kerb;
+    }
 };
 
 // The last window opened, with the callbacks it was given.

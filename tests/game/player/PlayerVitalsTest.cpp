@@ -187,6 +187,28 @@ TEST_F(PlayerTest, TwoCarContactsInsideTheGracePeriodCostLifeOnce) {
     EXPECT_FLOAT_EQ(cat->Life(), 80);
 }
 
+TEST_F(PlayerTest, ACountedCarHitSlidesTheCatToTheKerbAndATouchInTheGraceDoesNot) {
+    CreatePlaying();
+    world.kerb = Vec2{0, 2};
+    GameObject* car = Thing("car", "Car", {5, 0}, {1, 1});
+    Frames(1);
+    car->SetPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(cat->Life(), 90) << "the push changes nothing of the damage";
+    EXPECT_EQ(world.kerbAsks, 1);
+    Seconds(game::Player::PUSH_SECONDS + 0.05);
+    EXPECT_EQ(cat->gameObject()->position().xy(), Vec2(0, 2));
+    EXPECT_EQ(cat->TargetPosition().xy(), Vec2(0, 2)) << "the walk does not lead back into the road";
+
+    cat->gameObject()->SetPosition({0, 0, 0});  // walks back into the lane in the grace period
+    car->SetPosition({5, 0, 0});
+    Frames(2);
+    car->SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_EQ(world.kerbAsks, 1) << "no hit, no push";
+    EXPECT_FALSE(cat->IsRoutineRunning(game::Player::ROUTINE_PUSH));
+}
+
 TEST_F(PlayerTest, CarHitBlinksAndBlinkingOutlivesSuspension) {
     CreatePlaying();
     auto* sprite = cat->gameObject()->GetComponent<engine::SpriteRenderer>();
