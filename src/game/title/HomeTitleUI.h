@@ -10,8 +10,8 @@
 // asks first, then deletes the cat's and the characters' records and rewrites the world for day 0;
 // endings, achievements, upgrades and settings stay.
 //
-// Buttons whose window is not in the game (tutorial, the hidden story itself, settings and the cloud
-// save while unregistered) show the NOT_AVAILABLE_TEXT notice, so no press goes unanswered.
+// Buttons whose window is not in the game (the hidden story itself; the help book, settings and the
+// cloud save while unregistered) show the NOT_AVAILABLE_TEXT notice, so no press goes unanswered.
 #include <array>
 #include <string>
 
