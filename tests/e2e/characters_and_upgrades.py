@@ -24,7 +24,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from driver_client import Failure, Game, check, start_from_title, tap_until, walk_to  # noqa: E402
+from driver_client import (Failure, Game, check, close_tutorial_pop_up, start_from_title, tap_until,  # noqa: E402
+                           walk_to)
 
 TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "tables")
 LANGUAGES = ("en", "ko")
@@ -192,6 +193,7 @@ class Session:
         food = self.c.items[item_id]
         eat = food["life"] >= 0 and (food["hungry"] or food["life"])
         g.press("itemUsePopUpUI/eatButton" if eat else "itemUsePopUpUI/dropButton")
+        close_tutorial_pop_up(g)
         check(g.player()["itemId"] is None, "the cat let go of the %s" % item_id, g)
 
     # --- talking ---
@@ -278,6 +280,7 @@ class Session:
         self.conversation_to_choice(npc_id)
         life = g.player()["life"]
         g.press("dialogueSelectUI/PresentButton")
+        close_tutorial_pop_up(g)
         check("dialoguePresentUI" in self.windows(), "giving %s a present opens the present window" % npc_id, g)
         sysrow = self.c.system
         if kind in ("GOOD", "NORMAL"):

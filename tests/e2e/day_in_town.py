@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import driver_client  # noqa: E402
-from driver_client import Failure, tap_until, walk_to  # noqa: E402
+from driver_client import Failure, close_tutorial_pop_up, tap_until, walk_to  # noqa: E402
 
 # The shipped SYSTEM row: a 300 s day, night at half of it, the warning half-way through the night.
 TOTAL_TIME = 300.0
@@ -142,6 +142,7 @@ def play(exe, data, shots):
 
         before = (player(game)["hungry"], player(game)["life"])
         game.press("itemUsePopUpUI/eatButton")
+        close_tutorial_pop_up(game)
         after = (player(game)["hungry"], player(game)["life"])
         check(player(game)["itemId"] is None and after != before,
               "eating the %s changes the vitals (%s -> %s) and empties the paws" % (food, before, after), game)

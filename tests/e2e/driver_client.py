@@ -114,6 +114,13 @@ def start_from_title(game, control="touchButton", read_intro=True):
     raise Failure("the title's start led nowhere: %s" % sorted(game.windows()))
 
 
+def close_tutorial_pop_up(game):
+    """A new player's first meal and first present open the tutorial's pop-up over play; a session about
+    something else reads it and goes on."""
+    if "tutorialPopUpUI" in game.windows():
+        game.press("tutorialPopUpUI/exitButton")
+
+
 def check(condition, what, game, keys=("world", "player", "windows")):
     if not condition:
         brief = {k: game.last.get(k) for k in keys}

@@ -19,6 +19,7 @@
 #include "game/npc/NpcManager.h"
 #include "game/player/Player.h"
 #include "game/shell/CanvasManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/world/WorldCatLink.h"
 #include "game/world/WorldManager.h"
@@ -268,6 +269,8 @@ void GPGSManager::UploadData() {
                         SavePointUpgradeManager::instance->Save();
                     if (AchievementManager::instance && Stored(Keys::OBJECT_ACHIEVEMENT_DATA))
                         AchievementManager::instance->Save();
+                    if (TutorialManager::instance && Stored(Keys::OBJECT_TUTORIAL_DATA))
+                        TutorialManager::instance->Save();
                     StorePlayedTime();
                     const SaveData data = ReadRecords();
                     engine::Bytes bytes = Encode(data);
@@ -324,6 +327,7 @@ void GPGSManager::ReloadManagers() {
     if (EndingManager::instance) EndingManager::instance->LoadSaveData();
     if (NpcLikeItemADManager::instance) NpcLikeItemADManager::instance->LoadSaveData();
     if (SavePointUpgradeManager::instance) SavePointUpgradeManager::instance->LoadSaveData();
+    if (TutorialManager::instance) TutorialManager::instance->LoadSaveData();
     if (AchievementManager* achievements = AchievementManager::instance) {
         achievements->LoadSaveData();
         achievements->CheckAchievementAllQuest();

@@ -1,6 +1,5 @@
 #pragma once
-// The directory's tutorial step in the running game. The game has no tutorial manager, so the step
-// is taken and goes nowhere.
+// The directory's tutorial step in the running game: handed to the tutorial manager, when there is one.
 #include <string>
 
 #include "game/directory/NpcLikeListTutorialLink.h"

@@ -5,6 +5,7 @@
 #include "game/player/Player.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/PopUpUI.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/world/WorldManager.h"
 #include "game/world/WorldSound.h"
 
@@ -79,9 +80,14 @@ void GameNpcPlayLink::AppearSpecialItem(const std::string& specialItemId) {
     if (WorldManager::instance) WorldManager::instance->AppearSpecialItem(specialItemId);
 }
 
-// No tutorial manager in this build: nobody to tell.
-void GameNpcPlayLink::ClearActiveTutorial(const std::string&) {}
-void GameNpcPlayLink::CheckPassiveTutorial(int) {}
+void GameNpcPlayLink::ClearActiveTutorial(const std::string& questIndex) {
+    if (TutorialManager::instance) TutorialManager::instance->ClearActiveTutorial(questIndex);
+}
+
+void GameNpcPlayLink::CheckPassiveTutorial(int likeLevel) {
+    if (TutorialManager::instance) TutorialManager::instance->CheckPassiveTutorial(likeLevel);
+}
+
 void GameNpcPlayLink::ClearAchievement(const std::string& achievementId, bool isToastShow) {
     if (AchievementManager::instance)
         AchievementManager::instance->ClearAchievement(achievementId, isToastShow);

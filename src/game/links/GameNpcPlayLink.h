@@ -1,7 +1,7 @@
 #pragma once
 // The characters' links over the running game: WorldManager and its cat, the shell's pop-up and hit
-// overlay, the world sounds, the achievements (skipped while there is no AchievementManager). This
-// build has no tutorial manager: those calls do nothing.
+// overlay, the world sounds, the achievements and the tutorial (each skipped while its manager is
+// missing).
 #include "game/npc/NpcPlayLink.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/npc/Npc.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 
 namespace game {
@@ -29,7 +30,10 @@ SavePointUpgradeAbility GamePlayerStoryLink::GetSavePointUpgradeAbility() const 
 }
 
 void GamePlayerStoryLink::ClearActiveTutorial(std::string_view questIndex) {
-    rest_->ClearActiveTutorial(questIndex);
+    if (TutorialManager::instance)
+        TutorialManager::instance->ClearActiveTutorial(questIndex);
+    else
+        rest_->ClearActiveTutorial(questIndex);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The cat's story link over the characters and the save-point upgrades: a touched character starts its
-// conversation (Npc::Collision), the upgrade character its talk, and the stage in effect gives the
-// bonuses. Tutorial steps, and anything whose manager does not exist (instance null, or an object
-// without an Npc), go on to `rest`, the link that serves what no manager answers.
+// conversation (Npc::Collision), the upgrade character its talk, the stage in effect gives the
+// bonuses, and the tutorial hears of the steps done. Anything whose manager does not exist (instance
+// null, or an object without an Npc) goes on to `rest`, the link that serves what no manager answers.
 #include <memory>
 
 #include "game/player/PlayerStoryLink.h"

@@ -3,6 +3,7 @@
 #include "game/achievement/AchievementManager.h"
 #include "game/player/Player.h"
 #include "game/shell/CanvasManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/upgrade/SavePointUpgradeUI.h"
 #include "game/world/WorldManager.h"
 #include "game/world/WorldSound.h"
@@ -61,8 +62,9 @@ void GameSavePointUpgradePlayLink::PlaySound(const std::string& soundFileName) {
     WorldSound::PlaySingle(soundFileName);
 }
 
-// No tutorial manager in this build: nobody to tell.
-void GameSavePointUpgradePlayLink::ClearActiveTutorial(const std::string&) {}
+void GameSavePointUpgradePlayLink::ClearActiveTutorial(const std::string& questIndex) {
+    if (TutorialManager::instance) TutorialManager::instance->ClearActiveTutorial(questIndex);
+}
 void GameSavePointUpgradePlayLink::CheckAchievementSavePoint() {
     if (AchievementManager::instance) AchievementManager::instance->CheckAchievementSavePoint();
 }

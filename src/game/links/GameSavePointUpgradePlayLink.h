@@ -1,7 +1,7 @@
 #pragma once
 // The save-point upgrades' links over the running game: the cat and clock through WorldManager, the
 // windows through CanvasManager, sounds through SoundManager. A partner that does not exist is skipped.
-// Achievements through AchievementManager. This build has no tutorial manager: its call does nothing.
+// Achievements through AchievementManager, the tutorial step through TutorialManager.
 #include "game/upgrade/SavePointUpgradePlayLink.h"
 
 namespace game {

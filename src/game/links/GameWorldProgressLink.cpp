@@ -3,6 +3,7 @@
 #include "game/data/GameData.h"
 #include "game/ending/EndingManager.h"
 #include "game/npc/NpcManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/world/WorldManager.h"
 
@@ -71,14 +72,24 @@ engine::Vec2 GameWorldProgressLink::SavePointPosition() const {
     return stage ? engine::Vec2{stage->x, stage->y} : engine::Vec2{};
 }
 
-// --- tutorials: none in this build -----------------------------------------------------------------
+// --- tutorials ---------------------------------------------------------------------------------------
 
-void GameWorldProgressLink::ShowTutorial() {}
-void GameWorldProgressLink::ClearSleepGuide() {}
+void GameWorldProgressLink::ShowTutorial() {
+    if (TutorialManager::instance) TutorialManager::instance->ShowTutorial();
+}
+
+void GameWorldProgressLink::ClearSleepGuide() {
+    if (TutorialManager::instance)
+        TutorialManager::instance->ClearActiveTutorial(TutorialManager::QuestIndex::TUTORIAL_ACTIVE_GUIDE_7);
+}
 
 // --- endings ----------------------------------------------------------------------------------------
 
 void GameWorldProgressLink::Ending(float life, bool isLastDay) {
+    // A run that lived through its last day has met the survive goal, whichever ending it earns.
+    if (isLastDay && life > 0 && TutorialManager::instance)
+        TutorialManager::instance->ClearPassiveTutorial(
+            TutorialManager::QuestIndex::TUTORIAL_PASSIVE_GUIDE_7);
     if (EndingManager::instance)
         EndingManager::instance->Ending(life, isLastDay);
     else if (WorldManager::instance)

@@ -2,9 +2,10 @@
 // The day cycle's progress partners over the real managers, installed as WorldManager::progress by the
 // game scene. The characters' calls go to NpcManager::instance (the day's conversations are
 // npcDialogueMaxCount plus the stage's dialogueCount, which the world adds from DialogueCount()), the
-// save-point steps to SavePointUpgradeManager::instance, the run's end to EndingManager::instance. This
-// build has no tutorial manager: those calls do what the world does with no partner at all (nothing).
-// Without an ending manager the run ends on the world's run-end notice.
+// save-point steps to SavePointUpgradeManager::instance, the guide and the sleep step to
+// TutorialManager::instance, the run's end to EndingManager::instance (a run that lived through its
+// last day also meets the tutorial's survive goal). Without an ending manager the run ends on the
+// world's run-end notice.
 // A manager that is not there (its instance null) is skipped; the save point then stands where the
 // first stage puts it.
 // A component so it lives exactly as long as the object it is added to (the world manager's).

@@ -129,8 +129,8 @@ void GameWorldWindowsLink::HideInterfaceUI() {
     // savePointUpgradeUI 100, dialogueUI 200, dialogueFavorUI 300, dialogueEffectUI 400,
     // dialogueSelectUI 500, dialoguePresentUI 600, dialogueBackgroundUI 700, itemUsePopUpUI 800,
     // toastPopUpUI 900, settingUI 1000, underAttackUI 1100, npcLikeListUI 1200, popUpUI 1300, gameUI
-    // 1400, joystickUI 1500, the two achievement windows 1600 and 1700, the two tutorial windows 1800
-    // and 1900, hiddenStoryGameUI 2000.
+    // 1400, joystickUI 1500, the two achievement windows 1600 and 1700, tutorialGuideUI 1800,
+    // tutorialPopUpUI 1900, hiddenStoryGameUI 2000.
     shell->HideInterfaceWindows();
 }
 

@@ -23,7 +23,7 @@ Player* PlayerLinkSet::Build(WorldManager& world, const GameData& data, engine::
     // Play resumes through the world, which reaches the cat once its own links are installed.
     auto pendingLink = std::make_unique<PlayerPendingStoryLink>(data.GetSystem(), data.SavePointUpgradeDic(),
                                                                 [&world] { world.ResumePlay(); });
-    // Characters and upgrades answer through their managers; the stand-in keeps the tutorial steps.
+    // Characters, upgrades and the tutorial answer through their managers; the stand-in when one is missing.
     auto storyLink = std::make_unique<GamePlayerStoryLink>(std::move(pendingLink));
     PlayerLinks links{worldLink.get(), screenLink.get(), storyLink.get()};
     engine::GameObject* root =

@@ -1,6 +1,6 @@
 #pragma once
-// The cat's story link for what no manager answers (StoryPlayerLink hands it on: tutorial steps always,
-// the characters and the save-point upgrades when their manager is missing):
+// The cat's story link for what no manager answers (GamePlayerStoryLink hands it on when the manager
+// of the characters, the save-point upgrades or the tutorial is missing):
 //   - the save point's bonuses are those of the first stage's record (SystemItem.savePointUpgradeList[0]
 //     in the upgrade table), the stage a new run stands at; none when the table has no such row;
 //   - a character or the upgrade character cannot start a conversation: play resumes at once through

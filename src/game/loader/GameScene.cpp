@@ -21,6 +21,7 @@
 #include "game/links/PlayerLinkSet.h"
 #include "game/links/SavePointUpgradeLinkSet.h"
 #include "game/links/StoryLinkSet.h"
+#include "game/links/TutorialLinkSet.h"
 #include "game/links/WorldLinkSet.h"
 #include "game/loader/GameLoader.h"
 #include "game/npc/NpcManager.h"
@@ -28,6 +29,7 @@
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
 #include "game/title/HomeTitleUI.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/upgrade/SavePointUpgradeManager.h"
 #include "game/world/AStarManager.h"
 #include "game/world/TownBuilder.h"
@@ -139,6 +141,8 @@ void BuildGameScene(engine::Runtime& runtime, const std::string& dataFolder,
         AchievementManager::Template({}, [](AchievementManager& m) { StoryLinkSet::Install(m); }));
     loader.hiddenStoryManager = CreatedBy<HiddenStoryManager>(
         [dataFolder](engine::Runtime& rt) { return HiddenStoryManager::Create(rt, dataFolder); });
+    loader.tutorialManager = TemplateOf<TutorialManager>(
+        TutorialManager::Template([](TutorialManager& m) { TutorialLinkSet::Install(m); }));
     loader.aStarManager = TemplateOf<AStarManager>(AStarManager::Template());
     // Every launch begins on the title once every manager stands. A loaded world (the scene loaded again
     // under a day or the title itself) stays as it is.

@@ -29,6 +29,7 @@
 #include "game/title/CreditsUI.h"
 #include "game/title/DateOfBirthUI.h"
 #include "game/title/SelectControlUI.h"
+#include "game/tutorial/TutorialUI.h"
 #include "game/world/GameCamera.h"
 #include "game/world/WorldManager.h"
 #include "game/world/WorldSound.h"
@@ -272,7 +273,11 @@ void HomeTitleUI::OnCreditsButton() {
 
 void HomeTitleUI::OnTutorialButton() {
     PlayButtonSound();
-    ShowNotice(NOT_AVAILABLE_TEXT);
+    TutorialUI* book = CanvasManager::instance ? CanvasManager::instance->tutorialUI : nullptr;
+    if (!book) return ShowNotice(NOT_AVAILABLE_TEXT);
+    // Hiding the book gives the back key back to the title.
+    book->Init([book] { book->Hide(); });
+    book->Show();
 }
 
 void HomeTitleUI::OnCloudSaveButton() {

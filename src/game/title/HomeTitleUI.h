@@ -11,8 +11,8 @@
 // endings, achievements, upgrades and settings stay.
 //
 // The hidden story button, once the mode is open, fades into it; shut, it says why in an alert.
-// Buttons whose window is not in the game (tutorial, settings and the cloud save while unregistered)
-// show the NOT_AVAILABLE_TEXT notice, so no press goes unanswered.
+// Buttons whose window is not in the game (the help book, settings and the cloud save while
+// unregistered) show the NOT_AVAILABLE_TEXT notice, so no press goes unanswered.
 #include <array>
 #include <string>
 

@@ -39,6 +39,7 @@
 #include "game/title/DateOfBirthUI.h"
 #include "game/title/HomeTitleUI.h"
 #include "game/title/SelectControlUI.h"
+#include "game/tutorial/TutorialUI.h"
 #include "game/world/WorldManager.h"
 
 namespace game {
@@ -309,7 +310,12 @@ TEST_F(TitleTest, TheBackKeyOnTheTitleAsksToQuitAndEveryWindowGivesItBack) {
     BackKey();
     EXPECT_FALSE(Windows().contains("settingUI"));
     Title().OnTutorialButton();
-    EXPECT_TRUE(Windows().contains("toastPopUpUI")) << "a press is never left unanswered";
+    ASSERT_TRUE(Windows().contains("tutorialUI"));
+    BackKey();
+    EXPECT_FALSE(Windows().contains("tutorialUI"));
+    Title().OnTutorialButton();
+    Shell().tutorialUI->OnExitButton();
+    EXPECT_FALSE(Windows().contains("tutorialUI"));
     BackKey();
     EXPECT_TRUE(Windows().contains("applicaitonQuitUI"));
 }
