@@ -348,8 +348,9 @@ void Player::PushOutOfLane(GameObject& carArea) {
 engine::Routine Player::SlideTo(Vec2 from, Vec2 to) {
     // A cat on its way somewhere goes on from the kerb when the slide ends (the tap is not lost, and
     // the grace period covers the rest of its crossing); a cat standing in the road stays on the kerb.
-    const Vec2 goal = targetPosition.xy();
-    const bool walking = !isJoystick && !isKeySteering_ && (goal - from).Length() > targetDistance;
+    const Vec2 goal = movement_.TargetPosition().xy();
+    const bool walking = !movement_.IsJoystick() && !movement_.IsKeySteering() &&
+                         (goal - from).Length() > movement_.targetDistance;
     TargetPositionToCurrentPosition();  // no steering against the slide
     for (float t = 0; t < PUSH_SECONDS; t += engine::Time::deltaTime()) {
         const Vec2 p = from + (to - from) * (t / PUSH_SECONDS);
@@ -358,7 +359,7 @@ engine::Routine Player::SlideTo(Vec2 from, Vec2 to) {
     }
     gameObject()->SetPosition({to, gameObject()->position().z});
     if (walking) {
-        WalkTo(goal);
+        movement_.WalkTo(goal);
     } else {
         TargetPositionToCurrentPosition();
     }
