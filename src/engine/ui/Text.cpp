@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine::ui {
 
@@ -72,9 +73,36 @@ Text::Extent Text::ExtentAt(float size, float width) const {
     return x;
 }
 
+namespace {
+// Whether the lines break a word between two of its letters (where a word wider than the line is
+// cut), which the text's own size may do but a grown one must not: "Normal" in a narrow box would
+// rather stay smaller than read "Norma / l".
+bool CutsAWord(const TextLayoutResult& layout, std::string_view text) {
+    size_t pos = 0;
+    for (size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\n')) ++pos;
+        const std::string& line = layout.lines[i].text;
+        if (line.empty() || text.compare(pos, line.size(), line) != 0) return false;  // not followed
+        pos += line.size();
+        if (pos >= text.size() || text[pos] == ' ' || text[pos] == '\n') continue;
+        size_t at = line.size() - 1;
+        while (at > 0 && (uint8_t(line[at]) & 0xC0) == 0x80) --at;  // the last code point's start
+        const char32_t before = Utf8::Next(line, at);
+        size_t next = pos;
+        const char32_t after = Utf8::Next(text, next);
+        if (!TextLayout::BreakableBetween(before, after)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool Text::FitsAt(float size, Rect box) const {
     Extent x = ExtentAt(size, box.w);
-    return (wrap || x.width <= box.w) && x.height <= box.h;
+    if ((!wrap && x.width > box.w) || x.height > box.h) return false;
+    if (!wrap || size <= fontSize || x.lines < 2) return true;
+    const std::string& measured = fitText.empty() ? text_ : fitText;
+    auto e = Measure(measured, size, box.w, CurrentScale(), false);
+    return !e || !CutsAWord(e->layout, measured);
 }
 
 float Text::drawnFontSize() const {

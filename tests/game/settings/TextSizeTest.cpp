@@ -15,6 +15,8 @@
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/common/WindowLookFixture.h"
 #include "game/shell/PopUpUI.h"
@@ -75,6 +77,20 @@ TEST_F(TextSizeTest, TheStoredSizeScalesEveryTextAndShrinksOnlyWhatWouldNotFit) 
     title->fitText = longLine;
     title->SetText("a");
     EXPECT_FLOAT_EQ(title->drawnFontSize(), drawn);
+
+    // A word that fills its box's width grows no larger than keeps it whole, though two lines of it
+    // would fit the height.
+    const engine::ui::Theme theme = engine::ui::Theme::Plain();
+    engine::ui::UiBuilder probe =
+        engine::ui::UiBuilder(shell->popUpUI->gameObject(), theme).Label("probe", "Normal");
+    auto* word = probe.Get<engine::ui::Text>();
+    Size(100);
+    probe.Size(word->preferredWidth() + 4, word->fontSize * 4);
+    Size(150);
+    rt->Frame(1.0 / 60);
+    shell->canvas()->Layout();
+    EXPECT_LT(word->drawnFontSize(), word->fontSize * 1.5f);
+    EXPECT_EQ(word->lineCount(), 1);
 
     Size(999);  // not a size: 100 %
     EXPECT_FLOAT_EQ(Ui().textScale(), 1.0f);
