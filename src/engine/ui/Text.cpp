@@ -153,7 +153,7 @@ float Text::preferredWidth() const {
 
 float Text::PreferredHeightFor(float width) const {
     float s = CurrentScale();
-    auto e = Measure(text_, fontSize * TextScale(), width, s, false);
+    auto e = EntryFor(fontSize * TextScale(), width, s);
     return e ? e->layout.height / s : 0;
 }
 
