@@ -21,8 +21,8 @@ if(ALLEYPAW_SYSROOT)
   # The libraries' own dependencies are found there too when the game is linked, PulseAudio's private
   # library included (libpulse finds it through a run path that names the target machine's /usr).
   set(arch_lib ${ALLEYPAW_SYSROOT}/usr/lib/aarch64-linux-gnu)
-  set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-rpath-link,${arch_lib} -Wl,-rpath-link,${arch_lib}/pulseaudio \
--Wl,-rpath-link,${ALLEYPAW_SYSROOT}/lib/aarch64-linux-gnu")
+  string(JOIN " " CMAKE_EXE_LINKER_FLAGS_INIT -Wl,-rpath-link,${arch_lib} -Wl,-rpath-link,${arch_lib}/pulseaudio
+         -Wl,-rpath-link,${ALLEYPAW_SYSROOT}/lib/aarch64-linux-gnu)
 endif()
 
 # Programs run on the build machine; libraries and headers come from the sysroot only. Packages may
