@@ -10,9 +10,18 @@
 
 namespace engine::ui {
 
+// Where the fonts are is the platform's business, so the build says it (ALLEYPAW_CJK_FONT and
+// ALLEYPAW_CYRILLIC_FONT in src/engine/CMakeLists.txt); these are the paths of Debian's font packages.
+#ifndef ALLEYPAW_CJK_FONT
+#define ALLEYPAW_CJK_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+#endif
+#ifndef ALLEYPAW_CYRILLIC_FONT
+#define ALLEYPAW_CYRILLIC_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+
 namespace {
-constexpr const char* kNotoCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kNotoCjk = ALLEYPAW_CJK_FONT;
+constexpr const char* kDejaVu = ALLEYPAW_CYRILLIC_FONT;
 TTF_Font* AsFont(void* p) {
     return static_cast<TTF_Font*>(p);
 }
