@@ -27,9 +27,43 @@ std::unique_ptr<RenderBackend> RenderSystem::ReplaceBackend(std::unique_ptr<Rend
 }
 
 void RenderSystem::Render() {
-    DrawFrame(*backend_, drawUnseenWorld || backend_->drawsPixels());
-    if (backend_->drawsPixels() && warmer_.waiting() > 0)
+    const bool pixels = backend_->drawsPixels();
+    const auto now = std::chrono::steady_clock::now();
+    const bool inTime =
+        !holding_ || std::chrono::duration<double>(now - heldSince_).count() < maxHeldSeconds;
+    if (pixels && maxHeldSeconds > 0 && inTime && WarmWhatIsInView()) {
+        if (!holding_) heldSince_ = now;
+        holding_ = true;
+    } else {
+        holding_ = false;
+        DrawFrame(*backend_, drawUnseenWorld || pixels);
+    }
+    if (pixels && warmer_.waiting() > 0)
         warmer_.Run(*backend_, std::chrono::duration<double>(warmSecondsPerFrame));
+}
+
+bool RenderSystem::WarmWhatIsInView() {
+    const IntSize screen = backend_->outputSize();
+    if (screen.w <= 0 || screen.h <= 0) return false;
+    const float rasterScale = backend_->rasterScale();
+    bool any = false;
+    for (Camera* cam : cameras_) {
+        if (!cam->isActiveAndEnabled()) continue;
+        const Rect view = cam->ViewRect(screen);
+        for (SpriteRenderer* s : sprites_) {
+            if (s->sortingLayer < cam->minLayer || s->sortingLayer > cam->maxLayer || s->color.a <= 0) continue;
+            const PicturePtr& picture = s->picture();
+            if (!picture || picture->HasPixels(picture->DecodeScale(rasterScale)) || warmer_.Failed(picture))
+                continue;
+            SpritePlacement p;
+            if (!s->Place(p)) continue;
+            const Rect& b = p.bounds;
+            if (b.xMax() < view.x || b.x > view.xMax() || b.yMax() < view.y || b.y > view.yMax()) continue;
+            warmer_.AddFirst(picture);
+            any = true;
+        }
+    }
+    return any;
 }
 
 void RenderSystem::WarmUp(const PicturePtr& picture) {

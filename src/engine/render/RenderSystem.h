@@ -2,6 +2,7 @@
 // Draws the world through every active camera, then the screen layers (the interface canvas, debug
 // overlays) in ascending order, on the current backend. Added to the Runtime by the application
 // before any scene object is made: sprites and cameras register themselves when they are enabled.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,13 @@ class RenderSystem : public System {
     static void WarmUp(const PicturePtr& picture);
     // Wall time each drawn frame may spend on the warmer's pictures (one is always started).
     double warmSecondsPerFrame = 0.002;
+    // A frame that would show a sprite whose picture is not decoded yet (the town's first frame, new
+    // ground) is held for up to this many wall seconds in a row: the pictures go first to the warmer's
+    // threads and the backend keeps showing the frame before, while the game goes on. 0 (the default)
+    // draws every frame, decoding on the frame what it must.
+    double maxHeldSeconds = 0;
+    // Whether the last Render held its frame (the backend still shows the one before).
+    bool lastFrameHeld() const { return holding_; }
 
   private:
     // One thing to draw for the camera being drawn; kept small because a busy street sorts thousands.
@@ -104,6 +112,8 @@ class RenderSystem : public System {
     };
     static constexpr uint32_t kDrawableBit = 0x80000000u;
     void DrawFrame(RenderBackend& target, bool world);
+    // Queues on the warmer, first, every picture a camera would show undecoded; true when there was one.
+    bool WarmWhatIsInView();
     void DrawCamera(RenderBackend& target, const Camera& cam, IntSize screen);
     std::unique_ptr<RenderBackend> backend_;
     std::vector<SpriteRenderer*> sprites_;
@@ -121,6 +131,8 @@ class RenderSystem : public System {
     GroundCache ground_;
     PictureWarmer warmer_;
     uint64_t groundSignature_ = 0;  // of groundPieces_
+    bool holding_ = false;                           // the last Render held its frame
+    std::chrono::steady_clock::time_point heldSince_;  // the first of the frames held in a row
 };
 
 }  // namespace engine
