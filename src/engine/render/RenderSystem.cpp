@@ -29,8 +29,7 @@ std::unique_ptr<RenderBackend> RenderSystem::ReplaceBackend(std::unique_ptr<Rend
 void RenderSystem::Render() {
     const bool pixels = backend_->drawsPixels();
     const auto now = std::chrono::steady_clock::now();
-    const bool inTime =
-        !holding_ || std::chrono::duration<double>(now - heldSince_).count() < maxHeldSeconds;
+    const bool inTime = !holding_ || std::chrono::duration<double>(now - heldSince_).count() < maxHeldSeconds;
     if (pixels && maxHeldSeconds > 0 && inTime && WarmWhatIsInView()) {
         if (!holding_) heldSince_ = now;
         holding_ = true;
@@ -51,7 +50,8 @@ bool RenderSystem::WarmWhatIsInView() {
         if (!cam->isActiveAndEnabled()) continue;
         const Rect view = cam->ViewRect(screen);
         for (SpriteRenderer* s : sprites_) {
-            if (s->sortingLayer < cam->minLayer || s->sortingLayer > cam->maxLayer || s->color.a <= 0) continue;
+            if (s->sortingLayer < cam->minLayer || s->sortingLayer > cam->maxLayer || s->color.a <= 0)
+                continue;
             const PicturePtr& picture = s->picture();
             if (!picture || picture->HasPixels(picture->DecodeScale(rasterScale)) || warmer_.Failed(picture))
                 continue;

@@ -130,8 +130,8 @@ class RenderSystem : public System {
     std::vector<GroundCache::Piece> groundPieces_;
     GroundCache ground_;
     PictureWarmer warmer_;
-    uint64_t groundSignature_ = 0;  // of groundPieces_
-    bool holding_ = false;                           // the last Render held its frame
+    uint64_t groundSignature_ = 0;                     // of groundPieces_
+    bool holding_ = false;                             // the last Render held its frame
     std::chrono::steady_clock::time_point heldSince_;  // the first of the frames held in a row
 };
 

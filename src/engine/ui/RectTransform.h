@@ -38,9 +38,9 @@ class RectTransform : public Component {
     float WidthIn(Rect parent) const;
 
     // Results of the canvas's last layout; a layout a headless frame put off is done first.
-    Rect rect() const { return Settled().rect_; }                  // canvas units, before scales
-    Rect canvasRect() const { return Settled().canvasRect_; }      // canvas units, scales applied
-    Rect screenRect() const { return Settled().screenRect_; }      // output pixels, top-left, y down
+    Rect rect() const { return Settled().rect_; }                       // canvas units, before scales
+    Rect canvasRect() const { return Settled().canvasRect_; }           // canvas units, scales applied
+    Rect screenRect() const { return Settled().screenRect_; }           // output pixels, top-left, y down
     std::optional<Rect> screenClip() const { return Settled().clip_; }  // the clip it is drawn under
     float worldAlpha() const { return Settled().worldAlpha_; }
 

@@ -106,7 +106,8 @@ void UiSystem::BeginFrame() {
 void UiSystem::PreRender() {
     // The same setting that skips drawing a headless frame's world and interface (Canvas::DrawScreen)
     // skips laying out what would not be drawn; the pointer, the driver and the game lay out on reading.
-    if (auto* rs = runtime_.GetSystem<RenderSystem>(); rs && !rs->drawUnseenWorld && !rs->backend().drawsPixels()) {
+    if (auto* rs = runtime_.GetSystem<RenderSystem>();
+        rs && !rs->drawUnseenWorld && !rs->backend().drawsPixels()) {
         putOff_ = this;
         return;
     }

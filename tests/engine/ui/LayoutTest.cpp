@@ -145,9 +145,10 @@ TEST_F(LayoutTest, AFrameNothingDrawsLaysOutOnlyWhenRead) {
     auto& render = rt->AddSystem<RenderSystem>(std::make_unique<HeadlessBackend>(IntSize{1920, 1080}));
     render.drawUnseenWorld = false;
     int clicks = 0;
-    auto button = root().Button("go", "Go").Anchor(anchor::TopLeft).Pos(100, -100).Size(100, 100).OnClick([&] {
-        ++clicks;
-    });
+    auto button =
+        root().Button("go", "Go").Anchor(anchor::TopLeft).Pos(100, -100).Size(100, 100).OnClick([&] {
+            ++clicks;
+        });
     Step();
     button.Pos(600, -400);  // moved between two frames nothing drew
     Step();
