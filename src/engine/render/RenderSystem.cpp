@@ -30,25 +30,37 @@ void RenderSystem::Render() {
     const bool pixels = backend_->drawsPixels();
     const auto now = std::chrono::steady_clock::now();
     const bool inTime = !holding_ || std::chrono::duration<double>(now - heldSince_).count() < maxHeldSeconds;
-    if (pixels && maxHeldSeconds > 0 && inTime && WarmWhatIsInView()) {
+    if (pixels && !worldShown_ && maxHeldSeconds > 0 && inTime && WarmAround(warmAheadMargin)) {
         if (!holding_) heldSince_ = now;
         holding_ = true;
     } else {
         holding_ = false;
         DrawFrame(*backend_, drawUnseenWorld || pixels);
+        if (pixels && !cameras_.empty()) worldShown_ = true;
+        // Every few frames: a sprite's own scan costs more than a frame can spare each time.
+        constexpr int kWarmAheadEvery = 8;
+        if (pixels && warmAheadMargin > 0 && ++sinceWarmAhead_ >= kWarmAheadEvery) {
+            sinceWarmAhead_ = 0;
+            WarmAround(warmAheadMargin);
+        }
     }
     if (pixels && warmer_.waiting() > 0)
         warmer_.Run(*backend_, std::chrono::duration<double>(warmSecondsPerFrame));
 }
 
-bool RenderSystem::WarmWhatIsInView() {
+bool RenderSystem::WarmAround(float margin) {
     const IntSize screen = backend_->outputSize();
     if (screen.w <= 0 || screen.h <= 0) return false;
     const float rasterScale = backend_->rasterScale();
-    bool any = false;
+    bool inView = false;
     for (Camera* cam : cameras_) {
         if (!cam->isActiveAndEnabled()) continue;
         const Rect view = cam->ViewRect(screen);
+        const Rect near{view.x - view.w * margin, view.y - view.h * margin, view.w * (1 + 2 * margin),
+                        view.h * (1 + 2 * margin)};
+        auto overlaps = [](const Rect& b, const Rect& v) {
+            return b.xMax() >= v.x && b.x <= v.xMax() && b.yMax() >= v.y && b.y <= v.yMax();
+        };
         for (SpriteRenderer* s : sprites_) {
             if (s->sortingLayer < cam->minLayer || s->sortingLayer > cam->maxLayer || s->color.a <= 0)
                 continue;
@@ -56,14 +68,12 @@ bool RenderSystem::WarmWhatIsInView() {
             if (!picture || picture->HasPixels(picture->DecodeScale(rasterScale)) || warmer_.Failed(picture))
                 continue;
             SpritePlacement p;
-            if (!s->Place(p)) continue;
-            const Rect& b = p.bounds;
-            if (b.xMax() < view.x || b.x > view.xMax() || b.yMax() < view.y || b.y > view.yMax()) continue;
+            if (!s->Place(p) || !overlaps(p.bounds, near)) continue;
             warmer_.AddFirst(picture);
-            any = true;
+            inView = inView || overlaps(p.bounds, view);
         }
     }
-    return any;
+    return inView;
 }
 
 void RenderSystem::WarmUp(const PicturePtr& picture) {
