@@ -28,15 +28,16 @@ std::unique_ptr<RenderBackend> RenderSystem::ReplaceBackend(std::unique_ptr<Rend
 
 void RenderSystem::Render() {
     const bool pixels = backend_->drawsPixels();
-    const auto now = std::chrono::steady_clock::now();
+    const bool mayHold = pixels && !worldShown_ && maxHeldSeconds > 0;
+    const auto now = mayHold ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     const bool inTime = !holding_ || std::chrono::duration<double>(now - heldSince_).count() < maxHeldSeconds;
-    if (pixels && !worldShown_ && maxHeldSeconds > 0 && inTime && WarmAround(warmAheadMargin)) {
+    if (mayHold && inTime && WarmAround(warmAheadMargin)) {
         if (!holding_) heldSince_ = now;
         holding_ = true;
     } else {
         holding_ = false;
         DrawFrame(*backend_, drawUnseenWorld || pixels);
-        if (pixels && !cameras_.empty()) worldShown_ = true;
+        if (pixels && spritesDrawnLastFrame > 0) worldShown_ = true;
         // Every few frames: a sprite's own scan costs more than a frame can spare each time.
         constexpr int kWarmAheadEvery = 8;
         if (pixels && warmAheadMargin > 0 && ++sinceWarmAhead_ >= kWarmAheadEvery) {

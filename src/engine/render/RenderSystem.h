@@ -136,7 +136,7 @@ class RenderSystem : public System {
     GroundCache ground_;
     PictureWarmer warmer_;
     uint64_t groundSignature_ = 0;                     // of groundPieces_
-    bool worldShown_ = false;                          // a frame with a camera has been drawn
+    bool worldShown_ = false;                          // a frame with sprites in view has been drawn
     int sinceWarmAhead_ = 0;                           // drawn frames since the last look ahead
     bool holding_ = false;                             // the last Render held its frame
     std::chrono::steady_clock::time_point heldSince_;  // the first of the frames held in a row
