@@ -2,7 +2,7 @@
 """Frame times of a scripted, drawn day in the town, beside SDL alone drawing the same size.
 
 Plays the game headless with every frame drawn by the offscreen renderer (--offscreen) and its frame
-times written (--frame-times): the first morning, a walk round the town past the suppliers, the
+times written (--frame-times): the title and the intro, the first morning, a walk round the town past the suppliers, the
 fountain, the cross street and the save point, a talk with Granny Rose, nightfall and the night slide,
 a walk at night, the sleep screen and the next morning, the short days up to the first rainy one and
 a walk in the rain. Each round runs the day, then bare_sdl_blit for as many frames; rounds alternate
@@ -25,7 +25,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import driver_client  # noqa: E402
-from driver_client import Failure, tap_until, walk_to  # noqa: E402
+from driver_client import Failure, start_from_title, tap_until, walk_to  # noqa: E402
 
 NIGHT_AT = 150.0  # the shipped SYSTEM row: night at half of the 300 s day
 SAVE_POINT = (30.0, -18.0)
@@ -113,7 +113,8 @@ def play(exe, data, size, times):
     game = DrawnGame(exe, data, size, times)
     try:
         game.part("start-up")
-        game.frames(30)
+        # The title, the control choice and the intro, as a player goes, then the day's first frames.
+        start_from_title(game, read_intro=False)
         for _ in range(40):
             if game.player()["enabled"]:
                 break

@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -12,11 +14,14 @@
 #include "app/FrameTimes.h"
 #include "app/SceneRegistry.h"
 #include "app/Screenshot.h"
+#include "engine/cloud/SavedGames.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Backends.h"
+#include "game/cloud/GPGSManager.h"
 #include "game/data/SecureStore.h"
+#include "game/data/Util.h"
 #include "game/loader/EntryLoader.h"
 #include "game/loader/GameLoader.h"
 #include "game/loader/StartupErrorScreen.h"
@@ -48,6 +53,18 @@ bool StartupPending() {
     if (loader->stage() != Stage::Done) return true;
     const game::GameLoader* game = game::GameLoader::instance;
     return !game || !game->IsDone();
+}
+
+// Writes what must outlive the run (the played time, the store's open transaction, the frame times,
+// the driver's answers), then ends the process without destroying the runtime.
+[[noreturn]] void ExitWithoutTeardown(engine::Runtime& runtime, int code) {
+    if (game::GPGSManager::instance) game::GPGSManager::instance->StorePlayedTime();
+    game::SecureStore::Close();
+    runtime.RemoveSystem<FrameTimes>();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 std::string Join(const std::vector<std::string>& v) {
@@ -94,6 +111,12 @@ int RunAlleypaw(int argc, char** argv) {
         std::cerr << "alleypaw: " << startupFailure << "\n";
         if (opt.headless && platform) platform->Quit();
     };
+    // Configured before the engine starts, so the keys are derived on their own thread while the
+    // window, the sounds and the store open; settings that do not read are left for the entry scene
+    // to name on its error panel.
+    if (opt.scene == "entry" && !game::SecureStore::IsConfigured())
+        (void)game::SecureStore::Configure(
+            opt.cipherConfig.empty() ? game::Util::JoinDataPath(*data, "cipher.json") : opt.cipherConfig);
     SceneRegistry scenes = SceneRegistry::BuiltIn(startup);
     const NamedSceneBuilder* builder = scenes.Find(opt.scene);
     if (!builder) return Fail(2, "unknown scene \"" + opt.scene + "\" (known: " + Join(scenes.Names()) + ")");
@@ -158,6 +181,7 @@ int RunAlleypaw(int argc, char** argv) {
             code = Fail(2, sceneError);
         } else {
             FrameLoop loop(runtime, *parts.platform, opt.headless);
+            loop.SetUnpacedWhile(StartupPending);
             if (!opt.frameTimes.empty()) loop.SetFrameTimes(AddFrameTimes(runtime, opt.frameTimes, nullptr));
             auto running = [&] { return !parts.platform->quitRequested(); };
             if (opt.frames) {
@@ -170,7 +194,7 @@ int RunAlleypaw(int argc, char** argv) {
                 Driver(runtime, std::move(dd)).Run(*script, std::cout);
             } else if (!opt.frames) {
                 // Nothing says when to stop: a window plays until closed; headless shows one frame.
-                if (opt.headless) {
+                if (opt.headless || opt.untilTitle) {
                     loop.Step();
                     const auto deadline =
                         std::chrono::steady_clock::now() + std::chrono::duration<double>(MAX_STARTUP_SECONDS);
@@ -185,6 +209,10 @@ int RunAlleypaw(int argc, char** argv) {
             if (!opt.screenshot.empty() && !SaveScreenshot(runtime, opt.screenshot, &error))
                 code = Fail(2, "screenshot: " + error);
             if (!startupFailure.empty()) code = 2;
+            // Tearing the town down object by object costs more than the operating system's taking the
+            // memory, the window and the threads back at once. A cloud request still running is left to
+            // the teardown, which waits for it.
+            if (!parts.cloud || !parts.cloud->busy()) ExitWithoutTeardown(runtime, code);
         }
     }
     game::SecureStore::Close();

@@ -74,6 +74,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
         ->type_name("FILE");
     cli.add_flag("--offscreen", out.offscreen, "Headless: draw every frame in memory, as a window would")
         ->needs(headlessOpt);
+    cli.add_flag("--until-title", out.untilTitle,
+                 "Stop after the first frame that shows the title (as a headless run does by itself)");
 
     try {
         cli.parse(argc, argv);

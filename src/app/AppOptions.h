@@ -19,8 +19,9 @@ struct AppOptions {
     std::optional<engine::IntSize> size;
     std::string cipherConfig;  // "" = cipher.json in the data folder
     std::string scene = "entry";
-    std::string frameTimes;  // "" none; else every frame's phases are written there (FrameTimes.h)
-    bool offscreen = false;  // headless: frames are drawn in memory by the software renderer
+    std::string frameTimes;   // "" none; else every frame's phases are written there (FrameTimes.h)
+    bool offscreen = false;   // headless: frames are drawn in memory by the software renderer
+    bool untilTitle = false;  // stop once start-up has ended, on the title or its error (start-up timing)
 
     engine::IntSize OutputSize() const {
         return size ? *size : headless ? engine::IntSize{1920, 1080} : engine::IntSize{1280, 720};

@@ -50,6 +50,9 @@ EngineParts SetUpEngine(engine::Runtime& runtime, EngineSetupDef def) {
     // Nobody sees a headless world, and building its draw list was half of every headless frame;
     // screenshots draw it on demand.
     parts.render->drawUnseenWorld = false;
+    // The town's first frame (under the title) waits for the warmer's threads rather than decoding its
+    // pictures on itself, showing the frame before for at most a quarter of a second.
+    parts.render->maxHeldSeconds = 0.25;
     parts.automation = &runtime.AddSystem<engine::Automation>();
     parts.physics = &runtime.AddSystem<engine::PhysicsWorld>();
 

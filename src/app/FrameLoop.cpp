@@ -25,7 +25,7 @@ void FrameLoop::Step() {
     }
     // Sleep off what is left of this frame's share before measuring, so vsync-less systems do not spin.
     auto due = last_ + std::chrono::duration_cast<Clock::duration>(budget);
-    if (now < due) {
+    if (now < due && !(unpaced_ && unpaced_())) {
         std::this_thread::sleep_until(due);
         now = Clock::now();
     }

@@ -3,6 +3,7 @@
 // the same result on every machine. Window: the measured frame time, capped at 0.1 s so a stall (a
 // dragged window, a debugger) does not become one huge jump, then a wait to the platform's target rate.
 #include <chrono>
+#include <functional>
 
 namespace engine {
 class Platform;
@@ -22,6 +23,9 @@ class FrameLoop {
     void Step();  // one frame
     // Each frame's phases go to `times` from the next Step on (null: none). Not owned.
     void SetFrameTimes(FrameTimes* times) { times_ = times; }
+    // While `unpaced` answers true (start-up, before anyone can play), window frames run back to back
+    // instead of waiting for the target rate. Empty: every frame is paced.
+    void SetUnpacedWhile(std::function<bool()> unpaced) { unpaced_ = std::move(unpaced); }
 
   private:
     void Frame(double dt);
@@ -30,6 +34,7 @@ class FrameLoop {
     const engine::Platform& platform_;
     bool fixedStep_;
     FrameTimes* times_ = nullptr;
+    std::function<bool()> unpaced_;
     bool first_ = true;
     Clock::time_point last_{};
 };

@@ -24,6 +24,10 @@ void PictureWarmer::Add(const PicturePtr& picture) {
     if (picture) queue_.emplace_back(picture);
 }
 
+void PictureWarmer::AddFirst(const PicturePtr& picture) {
+    if (picture && urgent_.insert(picture).second) queue_.emplace_front(picture);
+}
+
 void PictureWarmer::Decoding() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -53,7 +57,9 @@ int PictureWarmer::Run(RenderBackend& backend, std::chrono::duration<double> bud
         Job job = std::move(decoded_.front());
         decoded_.pop_front();
         --sent_;
+        urgent_.erase(job.picture);
         std::shared_ptr<const Picture> picture = job.picture.lock();
+        if (picture && !job.image) failed_.insert(job.picture);
         // Pixels replaced since the job was sent are not the picture's any more.
         if (!picture || picture->version() != job.version || !job.image) continue;
         picture->AdoptPixels(job.scale, std::move(job.image));
@@ -64,6 +70,7 @@ int PictureWarmer::Run(RenderBackend& backend, std::chrono::duration<double> bud
     std::deque<Job> jobs;
     while (!queue_.empty() && sent_ + jobs.size() < kJobsInFlight) {
         std::shared_ptr<const Picture> picture = queue_.front().lock();
+        if (!picture) urgent_.erase(queue_.front());
         queue_.pop_front();
         if (!picture) continue;
         const float scale = picture->DecodeScale(backend.rasterScale());
@@ -72,6 +79,7 @@ int PictureWarmer::Run(RenderBackend& backend, std::chrono::duration<double> bud
                 queue_.push_front(picture);
                 break;
             }
+            urgent_.erase(picture);
             backend.Prepare(*picture);
             ++n;
             continue;

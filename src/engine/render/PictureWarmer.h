@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -29,10 +30,15 @@ class PictureWarmer {
     // Queues `picture` (null is ignored); kept weakly, so one let go of before its turn is skipped.
     // A picture queued twice is decoded once.
     void Add(const PicturePtr& picture);
+    // Queues `picture` ahead of every other one not yet sent: a picture a frame waits for.
+    // Nothing when it is already queued at the front, being decoded or decoded and not yet prepared.
+    void AddFirst(const PicturePtr& picture);
     // Sends queued pictures to be decoded at `backend`'s scale, and prepares on `backend` the decoded
     // ones (and those that need no decoding), starting another only while less than `budget` has
     // passed since the call began. Main thread. Returns how many it prepared.
     int Run(RenderBackend& backend, std::chrono::duration<double> budget);
+    // Whether decoding `picture` on the warmer's threads failed (its first draw decodes it and says why).
+    bool Failed(const PicturePtr& picture) const { return failed_.count(picture) > 0; }
     // Queued, being decoded or decoded and not yet prepared.
     size_t waiting() const { return queue_.size() + sent_; }
     int prepared() const { return prepared_; }  // over the warmer's life
@@ -50,6 +56,9 @@ class PictureWarmer {
     std::deque<std::weak_ptr<const Picture>> queue_;  // main thread only
     std::deque<Job> decoded_;                         // main thread only: taken from done_
     size_t sent_ = 0;                                 // jobs handed to the thread and not yet prepared
+    // Main thread only: added first and not yet prepared (or let go of).
+    std::set<std::weak_ptr<const Picture>, std::owner_less<>> urgent_;
+    std::set<std::weak_ptr<const Picture>, std::owner_less<>> failed_;  // main thread only
     int prepared_ = 0;
 
     std::mutex mutex_;  // guards todo_, done_ and stop_

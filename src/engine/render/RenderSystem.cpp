@@ -27,9 +27,54 @@ std::unique_ptr<RenderBackend> RenderSystem::ReplaceBackend(std::unique_ptr<Rend
 }
 
 void RenderSystem::Render() {
-    DrawFrame(*backend_, drawUnseenWorld || backend_->drawsPixels());
-    if (backend_->drawsPixels() && warmer_.waiting() > 0)
+    const bool pixels = backend_->drawsPixels();
+    const bool mayHold = pixels && !worldShown_ && maxHeldSeconds > 0;
+    const auto now = mayHold ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+    const bool inTime = !holding_ || std::chrono::duration<double>(now - heldSince_).count() < maxHeldSeconds;
+    if (mayHold && inTime && WarmAround(warmAheadMargin)) {
+        if (!holding_) heldSince_ = now;
+        holding_ = true;
+    } else {
+        holding_ = false;
+        DrawFrame(*backend_, drawUnseenWorld || pixels);
+        if (pixels && spritesDrawnLastFrame > 0) worldShown_ = true;
+        // Every few frames: a sprite's own scan costs more than a frame can spare each time.
+        constexpr int kWarmAheadEvery = 8;
+        if (pixels && warmAheadMargin > 0 && ++sinceWarmAhead_ >= kWarmAheadEvery) {
+            sinceWarmAhead_ = 0;
+            WarmAround(warmAheadMargin);
+        }
+    }
+    if (pixels && warmer_.waiting() > 0)
         warmer_.Run(*backend_, std::chrono::duration<double>(warmSecondsPerFrame));
+}
+
+bool RenderSystem::WarmAround(float margin) {
+    const IntSize screen = backend_->outputSize();
+    if (screen.w <= 0 || screen.h <= 0) return false;
+    const float rasterScale = backend_->rasterScale();
+    bool inView = false;
+    for (Camera* cam : cameras_) {
+        if (!cam->isActiveAndEnabled()) continue;
+        const Rect view = cam->ViewRect(screen);
+        const Rect near{view.x - view.w * margin, view.y - view.h * margin, view.w * (1 + 2 * margin),
+                        view.h * (1 + 2 * margin)};
+        auto overlaps = [](const Rect& b, const Rect& v) {
+            return b.xMax() >= v.x && b.x <= v.xMax() && b.yMax() >= v.y && b.y <= v.yMax();
+        };
+        for (SpriteRenderer* s : sprites_) {
+            if (s->sortingLayer < cam->minLayer || s->sortingLayer > cam->maxLayer || s->color.a <= 0)
+                continue;
+            const PicturePtr& picture = s->picture();
+            if (!picture || picture->HasPixels(picture->DecodeScale(rasterScale)) || warmer_.Failed(picture))
+                continue;
+            SpritePlacement p;
+            if (!s->Place(p) || !overlaps(p.bounds, near)) continue;
+            warmer_.AddFirst(picture);
+            inView = inView || overlaps(p.bounds, view);
+        }
+    }
+    return inView;
 }
 
 void RenderSystem::WarmUp(const PicturePtr& picture) {

@@ -2,6 +2,7 @@
 // Draws the world through every active camera, then the screen layers (the interface canvas, debug
 // overlays) in ascending order, on the current backend. Added to the Runtime by the application
 // before any scene object is made: sprites and cameras register themselves when they are enabled.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,17 @@ class RenderSystem : public System {
     static void WarmUp(const PicturePtr& picture);
     // Wall time each drawn frame may spend on the warmer's pictures (one is always started).
     double warmSecondsPerFrame = 0.002;
+    // Pictures of sprites within this share of the view's size beyond each edge go to the front of
+    // the warmer's queue (every few drawn frames), so the ground the camera moves to is decoded before
+    // it shows. 0: none.
+    float warmAheadMargin = 0.5f;
+    // Until the world has been drawn once (the town's first frame, under the title), a frame that would
+    // show a sprite whose picture is not decoded yet is held, for up to this many wall seconds: its
+    // pictures go first to the warmer's threads and the backend keeps the frame before. 0 (the default)
+    // draws at once, decoding on the frame what it must.
+    double maxHeldSeconds = 0;
+    // Whether the last Render held its frame (the backend still shows the one before).
+    bool lastFrameHeld() const { return holding_; }
 
   private:
     // One thing to draw for the camera being drawn; kept small because a busy street sorts thousands.
@@ -104,6 +116,9 @@ class RenderSystem : public System {
     };
     static constexpr uint32_t kDrawableBit = 0x80000000u;
     void DrawFrame(RenderBackend& target, bool world);
+    // Queues on the warmer, first, every undecoded picture of a sprite within `margin` × the view's
+    // size of a camera's view; true when one of them is in a view itself.
+    bool WarmAround(float margin);
     void DrawCamera(RenderBackend& target, const Camera& cam, IntSize screen);
     std::unique_ptr<RenderBackend> backend_;
     std::vector<SpriteRenderer*> sprites_;
@@ -120,7 +135,11 @@ class RenderSystem : public System {
     std::vector<GroundCache::Piece> groundPieces_;
     GroundCache ground_;
     PictureWarmer warmer_;
-    uint64_t groundSignature_ = 0;  // of groundPieces_
+    uint64_t groundSignature_ = 0;                     // of groundPieces_
+    bool worldShown_ = false;                          // a frame with sprites in view has been drawn
+    int sinceWarmAhead_ = 0;                           // drawn frames since the last look ahead
+    bool holding_ = false;                             // the last Render held its frame
+    std::chrono::steady_clock::time_point heldSince_;  // the first of the frames held in a row
 };
 
 }  // namespace engine

@@ -162,9 +162,10 @@ void Canvas::DrawScreen(RenderBackend& backend) {
         Layout();
     }
     // The same setting that spares a headless run the world it never shows spares it the interface:
-    // the layout above is all that pointer handling, the driver and the state need.
+    // pointer handling, the driver and the state lay out when they read a rectangle (UiSystem.h).
     if (!backend.drawsPixels())
         if (auto* rs = runtime().GetSystem<RenderSystem>(); rs && !rs->drawUnseenWorld) return;
+    UiSystem::LayOutPutOff();  // a screenshot of a headless frame draws that frame's layout
     UiPainter painter(backend, u->text(), scale_);
     DrawNode(gameObject(), painter);
     const KeyFocus& focus = u->focus();

@@ -23,10 +23,13 @@ bool IsUnder(const GameObject* g, const GameObject* root) {
     return false;
 }
 
+// Faded out when any transform above it is: the chain's own alphas, so that asking every frame does not
+// lay out the interface a headless frame put off.
 bool Shown(const GameObject* obj) {
     if (!obj->activeInHierarchy()) return false;
-    auto* rt = obj->GetComponent<RectTransform>();
-    return !rt || rt->worldAlpha() > 0;
+    for (const GameObject* g = obj; g; g = g->parent())
+        if (auto* rt = g->GetComponent<RectTransform>(); rt && rt->alpha <= 0) return false;
+    return true;
 }
 
 // Reverse drawing order (children last to first, then the object itself): the first window found

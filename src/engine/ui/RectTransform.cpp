@@ -1,6 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/UiSystem.h"
+
 namespace engine::ui {
+
+const RectTransform& RectTransform::Settled() const {
+    UiSystem::LayOutPutOff();
+    return *this;
+}
 
 Vec2 RectTransform::anchoredPosition() const {
     return {Lerp(offsetMin.x, offsetMax.x, pivot.x), Lerp(offsetMin.y, offsetMax.y, pivot.y)};

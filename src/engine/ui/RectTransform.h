@@ -37,15 +37,16 @@ class RectTransform : public Component {
     Rect ComputeIn(Rect parent) const;
     float WidthIn(Rect parent) const;
 
-    // Results of the canvas's last layout.
-    Rect rect() const { return rect_; }                       // canvas units, before scales
-    Rect canvasRect() const { return canvasRect_; }           // canvas units, scales applied
-    Rect screenRect() const { return screenRect_; }           // output pixels, origin top-left, y down
-    std::optional<Rect> screenClip() const { return clip_; }  // the clip the widget is drawn under
-    float worldAlpha() const { return worldAlpha_; }
+    // Results of the canvas's last layout; a layout a headless frame put off is done first.
+    Rect rect() const { return Settled().rect_; }                       // canvas units, before scales
+    Rect canvasRect() const { return Settled().canvasRect_; }           // canvas units, scales applied
+    Rect screenRect() const { return Settled().screenRect_; }           // output pixels, top-left, y down
+    std::optional<Rect> screenClip() const { return Settled().clip_; }  // the clip it is drawn under
+    float worldAlpha() const { return Settled().worldAlpha_; }
 
   private:
     friend class Canvas;
+    const RectTransform& Settled() const;
     Rect rect_, canvasRect_, screenRect_;
     std::optional<Rect> clip_;
     float worldAlpha_ = 1;

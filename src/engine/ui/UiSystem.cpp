@@ -21,6 +21,7 @@ UiSystem::UiSystem(Runtime& runtime)
     : runtime_(runtime), text_(FontLibrary::Default()), self_(std::make_shared<UiSystem*>(this)) {}
 
 UiSystem::~UiSystem() {
+    if (putOff_ == this) putOff_ = nullptr;
     *self_ = nullptr;
 }
 
@@ -92,6 +93,8 @@ void UiSystem::Forget(Widget* w) {
 
 void UiSystem::LayoutAll() {
     laidOut_ = true;
+    // Cleared first: the layout reads rectangles of its own.
+    if (putOff_ == this) putOff_ = nullptr;
     IntSize size{};
     if (auto* rs = runtime_.GetSystem<RenderSystem>()) size = rs->screenSize();
     for (Canvas* c : canvases_) {
@@ -111,6 +114,13 @@ void UiSystem::BeginFrame() {
 }
 
 void UiSystem::PreRender() {
+    // The same setting that skips drawing a headless frame's world and interface (Canvas::DrawScreen)
+    // skips laying out what would not be drawn; the pointer, the driver and the game lay out on reading.
+    if (auto* rs = runtime_.GetSystem<RenderSystem>();
+        rs && !rs->drawUnseenWorld && !rs->backend().drawsPixels()) {
+        putOff_ = this;
+        return;
+    }
     LayoutAll();
 }
 
@@ -138,7 +148,10 @@ void UiSystem::HandlePointer(const PointerFrame& f) {
     // A frame where the pointer only rests (no press, hold, release or wheel) finds the hover in the
     // layout the last frame was drawn with; the frame lays out again before it is drawn, and so does
     // anything that presses or asks what lies under a press.
-    if (f.pressed || f.released || f.held || f.wheel != 0 || !laidOut_) LayoutAll();
+    const bool resting = !f.pressed && !f.released && !f.held && f.wheel == 0;
+    // A resting pointer over a layout put off keeps its hover: finding it would lay out every frame.
+    if (resting && laidOut_ && putOff_ == this) return;
+    if (!resting || !laidOut_) LayoutAll();
     GameObject* hit = HitTest(f.position);
     hover_ = hit ? HandlerFor(hit, &Widget::handlesPress) : nullptr;
     PointerEvent ev{f.position, pressPos_, f.position - lastPos_, f.wheel};

@@ -46,6 +46,8 @@ class UiSystem : public System {
 
     int order() const override { return -900; }  // after Input (-1000)
     void BeginFrame() override;
+    // Lays the canvases out for the frame's drawing. A frame that nothing draws (a headless backend,
+    // whose unseen world is skipped) puts the layout off until something reads a rectangle.
     void PreRender() override;
     void EndOfFrame() override { text_.NextFrame(); }
 
@@ -59,6 +61,10 @@ class UiSystem : public System {
     bool IsPointerOverWidget(Vec2 screenPx);
     GameObject* HitTest(Vec2 screenPx);  // top-most over every canvas; may be null
     void LayoutAll();
+    // Runs the layout a frame put off, if any; every read of a laid-out rectangle calls it.
+    static void LayOutPutOff() {
+        if (putOff_) putOff_->LayoutAll();
+    }
 
     Widget* pressed() const { return press_; }  // handler of the press in progress, may be null
     Widget* hovered() const { return hover_; }  // press handler under the pointer, may be null
@@ -98,6 +104,8 @@ class UiSystem : public System {
     Widget* hover_ = nullptr;
     bool dragging_ = false;
     bool laidOut_ = false;  // LayoutAll has run at least once
+    // The system whose canvases wait for a layout put off by PreRender; at most one runtime lives.
+    static inline UiSystem* putOff_ = nullptr;
     Vec2 pressPos_, lastPos_;
     Input* hookedInput_ = nullptr;
     Automation* hookedAutomation_ = nullptr;

@@ -91,6 +91,9 @@ class GPGSManager : public SingleInstance<GPGSManager, Survival::Always> {
     bool isInit = false;  // the store was looked up for this run
     // Why the last request failed, for the log and the driver; never holds a password.
     std::string lastError;
+    // Adds the whole seconds played since the last write to the stored played time. Also the app's
+    // last step before it exits without destroying the managers.
+    void StorePlayedTime();
 
   protected:
     void AwakeInstance() override;      // clears the window's status; driver member "gpgs"
@@ -101,7 +104,6 @@ class GPGSManager : public SingleInstance<GPGSManager, Survival::Always> {
     engine::SavedGames* Init();
     // Status line and loading panel of the cloud window, when there is one.
     void Finish(const char* status, const std::string& error);
-    void StorePlayedTime();
     // Every manager that stands re-reads its record, in the aggregate's order.
     void ReloadManagers();
 

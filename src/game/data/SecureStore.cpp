@@ -1,6 +1,7 @@
 #include "game/data/SecureStore.h"
 
 #include <array>
+#include <future>
 #include <utility>
 
 #include "engine/crypto/Aes256Cbc.h"
@@ -46,9 +47,18 @@ struct KeyMaterial {
     std::array<std::string, SecureStore::KEY_COUNT> hashedNames;
 };
 
+// The derivation's outcome: the material, or why there is none (only the crypto library can fail it).
+struct Derived {
+    std::optional<KeyMaterial> material;
+    std::string error;
+};
+
 struct State {
     std::optional<CipherConfig> config;
-    std::optional<KeyMaterial> material;  // derived on first use
+    // Started at Configure on a thread of its own, so the derivation (and the crypto library's own
+    // first set-up) runs beside the start-up's file reading; taken on the cipher's first use.
+    std::future<Derived> deriving;
+    std::optional<Derived> derived;
     std::unique_ptr<engine::PreferenceStore> store;
     std::string saveError;
 };
@@ -61,34 +71,22 @@ State& TheState() {
 const char* const NOT_CONFIGURED = "the cipher has no settings: SecureStore::Configure was not called";
 const char* const NO_STORE = "no preference store is attached: SecureStore::Open was not called";
 
-// The key-name salt, then key and IV, both over the configured 8-byte salt. Null with a message when the
-// settings are missing; a derivation failure can only come from the crypto library itself.
-const KeyMaterial* Material(std::string* error = nullptr) {
-    State& state = TheState();
-    if (state.material) return &*state.material;
-    if (!state.config) {
-        if (error) *error = NOT_CONFIGURED;
-        return nullptr;
-    }
-    const CipherConfig& config = *state.config;
+// The key-name salt, then key and IV, both over the configured 8-byte salt. Reads nothing but `config`,
+// so it may run on any thread.
+Derived Derive(const CipherConfig& config) {
     auto nameSalt =
         engine::Pbkdf2HmacSha1(config.keyNamePassPhrase, config.salt, ITERATIONS, KEY_NAME_SALT_SIZE);
     auto keyAndIv = engine::Pbkdf2HmacSha1(config.cipherPassPhrase, config.salt, ITERATIONS,
                                            engine::Aes256Cbc::KEY_SIZE + engine::Aes256Cbc::IV_SIZE);
-    if (!nameSalt || !keyAndIv) {
-        if (error) *error = "key derivation failed: " + (nameSalt ? keyAndIv.error() : nameSalt.error());
-        return nullptr;
-    }
+    if (!nameSalt || !keyAndIv)
+        return {std::nullopt, "key derivation failed: " + (nameSalt ? keyAndIv.error() : nameSalt.error())};
     engine::Bytes block = std::move(keyAndIv).value();
     engine::ByteView all(block);
     auto cipher =
         engine::Aes256Cbc::Create(all.first(engine::Aes256Cbc::KEY_SIZE),
                                   all.subspan(engine::Aes256Cbc::KEY_SIZE, engine::Aes256Cbc::IV_SIZE));
     engine::Wipe(block);
-    if (!cipher) {
-        if (error) *error = "key derivation failed: " + cipher.error();
-        return nullptr;
-    }
+    if (!cipher) return {std::nullopt, "key derivation failed: " + cipher.error()};
 
     engine::Bytes saltBytes = std::move(nameSalt).value();
     std::string keyNameSalt = engine::Base64Encode(engine::ByteView(saltBytes));
@@ -97,8 +95,31 @@ const KeyMaterial* Material(std::string* error = nullptr) {
     for (int i = 0; i < SecureStore::KEY_COUNT; ++i)
         material.hashedNames[i] = engine::Md5Hex(std::string(KEY_NAMES[i]) + keyNameSalt);
     for (char& c : keyNameSalt) c = 0;
-    state.material.emplace(std::move(material));
-    return &*state.material;
+    return {std::move(material), {}};
+}
+
+// Starts deriving from the settings just configured; what was derived from earlier ones is dropped.
+void StartDeriving(State& state) {
+    if (state.deriving.valid()) state.deriving.wait();
+    state.derived.reset();
+    state.deriving = std::async(std::launch::async, [config = *state.config] { return Derive(config); });
+}
+
+// Null with a message when the settings are missing or the derivation failed.
+const KeyMaterial* Material(std::string* error = nullptr) {
+    State& state = TheState();
+    if (!state.derived) {
+        if (!state.config) {
+            if (error) *error = NOT_CONFIGURED;
+            return nullptr;
+        }
+        state.derived.emplace(state.deriving.valid() ? state.deriving.get() : Derive(*state.config));
+    }
+    if (!state.derived->material) {
+        if (error) *error = state.derived->error;
+        return nullptr;
+    }
+    return &*state.derived->material;
 }
 
 bool IsUtf8(std::string_view text) {
@@ -141,7 +162,7 @@ std::string SecureStore::Configure(const std::string& cipherConfigPath) {
     if (!config) return error;
     State& state = TheState();
     state.config = std::move(config);
-    state.material.reset();
+    StartDeriving(state);
     return {};
 }
 
@@ -150,7 +171,7 @@ std::string SecureStore::Configure(const CipherConfig& config) {
     if (!problem.empty()) return "cipher settings: " + problem;
     State& state = TheState();
     state.config = config;
-    state.material.reset();
+    StartDeriving(state);
     return {};
 }
 
@@ -183,8 +204,11 @@ void SecureStore::Close() {
 
 void SecureStore::Reset() {
     Close();
-    TheState().material.reset();
-    TheState().config.reset();
+    State& state = TheState();
+    if (state.deriving.valid()) state.deriving.wait();
+    state.deriving = {};
+    state.derived.reset();
+    state.config.reset();
 }
 
 engine::CryptoResult<engine::Bytes> SecureStore::Encrypt(engine::ByteView plain) {

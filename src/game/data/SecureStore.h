@@ -10,7 +10,8 @@
 // never turns that into an error for the player.
 //
 // Setting up (the app, once): Configure(path of cipher.json), then Open(store path or ":memory:").
-// The key material is derived on the first use of the cipher, not at Configure, and is never printed.
+// The key material is derived on a thread of its own from Configure on, taken (waited for) on the
+// cipher's first use, and never printed.
 // Writes land in the engine store's open transaction; Save() makes them durable.
 #include <exception>
 #include <memory>

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "RenderTestUtil.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/WindowBackend.h"
@@ -213,3 +216,31 @@ TEST(Backends, HeadlessSavesNothingAndWindowReportsWhyItCannotOpen) {
 }
 
 }  // namespace
+
+// A frame that would decode a picture on itself is held while the warmer's threads decode it: the
+// backend keeps the frame before until the picture is ready, and no longer than the hold allows.
+TEST(OffscreenBackend, AFrameWaitsForItsPicturesOnlyAsLongAsTheHoldAllows) {
+    for (double hold : {30.0, 0.0}) {
+        SCOPED_TRACE(hold);
+        Runtime rt;
+        auto& rs = rt.AddSystem<RenderSystem>(CreateOffscreenBackend({640, 360}));
+        rs.maxHeldSeconds = hold;
+        rt.CreateObject("camera")->AddComponent<Camera>()->clearColor = Color::FromHex("#3d2c2e");
+        GameObject* leaf = rt.CreateObject("leaf");
+        leaf->AddComponent<SpriteRenderer>(rtest::Solid("leaf", 100, 100, "#7fb069"));
+        auto& off = static_cast<OffscreenBackend&>(rs.backend());
+        rt.Frame(1.0 / 60);
+        EXPECT_EQ(rs.lastFrameHeld(), hold > 0);
+        int frames = 1;
+        while (rs.lastFrameHeld() && frames < 5000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the warmer's threads decode
+            rt.Frame(1.0 / 60);
+            ++frames;
+        }
+        ASSERT_FALSE(rs.lastFrameHeld());
+        EXPECT_EQ(At(off, 320, 170), (Rgba{0x7f, 0xb0, 0x69, 255}));
+        if (hold == 0) {
+            EXPECT_EQ(frames, 1);
+        }
+    }
+}

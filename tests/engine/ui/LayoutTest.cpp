@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/RenderSystem.h"
 
 namespace uitest {
 
@@ -135,6 +137,29 @@ TEST_F(LayoutTest, HiddenSubtreesKeepTheirLastLayoutAndSiblingOrderIsDrawOrder) 
     EXPECT_EQ(ui().HitTest({960, 540}), b.object());
     b.object()->SetAsFirstSibling();
     EXPECT_EQ(ui().HitTest({960, 540}), a.object());
+}
+
+// A headless frame that draws nothing lays nothing out; whatever reads the interface afterwards (a
+// rectangle, a tap, a resting pointer once it moves) sees the layout of the frame as it stands.
+TEST_F(LayoutTest, AFrameNothingDrawsLaysOutOnlyWhenRead) {
+    auto& render = rt->AddSystem<RenderSystem>(std::make_unique<HeadlessBackend>(IntSize{1920, 1080}));
+    render.drawUnseenWorld = false;
+    int clicks = 0;
+    auto button =
+        root().Button("go", "Go").Anchor(anchor::TopLeft).Pos(100, -100).Size(100, 100).OnClick([&] {
+            ++clicks;
+        });
+    Step();
+    button.Pos(600, -400);  // moved between two frames nothing drew
+    Step();
+    ExpectRect(button.rect()->screenRect(), {600, 400, 100, 100});
+    button.Pos(1000, -600);
+    Step();
+    Tap({1050, 650});
+    EXPECT_EQ(clicks, 1);
+    Tap({650, 450});  // where it stood before
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ui().HitTest({1050, 650}), button.object());
 }
 
 }  // namespace uitest
