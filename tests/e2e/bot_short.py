@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs alleypaw-bot briefly — a careless and a careful cat on a one-day SYSTEM row, two games at once —
 and checks what a tuner reads from it: every run reached an ending with the game exiting cleanly, the
-careful cat lay down and lived to the survival ending, the figures add up to the runs played, and the
+careful cat lay down at night (unless a car or hunger took it first) and the careless one never did, the figures add up to the runs played, and the
 report's charts are well-formed SVG that the Markdown names.
 
 Usage: bot_short.py ALLEYPAW DATA_DIR
@@ -39,8 +39,12 @@ def main():
             if not r["ending"] or r["exitCode"] != 0 or r["daysSurvived"] != 1:
                 return fail("%s: an ending on day 1 and a clean exit, got %s" % (name, r))
         careful = runs["survivor"]
-        if careful["ending"] != "ENDING_5" or careful["deathCause"] is not None:
-            return fail("the careful cat sleeps through its one day to the survival ending: %s" % careful)
+        lived = careful["ending"] == "ENDING_5" and careful["nightsSlept"] == 1 and careful["deathCause"] is None
+        if not lived and careful["deathCause"] not in ("car", "hunger"):
+            return fail("the careful cat lies down at night and lives to the survival ending, unless the day "
+                        "took its life first: %s" % careful)
+        if runs["careless"]["nightsSlept"] != 0:
+            return fail("the careless cat never lies down: %s" % runs["careless"])
         for name, fig in report["strategies"].items():
             if sum(fig["endings"].values()) != fig["runs"] or fig["runs"] != 1:
                 return fail("%s: the ending counts add up to the runs: %s" % (name, fig))

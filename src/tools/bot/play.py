@@ -28,6 +28,8 @@ MODAL_WINDOWS = ("cutSceneDialogueUI", "sleepUI", "tutorialPopUpUI", "confirmPop
                  "dialogueUI", "dialogueSelectUI", "dialogueFavorUI", "dialoguePresentUI", "savePointUpgradeUI",
                  "endingUI", "endingCollectionUI", "fadeInFadeOutUI")
 TALK_WINDOWS = ("dialogueUI", "dialogueSelectUI", "dialogueFavorUI", "dialoguePresentUI", "savePointUpgradeUI")
+BUBBLE_REACH = 1.2  # world units round a cat holding something where a tap opens its eat-or-drop bubble
+STARVING = 25.0  # hunger below which a careful cat drops what it carries to go for food
 CAR_DAMAGE = 20.0  # the SYSTEM row's playerCarCollisionDmagae
 NIGHT_END = 299.0  # town clock seconds: past this, a fall in life is the missed night's penalty
 # World units: how near a car may be to the cat or its next step before a careful cat waits.
@@ -142,6 +144,7 @@ class Run:
         self.slept = set()  # the days it lay down on
         self.intent = None  # what to choose when the current conversation asks
         self.eat_now = False  # the next eat-or-drop window eats what it can
+        self.drop_now = False  # the next eat-or-drop window lets go of what it cannot eat
         self.last_day_seen = 0
         self.night_over = set()  # days whose night ended with the cat awake
 
@@ -227,7 +230,10 @@ class Run:
         room = p["maxHungry"] - p["hungry"]
         edible = food["life"] >= 0 and (food["hungry"] > 0 or food["life"] > 0)
         hungry_now, self.eat_now = self.eat_now, False
-        if hungry_now and edible:
+        drop_now, self.drop_now = self.drop_now, False
+        if drop_now and not edible:
+            self.press("itemUsePopUpUI/dropButton")
+        elif (hungry_now or drop_now) and edible:
             if self.press("itemUsePopUpUI/eatButton"):
                 self.eaten[item_id] = self.eaten.get(item_id, 0) + 1
         elif self.keep(item_id):
@@ -291,8 +297,8 @@ class Run:
             p = g.player()
             dx, dy = x - p["x"], y - p["y"]
             d = math.hypot(dx, dy)
-            if d < near:
-                return True
+            if d < near or (p.get("itemId") and d < BUBBLE_REACH):
+                return True  # close enough; a tap this near a cat with a full mouth lands on its bubble
             step = 3.5 if self.s.careless else 2.0
             k = min(1.0, step / d)
             tx, ty = p["x"] + dx * k, p["y"] + dy * k
@@ -342,6 +348,8 @@ class Run:
         """Walks to a stocked supplier and takes what it hands out; `wanted` ranks them by their stock."""
         s = self.g.state()
         p = self.p()
+        if p.get("itemId"):
+            return False  # a full mouth takes nothing
         steal_ok = self.s.steals or self.s.careless or p["hungry"] < self.s.eat_below - 25
         best = None
         for sid, sup in (s.get("suppliers") or {}).items():
@@ -449,10 +457,16 @@ class Run:
             if held and (self.c.food(held) or {}).get("hungry", 0) > 0 and (self.c.food(held) or {})["life"] >= 0:
                 self.eat_now = True
                 return self.offer_bubble()
-            if self.fetch():
+            if held and p["hungry"] < STARVING:
+                # Starving with something it meant to carry: it lets go, and goes for food.
+                self.drop_now = True
+                return self.offer_bubble()
+            if not held and self.fetch():
                 return
         # Late in the night it goes to bed.
-        if self.s.sleeps and world["night"] and t > total * 0.5 + 40:
+        weak = p["life"] < p["maxLife"] * 0.4
+        night_errand = self.s.focus and self.c.npcs[self.s.focus]["isAppearNight"] and t < total * 0.5 + 60
+        if self.s.sleeps and world["night"] and (weak or not night_errand):
             if not self.sleep():
                 self.g.wait(1.0)
             return
@@ -464,7 +478,8 @@ class Run:
             return
         if self.s.upgrades and held and ((s.get("savePoint") or {}).get("upgradeItemDic") or {}).get(held, 0) > 0:
             return self.pay_upgrade()
-        if self.s.upgrades and not held and self.owed_item_stocked(s):
+        if self.s.upgrades and not held and not world["night"] and p["life"] > p["maxLife"] * 0.6 and \
+                self.owed_item_stocked(s):
             return
         if self.s.steals and self.fetch():
             return
@@ -606,6 +621,7 @@ class Run:
             "questsCompleted": list(p.get("clearQuestList") or []),
             "upgradeStage": self.g.upgrade_max,
             "foodEaten": dict(self.eaten),
+            "nightsSlept": len(self.slept),
             "stolen": self.stolen,
             "carHits": self.g.car_hits,
             "talkSeconds": round(self.g.talk_frames / 60.0, 1),
