@@ -126,6 +126,7 @@ void SleepUI::ApplyTexts() {
 }
 
 void SleepUI::Init(int day, std::chrono::system_clock::time_point /*waitTime*/) {
+    startingMorning_ = false;
     if (day <= 0) {
         dayText->SetText(Localized("SLEEP_UI_LAST_DAY"));
     } else {
@@ -139,6 +140,8 @@ void SleepUI::Init(int day, std::chrono::system_clock::time_point /*waitTime*/) 
 }
 
 void SleepUI::OnStartButton() {
+    if (startingMorning_) return;
+    startingMorning_ = true;
     PlayButtonSound();
     // The fade window keeps it until the screen is covered.
     auto nextMorning = engine::Guarded(this, [this] {

@@ -65,6 +65,9 @@ class SleepUI : public ShellWindow {
   private:
     engine::Animator* animator = nullptr;
     std::string originalDay;
+    // Start was pressed and the fade to morning runs: a press again would restart the fade, and a
+    // player tapping on keeps the screen dark for as long as the taps go on. Init clears it.
+    bool startingMorning_ = false;
 };
 
 }  // namespace game

@@ -635,6 +635,7 @@ void WorldManager::RegisterAutomation() {
     AddStateMember("world", [this] { return WorldState(); });
     AddStateMember("suppliers", [this] { return SuppliersState(); });
     AddStateMember("items", [this] { return ItemsState(); });
+    AddStateMember("cars", [this] { return CarsState(); });
 }
 
 nlohmann::json WorldManager::WorldState() const {
@@ -654,6 +655,16 @@ nlohmann::json WorldManager::SuppliersState() const {
             const engine::Vec3 p = supplier->gameObject()->position();
             j[id] = nlohmann::json{{"supplyCount", supplier->GetSupplyCout()}, {"x", p.x}, {"y", p.y}};
         }
+    return j;
+}
+
+nlohmann::json WorldManager::CarsState() const {
+    nlohmann::json j = nlohmann::json::array();
+    for (const Car* car : cars) {
+        if (!car || !car->gameObject()->activeInHierarchy()) continue;
+        const engine::Vec3 p = car->gameObject()->position();
+        j.push_back({{"x", p.x}, {"y", p.y}});
+    }
     return j;
 }
 

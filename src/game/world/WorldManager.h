@@ -199,6 +199,7 @@ class WorldManager : public SingleInstance<WorldManager, Survival::WhenRoot>, pu
     nlohmann::json WorldState() const;
     nlohmann::json SuppliersState() const;
     nlohmann::json ItemsState() const;
+    nlohmann::json CarsState() const;  // where each car is, world units: a bot waits at the kerb by it
 
     // Lifecycle.
     void AwakeInstance() override;  // Init, pools, camera on the cat, LoadSaveData, Notify, driver members

@@ -121,6 +121,26 @@ TEST_F(HudWindowsTest, StartHidesTheSleepScreenOnlyOnceTheFadeHasCoveredIt) {
     EXPECT_TRUE(fade->IsFading()) << "the fade clears after the swap";
 }
 
+TEST_F(HudWindowsTest, StartPressedAgainDuringTheFadeNeitherRestartsItNorStartsTwoMornings) {
+    SleepUI* ui = shell->sleepUI;
+    int mornings = 0;
+    ui->startNextMorning = [&mornings] { ++mornings; };
+    ui->Show();
+    ui->Init(3, {});
+    int frames = 0;
+    for (; frames < 240 && ui->IsShown(); ++frames) {
+        if (frames % 10 == 0) Press("sleepUI/startButton");  // an impatient player taps on
+        Step();
+    }
+    EXPECT_FALSE(ui->IsShown()) << "the taps held the sleep screen for " << frames << " frames";
+    EXPECT_EQ(mornings, 1);
+    ui->Show();
+    ui->Init(2, {});  // the next night's screen starts the morning again
+    Press("sleepUI/startButton");
+    for (int i = 0; i < 120 && ui->IsShown(); ++i) Step();
+    EXPECT_EQ(mornings, 2);
+}
+
 TEST_F(HudWindowsTest, HitFlashPlaysUntilTheCatsTimerReturnsItToRest) {
     UnderAttackUI* ui = shell->underAttackUI;
     ui->PlayUnderAttackIdleAni();  // hidden: nothing happens
