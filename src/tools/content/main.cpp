@@ -1,7 +1,7 @@
 // alleypaw-content — checks the authored content tables and enciphers them for the game.
 //   alleypaw-content check DIR [--data DIR] [--text DIR] [--map FILE]
 //   alleypaw-content encipher IN OUT [--cipher-config FILE]
-//   alleypaw-content sweep DATA [--text DIR] [--allow FILE] [--sheets DIR] [--full] [--screens PROGRAM]
+//   alleypaw-content sweep DATA [--text DIR] [--allow FILE] [--sheets DIR] [--screens PROGRAM]
 //                              [--no-screens]
 // Exit status: 0 when all is well, 1 when the content has problems or a file cannot be made, 2 on a
 // wrong command line.
@@ -23,10 +23,9 @@ namespace {
 
 // Runs the screen sweep as its own process, with its output going where ours goes. Its exit status,
 // or -1 when it cannot be started.
-int RunScreens(const std::string& program, const std::string& data, const std::string& sheets, bool full) {
+int RunScreens(const std::string& program, const std::string& data, const std::string& sheets) {
     std::vector<std::string> args{program, data};
     if (!sheets.empty()) args.insert(args.end(), {"--sheets", sheets});
-    if (full) args.emplace_back("--full");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -63,7 +62,7 @@ int main(int argc, char** argv) {
 
     content::SweepOptions sweepOptions;
     std::string sheets, screens = ALLEYPAW_SWEEP_PROGRAM;
-    bool full = false, noScreens = false;
+    bool noScreens = false;
     CLI::App* sweep = app.add_subcommand(
         "sweep", "sweep the built data folder DATA: texts, pictures, then every screen in every language");
     sweep->add_option("DATA", sweepOptions.dataFolder, "built data folder")
@@ -76,7 +75,6 @@ int main(int argc, char** argv) {
                      "texts that may read the same in two languages (content/same-texts.json)")
         ->check(CLI::ExistingFile);
     sweep->add_option("--sheets", sheets, "folder for a contact sheet of the screens of each language");
-    sweep->add_flag("--full", full, "the screens on a phone too, and the middle text size");
     sweep->add_option("--screens", screens,
                       "the screen sweep program (default: this build's alleypaw-sweep)");
     sweep->add_flag("--no-screens", noScreens, "only the texts and pictures");
@@ -106,7 +104,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         int screensStatus = 0;
         if (!noScreens) {
-            screensStatus = RunScreens(screens, sweepOptions.dataFolder, sheets, full);
+            screensStatus = RunScreens(screens, sweepOptions.dataFolder, sheets);
             if (screensStatus < 0) std::fprintf(stderr, "alleypaw-content: cannot run %s\n", screens.c_str());
         }
         return problems.empty() && screensStatus == 0 ? 0 : 1;

@@ -124,28 +124,29 @@ class Session {
         for (const auto& [name, root] : shell.canvas()->windows())
             if (root) windows.emplace_back(name, root);
         report_.windows = int(windows.size());
-        std::vector<engine::IntSize> sizes{{1920, 1080}};
-        if (def_.full) sizes.push_back({1080, 2340});
-        std::vector<int> textSizes{game::TextSettings::SIZES[0],
-                                   game::TextSettings::SIZES[game::TextSettings::SIZE_COUNT - 1]};
-        if (def_.full) textSizes.insert(textSizes.begin() + 1, game::TextSettings::SIZES[1]);
+        // The landscape screen the game is laid out for, and a tall phone, where windows grow by the
+        // portrait fit and a line that fitted may not.
+        const std::vector<engine::IntSize> sizes{{1920, 1080}, {1080, 2340}};
+        report_.screenSizes = int(sizes.size());
+        const std::vector<int> textSizes(std::begin(game::TextSettings::SIZES),
+                                         std::end(game::TextSettings::SIZES));
 
         for (const Language& language : LANGUAGES) {
             if (!SetLanguage(language)) continue;
             ++report_.languages;
-            ContactSheet sheet;
             for (engine::IntSize size : sizes) {
                 Resize(size);
+                // One sheet per screen shape, so every cell of a sheet has the same proportions.
+                ContactSheet sheet;
                 ShowEachWindow(windows, language, size, sheet);
+                if (def_.sheetFolder.empty()) continue;
+                const std::string name = std::string("screens_") + language.file + "_" +
+                                         std::to_string(size.w) + "x" + std::to_string(size.h) + ".png";
+                std::string error = sheet.Write((fs::path(def_.sheetFolder) / name).string());
+                if (!error.empty()) Problem(std::string("[") + language.file + "] contact sheet: " + error);
             }
             Resize(sizes.front());
             for (int percent : textSizes) TryLines(language, percent);
-            if (!def_.sheetFolder.empty()) {
-                std::string error = sheet.Write(
-                    (fs::path(def_.sheetFolder) / (std::string("screens_") + language.file + ".png"))
-                        .string());
-                if (!error.empty()) Problem(std::string("[") + language.file + "] contact sheet: " + error);
-            }
         }
         game::SecureStore::SetNonSecInt(game::SecureStore::Keys::INT_TEXT_SIZE, game::TextSettings::SIZES[0]);
     }
@@ -241,7 +242,7 @@ class Session {
                                              .string();
                 std::string error;
                 if (parts_.render->backend().SavePng(shot, &error))
-                    sheet.Add(name + " " + std::to_string(size.w) + "x" + std::to_string(size.h), shot);
+                    sheet.Add(name, shot);
                 else
                     Problem(where + name + ": screenshot: " + error);
             }

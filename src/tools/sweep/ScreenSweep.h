@@ -1,12 +1,14 @@
 #pragma once
 // The game itself, run headless in this process on the built data folder, swept screen by screen in
-// every language it ships: each window of the shell shown alone for a frame and audited, and every
-// conversation line, cut-scene line and ending text typed into the box that shows it, at the smallest
-// and the largest text size. Reports what a player would see wrong:
+// every language it ships: each window of the shell shown alone and audited on a landscape screen and
+// a tall phone, and every conversation line, cut-scene line and ending text put into the box that
+// shows it at each text size. It does not play the conversations through: a line is judged in its box,
+// whichever path leads to it. Reports what a player would see wrong:
 //   - a text showing "Localized text not found";
 //   - a character the language's font cannot draw;
 //   - a text wider or taller than its box (engine::ui::LayoutAudit's judgement);
-// and writes a contact sheet of the screens of each language (ContactSheet) when asked.
+// and writes a contact sheet of the screens of each language and screen shape (ContactSheet) when
+// asked: <sheetFolder>/screens_<lang>_<w>x<h>.png, the shots themselves below shots/.
 #include <string>
 #include <vector>
 
@@ -15,14 +17,12 @@ namespace sweep {
 struct ScreenSweepDef {
     std::string dataFolder;   // the built data folder (tables, texts, art)
     std::string sheetFolder;  // "" = no contact sheets
-    // The fast form shows each window once, on a 1920 × 1080 screen, and tries the lines at 100 and
-    // 150 %; the full form adds a 1080 × 2340 phone and the middle text size.
-    bool full = false;
 };
 
 struct ScreenSweepReport {
     int windows = 0;                    // windows of the shell
     int languages = 0;                  // languages swept
+    int screenSizes = 0;                // screen shapes each window is shown on
     int screens = 0;                    // windows × languages × screen sizes shown and audited
     int lines = 0;                      // line boxes tried (line × language × text size)
     std::vector<std::string> problems;  // each names the language, the window or line, and the fault

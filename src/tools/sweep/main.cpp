@@ -1,7 +1,7 @@
 // alleypaw-sweep — runs the game headless on a built data folder and sweeps every window and line box
 // in every language (ScreenSweep); `alleypaw-content sweep` runs it after its own checks of the texts
 // and pictures.
-//   alleypaw-sweep DATA [--sheets DIR] [--full]
+//   alleypaw-sweep DATA [--sheets DIR]
 // Prints each problem on stderr and the figures on stdout. Exit status: 0 when nothing was found, 1
 // when something was, 2 on a wrong command line.
 #include <CLI/CLI.hpp>
@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
     sweep::ScreenSweepDef def;
     app.add_option("DATA", def.dataFolder, "built data folder")->required()->check(CLI::ExistingDirectory);
     app.add_option("--sheets", def.sheetFolder, "folder for the contact sheets (screens_<lang>.png)");
-    app.add_flag("--full", def.full, "also a phone-shaped screen and the middle text size");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -25,9 +24,10 @@ int main(int argc, char** argv) {
     sweep::ScreenSweepReport report = sweep::ScreenSweep::Run(def);
     for (const std::string& p : report.problems) std::fprintf(stderr, "%s\n", p.c_str());
     std::printf(
-        "alleypaw-sweep: %d screens visited (%d windows x %d languages%s), %d line boxes tried, "
+        "alleypaw-sweep: %d screens visited (%d windows x %d languages x %d screen sizes), %d line boxes "
+        "tried, "
         "%zu problem%s\n",
-        report.screens, report.windows, report.languages, def.full ? " x 2 screen sizes" : "", report.lines,
+        report.screens, report.windows, report.languages, report.screenSizes, report.lines,
         report.problems.size(), report.problems.size() == 1 ? "" : "s");
     return report.problems.empty() ? 0 : 1;
 }
