@@ -133,6 +133,7 @@ constexpr KeyName KEY_NAMES[] = {
     {"Escape", engine::Key::Escape}, {"Left", engine::Key::Left},   {"Right", engine::Key::Right},
     {"Up", engine::Key::Up},         {"Down", engine::Key::Down},   {"W", engine::Key::W},
     {"A", engine::Key::A},           {"S", engine::Key::S},         {"D", engine::Key::D},
+    {"Tab", engine::Key::Tab},
 };
 
 std::string KnownKeys() {
@@ -180,6 +181,8 @@ json Driver::Dispatch(const json& cmd) {
     if (name == "wait") return Wait(cmd);
     if (name == "tap") return Tap(cmd);
     if (name == "press") return Press(cmd);
+    if (name == "set") return Set(cmd);
+    if (name == "pick") return Pick(cmd);
     if (name == "back") return Back();
     if (name == "joystick") return Joystick(cmd);
     if (name == "key") return Key(cmd);
@@ -194,8 +197,8 @@ json Driver::Dispatch(const json& cmd) {
         return json{{"ok", true}};
     }
     return Error("unknown command \"" + name +
-                 "\" (known: frames, wait, tap, press, back, joystick, key, state, screenshot, language, "
-                 "hold, reach, quit)");
+                 "\" (known: frames, wait, tap, press, set, pick, back, joystick, key, state, screenshot, "
+                 "language, cloud, hold, reach, quit)");
 }
 
 json Driver::Frames(const json& cmd) {
@@ -261,19 +264,94 @@ json Driver::Tap(const json& cmd) {
     return json{{"ok", true}, {"screen", {p.x, p.y}}};
 }
 
+bool Driver::UsableWidget(const json& cmd, std::string& path, engine::AutomationWidget& w, json& err) {
+    if (!StringField(cmd, "widget", path, err)) return false;
+    auto* automation = runtime_.GetSystem<engine::Automation>();
+    if (!automation || !automation->findWidget) {
+        err = Error("no interface to find widget \"" + path + "\" in");
+        return false;
+    }
+    if (!automation->findWidget(path, w)) {
+        err = Error("no widget \"" + path + "\"");
+        return false;
+    }
+    if (!w.visible) {
+        err = Error("widget \"" + path + "\" is not visible");
+        return false;
+    }
+    if (!w.interactable) {
+        err = Error("widget \"" + path + "\" is not interactable");
+        return false;
+    }
+    return true;
+}
+
 json Driver::Press(const json& cmd) {
     std::string path;
-    json err;
-    if (!StringField(cmd, "widget", path, err)) return err;
-    auto* automation = runtime_.GetSystem<engine::Automation>();
-    if (!automation || !automation->findWidget)
-        return Error("no interface to find widget \"" + path + "\" in");
     engine::AutomationWidget w;
-    if (!automation->findWidget(path, w)) return Error("no widget \"" + path + "\"");
-    if (!w.visible) return Error("widget \"" + path + "\" is not visible");
-    if (!w.interactable || !w.press) return Error("widget \"" + path + "\" is not interactable");
+    json err;
+    if (!UsableWidget(cmd, path, w, err)) return err;
+    if (!w.press) return Error("widget \"" + path + "\" is not interactable");
     w.press();
     return json{{"ok", true}};
+}
+
+json Driver::Set(const json& cmd) {
+    double value = 0;
+    json err;
+    // The value is checked first: a bad line changes nothing, whatever the widget.
+    if (!NumberField(cmd, "value", value, err)) return err;
+    std::string path;
+    engine::AutomationWidget w;
+    if (!UsableWidget(cmd, path, w, err)) return err;
+    if (!w.setValue) return Error("widget \"" + path + "\" is not a slider (set moves a slider)");
+    auto number = [](double v) { return Echo(json(v)); };
+    if (value < w.minValue || value > w.maxValue)
+        return Error("\"value\" of \"" + path + "\" must be from " + number(w.minValue) + " to " +
+                     number(w.maxValue) + ", got " + number(value));
+    if (w.wholeNumbers && value != std::floor(value))
+        return Error("\"value\" of \"" + path + "\" must be a whole number, got " + number(value));
+    w.setValue(float(value));
+    json answer = Progress();
+    answer["value"] = value;
+    return answer;
+}
+
+json Driver::Pick(const json& cmd) {
+    auto index = cmd.find("index");
+    auto text = cmd.find("text");
+    if ((index == cmd.end()) == (text == cmd.end()))
+        return Error("pick needs one of \"index\" (a position from 0) or \"text\" (an entry's label)");
+    std::string label;
+    json err;
+    if (text != cmd.end() && !StringField(cmd, "text", label, err)) return err;
+    if (index != cmd.end() && (!index->is_number_integer() || index->get<int64_t>() < 0))
+        return Error("\"index\" must be a position from 0, got " + Echo(*index));
+    std::string path;
+    engine::AutomationWidget w;
+    if (!UsableWidget(cmd, path, w, err)) return err;
+    if (!w.pick) return Error("widget \"" + path + "\" is not a list (pick chooses a list's entry)");
+    int chosen = -1;
+    if (index != cmd.end()) {
+        if (index->is_number_unsigned() ? index->get<uint64_t>() >= w.options.size()
+                                        : index->get<int64_t>() >= int64_t(w.options.size()))
+            return Error("\"" + path + "\" has " + std::to_string(w.options.size()) + " entries (0 to " +
+                         std::to_string(int64_t(w.options.size()) - 1) + "), got " + Echo(*index));
+        chosen = int(index->get<int64_t>());
+    } else {
+        auto at = std::find(w.options.begin(), w.options.end(), label);
+        if (at == w.options.end()) {
+            std::string known;
+            for (const std::string& o : w.options) known += (known.empty() ? "" : ", ") + Echo(json(o));
+            return Error("\"" + path + "\" has no entry " + Echo(json(label)) + " (entries: " + known + ")");
+        }
+        chosen = int(at - w.options.begin());
+    }
+    w.pick(chosen);
+    json answer = Progress();
+    answer["index"] = chosen;
+    answer["text"] = w.options[size_t(chosen)];
+    return answer;
 }
 
 json Driver::Back() {

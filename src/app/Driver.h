@@ -5,9 +5,14 @@
 //
 // Commands: {"cmd":"frames","n":N}  {"cmd":"wait","seconds":S}  {"cmd":"tap","screen":[x,y]}
 //   {"cmd":"tap","world":[x,y]}  {"cmd":"press","widget":"window/widget"}  {"cmd":"back"}
+//   {"cmd":"set","widget":"window/slider","value":V}  {"cmd":"pick","widget":"window/list","index":I}
+//   {"cmd":"pick","widget":"window/list","text":"label"}
 //   {"cmd":"joystick","x":X,"y":Y}  {"cmd":"key","name":"E"}  {"cmd":"state"}
 //   {"cmd":"screenshot","path":"out.png"}  {"cmd":"language","code":"ko"}  {"cmd":"hold","item":"FISH"}
 //   {"cmd":"cloud"}  {"cmd":"quit"}
+// set moves a slider to V (inside its range, whole for a whole-number slider) and pick chooses a
+// list's entry by position or by its shown label, each as the player's hand would: the handler runs.
+// Both act only on a visible, interactable widget, as press does.
 // Taps, keys and back are fed to Input and take effect over the next frames, like a finger's would.
 // language takes an ISO 639 code; Japanese is "ja", and "jp" (its text file's name) is taken as well.
 // language switches the texts as the settings window would (stored choice, file reloaded, every window
@@ -24,7 +29,8 @@
 
 namespace engine {
 class Runtime;
-}
+struct AutomationWidget;
+}  // namespace engine
 
 namespace app {
 
@@ -55,6 +61,11 @@ class Driver {
     nlohmann::json Wait(const nlohmann::json& cmd);
     nlohmann::json Tap(const nlohmann::json& cmd);
     nlohmann::json Press(const nlohmann::json& cmd);
+    nlohmann::json Set(const nlohmann::json& cmd);
+    nlohmann::json Pick(const nlohmann::json& cmd);
+    // The visible, interactable widget named by the command's "widget"; false with an error answer.
+    bool UsableWidget(const nlohmann::json& cmd, std::string& path, engine::AutomationWidget& w,
+                      nlohmann::json& err);
     nlohmann::json Back();
     nlohmann::json Joystick(const nlohmann::json& cmd);
     nlohmann::json Key(const nlohmann::json& cmd);

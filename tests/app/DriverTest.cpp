@@ -13,6 +13,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiBuilder.h"
 
 using nlohmann::json;
 
@@ -182,6 +186,72 @@ TEST_F(DriverFixture, PressActsOnlyOnVisibleInteractableWidgets) {
     EXPECT_EQ(presses, 0);
     EXPECT_EQ(Do(R"({"cmd":"press","widget":"titleUI/start"})")["ok"], true);
     EXPECT_EQ(presses, 1);
+}
+
+// A settings-like window of the real interface: a stepped slider, a gauge and a list.
+TEST_F(DriverFixture, SetMovesSlidersAndPickChoosesListEntriesThroughTheirHandlers) {
+    using namespace engine::ui;
+    Canvas* canvas = CreateCanvas(rt);
+    const Theme theme = Theme::Plain();
+    UiBuilder window = UiBuilder(canvas->gameObject(), theme).Panel("settingUI").Size(1200, 800);
+    auto* size = window.Slider("textSizeSlider", 0, 2, 0).Pos(0, 200).Size(600, 60).Get<Slider>();
+    size->wholeNumbers = true;
+    auto* gauge = window.Slider("lifeSlider", 0, 1, 0.5f).Pos(0, 0).Size(600, 60).Get<Slider>();
+    gauge->draggable = false;
+    auto* list =
+        window.Dropdown("languagerDropdown", {"한국어", "English", "日本語"}, 1).Pos(0, -200).Get<Dropdown>();
+    canvas->RegisterWindow("settingUI", window.object());
+    std::vector<float> moved;
+    std::vector<int> chosen;
+    size->onValueChanged.AddListener([&](float v) { moved.push_back(v); });
+    list->onValueChanged.AddListener([&](int i) { chosen.push_back(i); });
+    Do(R"({"cmd":"frames","n":1})");
+
+    json set = Do(R"({"cmd":"set","widget":"settingUI/textSizeSlider","value":2})");
+    EXPECT_EQ(set["ok"], true) << set.dump();
+    EXPECT_EQ(set["value"], 2);
+    EXPECT_EQ(moved, std::vector<float>{2});
+    json byIndex = Do(R"({"cmd":"pick","widget":"settingUI/languagerDropdown","index":2})");
+    EXPECT_EQ(byIndex["text"], "日本語") << byIndex.dump();
+    json byText = Do(R"({"cmd":"pick","widget":"settingUI/languagerDropdown","text":"한국어"})");
+    EXPECT_EQ(byText["index"], 0) << byText.dump();
+    EXPECT_EQ(chosen, (std::vector<int>{2, 0}));
+    EXPECT_EQ(Do(R"({"cmd":"state"})")["windows"]["settingUI"]["languagerDropdown"]["options"][2], "日本語");
+
+    // Each refusal names what is wrong and moves nothing.
+    const struct {
+        const char* line;
+        const char* named;
+    } refused[] = {
+        {R"({"cmd":"set","widget":"settingUI/textSizeSlider"})", "\"value\""},
+        {R"({"cmd":"set","widget":"settingUI/textSizeSlider","value":"2"})", "\"value\""},
+        {R"({"cmd":"set","widget":"settingUI/textSizeSlider","value":3})", "0 to 2"},
+        {R"({"cmd":"set","widget":"settingUI/textSizeSlider","value":-1})", "0 to 2"},
+        {R"({"cmd":"set","widget":"settingUI/textSizeSlider","value":1.5})", "whole"},
+        {R"({"cmd":"set","widget":"settingUI/lifeSlider","value":1})", "not interactable"},
+        {R"({"cmd":"set","widget":"settingUI/languagerDropdown","value":1})", "not a slider"},
+        {R"({"cmd":"set","widget":"settingUI/nothing","value":1})", "no widget"},
+        {R"({"cmd":"pick","widget":"settingUI/languagerDropdown"})", "\"index\""},
+        {R"({"cmd":"pick","widget":"settingUI/languagerDropdown","index":0,"text":"English"})", "one of"},
+        {R"({"cmd":"pick","widget":"settingUI/languagerDropdown","index":3})", "3 entries"},
+        {R"({"cmd":"pick","widget":"settingUI/languagerDropdown","index":-1})", "\"index\""},
+        {R"({"cmd":"pick","widget":"settingUI/languagerDropdown","index":1.0})", "\"index\""},
+        {R"({"cmd":"pick","widget":"settingUI/languagerDropdown","text":"Deutsch"})", "English"},
+        {R"({"cmd":"pick","widget":"settingUI/textSizeSlider","index":0})", "not a list"},
+    };
+    for (const auto& r : refused) {
+        json answer = Do(r.line);
+        ASSERT_TRUE(IsError(answer)) << r.line << " -> " << answer.dump();
+        EXPECT_NE(answer["error"].get<std::string>().find(r.named), std::string::npos)
+            << r.line << " -> " << answer.dump();
+    }
+    window.object()->SetActive(false);
+    EXPECT_NE(
+        Do(R"({"cmd":"set","widget":"settingUI/textSizeSlider","value":0})")["error"].get<std::string>().find(
+            "not visible"),
+        std::string::npos);
+    EXPECT_EQ(moved, std::vector<float>{2});
+    EXPECT_EQ(chosen, (std::vector<int>{2, 0}));
 }
 
 TEST_F(DriverFixture, TapsKeysStickAndBackReachInput) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/System.h"
 
@@ -17,6 +18,15 @@ struct AutomationWidget {
     bool visible = false;
     bool interactable = false;
     std::function<void()> press;  // acts as a finger's press and release would
+    // A slider: its range and whether it takes whole numbers only; setValue moves it as a drag would
+    // (its handler runs). Null for anything else.
+    std::function<void(float)> setValue = nullptr;
+    float minValue = 0, maxValue = 0;
+    bool wholeNumbers = false;
+    // A list: its entries' labels, in order; pick chooses one as a tap on it would (its handler runs).
+    // Null for anything else.
+    std::vector<std::string> options = {};
+    std::function<void(int)> pick = nullptr;
 };
 
 class Automation : public System {

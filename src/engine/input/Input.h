@@ -11,7 +11,8 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, W, A, S, D, E, Space, Enter, Escape, Count };
+// Tab also stands for the controller's view (back) button: the key that opens the settings in play.
+enum class Key { Left, Right, Up, Down, W, A, S, D, E, Space, Enter, Escape, Tab, Count };
 
 class Input : public System {
   public:

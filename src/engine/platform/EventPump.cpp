@@ -50,6 +50,9 @@ bool KeyFor(SDL_Scancode sc, Key& out) {
         case SDL_SCANCODE_ESCAPE:
             out = Key::Escape;
             return true;
+        case SDL_SCANCODE_TAB:
+            out = Key::Tab;
+            return true;
         default:
             return false;
     }
@@ -68,6 +71,9 @@ bool DpadKey(Uint8 button, Key& out) {
             return true;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
             out = Key::Down;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            out = Key::Tab;
             return true;
         default:
             return false;

@@ -115,12 +115,13 @@ class Walker {
         };
         for (const Item& i : items_) {
             if (!Contains(screenRect, i.visible))
-                Add(i.path, "is off the screen: " + Describe(i.visible));
+                Add(i.path, LayoutFault::OffScreen, "is off the screen: " + Describe(i.visible));
             else if (i.holder && !fullCanvas(i))
                 if (auto* hrt = i.holder->GetComponent<RectTransform>())
                     if (auto hv = Visible(*hrt); hv && !Contains(*hv, i.visible))
-                        Add(i.path, "sticks out of " + i.holderPath + ": " + Describe(i.visible) +
-                                        " outside " + Describe(*hv));
+                        Add(i.path, LayoutFault::OutsidePanel,
+                            "sticks out of " + i.holderPath + ": " + Describe(i.visible) + " outside " +
+                                Describe(*hv));
         }
         for (size_t a = 0; a < items_.size(); ++a) {
             if (fullCanvas(items_[a])) continue;
@@ -130,7 +131,7 @@ class Walker {
                 if (IsAncestor(x.obj, y.obj) || IsAncestor(y.obj, x.obj)) continue;
                 auto hit = Intersect(x.visible, y.visible);
                 if (hit && hit->w > kSlack && hit->h > kSlack)
-                    Add(x.path, "overlaps " + y.path + " by " + Describe(*hit));
+                    Add(x.path, LayoutFault::Overlap, "overlaps " + y.path + " by " + Describe(*hit));
             }
         }
         return std::move(problems_);
@@ -140,37 +141,28 @@ class Walker {
         if (t.text().empty()) return;
         FontId font = t.font == kInvalidFont ? fonts_.fallback() : t.font;
         for (const GlyphProblem& g : GlyphCoverage::Check(fonts_, font, path, t.text()))
-            problems_.push_back({path, g.message});
+            problems_.push_back({path, g.message, LayoutFault::MissingGlyph});
         auto* rt = t.rectTransform();
         if (!rt) return;
         Rect r = rt->rect();
         char buf[160];
-        if (!t.wrap) {
-            float w = t.preferredWidth();
-            if (w > r.w + kSlack) {
-                std::snprintf(buf, sizeof buf, "is %.0f wide in a %.0f-wide rectangle: \"", w, r.w);
-                Add(path, buf + t.text() + "\"");
-            }
+        const Text::Extent need = t.ExtentAt(t.drawnFontSize(), r.w);
+        if (!t.wrap && need.width > r.w + kSlack) {
+            std::snprintf(buf, sizeof buf, "is %.0f wide in a %.0f-wide rectangle: \"", need.width, r.w);
+            Add(path, LayoutFault::TextTooBig, buf + t.text() + "\"");
         }
-        if (!t.fitHeight) {
-            int lines = t.lineCount();
-            if (lines <= 0) return;
-            // The last line needs its letters, not a whole line step below them.
-            float h = t.PreferredHeightFor(r.w);
-            float needed = h * float(lines - 1) / float(lines) + t.fontSize;
-            if (needed > r.h + kSlack) {
-                std::snprintf(buf, sizeof buf, "needs %.0f of height (%d lines) in a %.0f-high rectangle",
-                              needed, lines, r.h);
-                Add(path, buf);
-            }
+        if (!t.fitHeight && need.lines > 0 && need.height > r.h + kSlack) {
+            std::snprintf(buf, sizeof buf, "needs %.0f of height (%d lines) in a %.0f-high rectangle",
+                          need.height, need.lines, r.h);
+            Add(path, LayoutFault::TextTooBig, buf);
         }
     }
 
     std::vector<LayoutProblem> TakeProblems() { return std::move(problems_); }
 
   private:
-    void Add(const std::string& path, const std::string& what) {
-        problems_.push_back({path, path + " " + what});
+    void Add(const std::string& path, LayoutFault fault, const std::string& what) {
+        problems_.push_back({path, path + " " + what, fault});
     }
 
     const Canvas& canvas_;

@@ -18,9 +18,18 @@ namespace engine::ui {
 class Canvas;
 class Text;
 
+enum class LayoutFault {
+    OffScreen,     // content beyond the screen's edge
+    OutsidePanel,  // content sticking out of the panel or frame that holds it
+    Overlap,       // two pieces of content drawn over each other
+    TextTooBig,    // a text that needs more room than its rectangle
+    MissingGlyph,  // a character the text's font cannot draw
+};
+
 struct LayoutProblem {
     std::string widget;   // path of names from the canvas ("galleryPage/textPanel/titleText")
     std::string message;  // starts with the widget's path
+    LayoutFault fault = LayoutFault::Overlap;
 };
 
 class LayoutAudit {

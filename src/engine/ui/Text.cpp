@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine::ui {
 
@@ -24,12 +26,28 @@ float Text::CurrentScale() const {
     return c ? c->scaleFactor() : 1.0f;
 }
 
-std::shared_ptr<TextEntry> Text::EntryFor(float width, float scale, bool unwrapped) const {
+float Text::TextScale() const {
+    UiSystem* u = ui();
+    return u ? u->textScale() : 1.0f;
+}
+
+std::shared_ptr<TextEntry> Text::Measure(const std::string& text, float size, float width, float scale,
+                                         bool unwrapped) const {
     UiSystem* u = ui();
     if (!u) return nullptr;
     TextCache& cache = u->text();
     FontId f = font == kInvalidFont ? cache.fonts().fallback() : font;
-    int px = std::max(1, int(std::lround(fontSize * scale)));
+    int px = std::max(1, int(std::lround(size * scale)));
+    int wrapPx = wrap && !unwrapped ? std::max(1, int(std::floor(width * scale + 0.01f))) : 0;
+    return cache.Get(TextKey{text, f, px, TextCache::PackRgb(color), wrapPx, alignment,
+                             int(std::lround(lineSpacing * 1000))});
+}
+
+std::shared_ptr<TextEntry> Text::EntryFor(float size, float width, float scale, bool unwrapped) const {
+    UiSystem* u = ui();
+    if (!u) return nullptr;
+    FontId f = font == kInvalidFont ? u->text().fonts().fallback() : font;
+    int px = std::max(1, int(std::lround(size * scale)));
     int wrapPx = wrap && !unwrapped ? std::max(1, int(std::floor(width * scale + 0.01f))) : 0;
     uint32_t rgb = TextCache::PackRgb(color);
     int spacing = int(std::lround(lineSpacing * 1000));
@@ -39,13 +57,94 @@ std::shared_ptr<TextEntry> Text::EntryFor(float width, float scale, bool unwrapp
             k.align == alignment && k.spacingMilli == spacing && k.text == text_)
             return entry_;
     }
-    entry_ = cache.Get(TextKey{text_, f, px, rgb, wrapPx, alignment, spacing});
+    entry_ = Measure(text_, size, width, scale, unwrapped);
     return entry_;
+}
+
+Text::Extent Text::ExtentAt(float size, float width) const {
+    float s = CurrentScale();
+    auto e = Measure(fitText.empty() ? text_ : fitText, size, width, s, false);
+    if (!e || e->layout.lines.empty()) return {};
+    Extent x;
+    x.width = float(e->layout.width) / s;
+    x.lines = int(e->layout.lines.size());
+    // The last line needs its letters, not a whole line step below them.
+    x.height = float(e->layout.height) / s * float(x.lines - 1) / float(x.lines) + size;
+    return x;
+}
+
+namespace {
+// Whether the lines break a word between two of its letters (where a word wider than the line is
+// cut), which the text's own size may do but a grown one must not: "Normal" in a narrow box would
+// rather stay smaller than read "Norma / l".
+bool CutsAWord(const TextLayoutResult& layout, std::string_view text) {
+    size_t pos = 0;
+    for (size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\n')) ++pos;
+        const std::string& line = layout.lines[i].text;
+        if (line.empty() || text.compare(pos, line.size(), line) != 0) return false;  // not followed
+        pos += line.size();
+        if (pos >= text.size() || text[pos] == ' ' || text[pos] == '\n') continue;
+        size_t at = line.size() - 1;
+        while (at > 0 && (uint8_t(line[at]) & 0xC0) == 0x80) --at;  // the last code point's start
+        const char32_t before = Utf8::Next(line, at);
+        size_t next = pos;
+        const char32_t after = Utf8::Next(text, next);
+        if (!TextLayout::BreakableBetween(before, after)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool Text::FitsAt(float size, Rect box) const {
+    Extent x = ExtentAt(size, box.w);
+    if ((!wrap && x.width > box.w) || x.height > box.h) return false;
+    if (!wrap || size <= fontSize || x.lines < 2) return true;
+    const std::string& measured = fitText.empty() ? text_ : fitText;
+    auto e = Measure(measured, size, box.w, CurrentScale(), false);
+    return !e || !CutsAWord(e->layout, measured);
+}
+
+float Text::drawnFontSize() const {
+    const float k = TextScale();
+    const float grown = fontSize * k;
+    const float least = fontSize * std::clamp(minFontScale, 0.1f, 1.0f);
+    if ((k <= 1 && least >= fontSize) || fitHeight) return grown;
+    auto* rt = rectTransform();
+    const Rect box = rt ? rt->rect() : Rect{};
+    const std::string& measured = fitText.empty() ? text_ : fitText;
+    if (box.w <= 0 || box.h <= 0 || measured.empty()) return grown;
+    const float scale = CurrentScale();
+    FitMemo memo{measured, fontSize, least, k, scale, lineSpacing, box, font, wrap, 0};
+    if (fit_.text == memo.text && fit_.base == memo.base && fit_.least == least && fit_.textScale == k &&
+        fit_.canvasScale == scale && fit_.spacing == lineSpacing && fit_.box.w == box.w &&
+        fit_.box.h == box.h && fit_.font == font && fit_.wrap == wrap)
+        return fit_.size;
+    // The largest size that fits between two that bound it; `lo` when none does.
+    auto largestFitting = [&](float lo, float hi) {
+        for (int i = 0; i < 6; ++i) {
+            const float mid = (lo + hi) * 0.5f;
+            (FitsAt(mid, box) ? lo : hi) = mid;
+        }
+        return lo;
+    };
+    float size = grown;
+    if (!FitsAt(grown, box)) {
+        if (FitsAt(fontSize, box))
+            size = grown > fontSize ? largestFitting(fontSize, grown) : fontSize;
+        else
+            // Its own size does not fit either: as small as allowed, and no smaller than needed (at the
+            // least size it may still not fit: the layout is at fault then, and the audit names it).
+            size = least < fontSize ? largestFitting(least, fontSize) : fontSize;
+    }
+    memo.size = size;
+    fit_ = std::move(memo);
+    return size;
 }
 
 float Text::preferredWidth() const {
     float s = CurrentScale();
-    auto e = EntryFor(0, s, true);
+    auto e = EntryFor(fontSize * TextScale(), 0, s, true);
     // Measuring unwrapped must not replace the entry used for drawing.
     float w = e ? e->layout.width / s : 0;
     entry_.reset();
@@ -54,7 +153,7 @@ float Text::preferredWidth() const {
 
 float Text::PreferredHeightFor(float width) const {
     float s = CurrentScale();
-    auto e = EntryFor(width, s);
+    auto e = EntryFor(fontSize * TextScale(), width, s);
     return e ? e->layout.height / s : 0;
 }
 
@@ -65,7 +164,7 @@ float Text::preferredHeight() const {
 
 int Text::lineCount() const {
     auto* rt = rectTransform();
-    auto e = EntryFor(rt ? rt->rect().w : 0, CurrentScale());
+    auto e = EntryFor(drawnFontSize(), rt ? rt->rect().w : 0, CurrentScale());
     return e ? int(e->layout.lines.size()) : 0;
 }
 
@@ -84,7 +183,7 @@ void Text::Draw(UiPainter& painter) {
     if (!rt) return;
     Rect r = painter.rect();
     float scale = painter.scale();
-    auto e = EntryFor(rt->rect().w, scale);
+    auto e = EntryFor(drawnFontSize(), rt->rect().w, scale);
     if (!e || e->layout.width <= 0) return;
     const PicturePtr* pic = nullptr;
     if (painter.drawsPixels()) {

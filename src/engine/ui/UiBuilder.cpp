@@ -55,6 +55,10 @@ UiBuilder UiBuilder::Image(std::string name, PicturePtr picture) const {
 }
 
 namespace {
+// The least share of its size a one-line text (a button's label, a caption) may shrink to when a
+// language's words are longer than its box: smaller than this stops reading on a phone.
+constexpr float kOneLineLeast = 0.6f;
+
 float SizeOf(const Theme& t, TextStyle s) {
     switch (s) {
         case TextStyle::Body:
@@ -279,7 +283,11 @@ UiBuilder& UiBuilder::Align(HAlign h, VAlign v) {
 }
 
 UiBuilder& UiBuilder::NoWrap() {
-    if (auto* t = Get<engine::ui::Text>()) t->wrap = false;
+    if (auto* t = Get<engine::ui::Text>()) {
+        t->wrap = false;
+        // Drawn smaller rather than past its box's edges.
+        t->minFontScale = kOneLineLeast;
+    }
     return *this;
 }
 

@@ -81,7 +81,7 @@ class UiBuilder {
     UiBuilder& Tint(Color c);  // Image colour, or Text colour on a label
     UiBuilder& FontSize(float size);
     UiBuilder& Align(HAlign h, VAlign v = VAlign::Middle);
-    UiBuilder& NoWrap();
+    UiBuilder& NoWrap();  // one line, drawn smaller (to 60 % of its size) where it would not fit
     UiBuilder& FitHeight();
     UiBuilder& Sliced(Borders border);
     UiBuilder& Interactable(bool on);

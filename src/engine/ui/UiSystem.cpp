@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -30,6 +31,10 @@ UiSystem& UiSystem::Ensure(Runtime& runtime) {
     return u;
 }
 
+void UiSystem::SetTextScale(float scale) {
+    textScale_ = std::isfinite(scale) ? std::max(1.0f, scale) : 1.0f;
+}
+
 void UiSystem::InstallHooks() {
     std::weak_ptr<UiSystem*> weak = self_;
     if (auto* in = runtime_.GetSystem<Input>(); in && in != hookedInput_) {
@@ -48,6 +53,11 @@ void UiSystem::InstallHooks() {
         a->SetStateMember("windows", [weak]() {
             auto s = weak.lock();
             return s && *s ? (*s)->WindowsState() : nlohmann::json::object();
+        });
+        // Every text's size multiplier (the players' text size).
+        a->SetStateMember("textScale", [weak]() -> nlohmann::json {
+            auto s = weak.lock();
+            return s && *s ? (*s)->textScale() : 1.0f;
         });
         // "window/widget" the keys would press, or null while no window owns the focus.
         a->SetStateMember("focus", [weak]() -> nlohmann::json {
@@ -233,6 +243,34 @@ bool UiSystem::FindWidget(std::string_view path, AutomationWidget& out) {
         GameObject* obj = (*s)->FindWidgetObject(p);
         if (obj && obj->id() == id) (*s)->Press(obj);
     };
+    // The slider or list found again at the call, so a widget gone since the look-up is left alone.
+    auto same = [weak, p, id]() -> GameObject* {
+        auto s = weak.lock();
+        if (!s || !*s) return nullptr;
+        GameObject* obj = (*s)->FindWidgetObject(p);
+        return obj && obj->id() == id ? obj : nullptr;
+    };
+    if (auto* slider = g->GetComponent<Slider>(); slider && slider->enabled()) {
+        out.minValue = slider->minValue;
+        out.maxValue = slider->maxValue;
+        out.wholeNumbers = slider->wholeNumbers;
+        // A gauge shows a value; nothing the player can move.
+        if (!slider->draggable) out.interactable = false;
+        out.setValue = [same](float v) {
+            if (GameObject* obj = same())
+                if (auto* s = obj->GetComponent<Slider>()) s->SetValue(v);
+        };
+    }
+    if (auto* list = g->GetComponent<Dropdown>(); list && list->enabled()) {
+        out.options = list->options;
+        out.pick = [same](int index) {
+            if (GameObject* obj = same())
+                if (auto* d = obj->GetComponent<Dropdown>()) {
+                    d->Hide();
+                    d->SetValue(index);
+                }
+        };
+    }
     return true;
 }
 
@@ -243,7 +281,10 @@ void CollectWidgets(GameObject* obj, nlohmann::json& out) {
         nlohmann::json entry = nlohmann::json::object();
         if (auto* t = obj->GetComponent<Text>(); t && t->enabled()) entry["text"] = t->text();
         if (auto* s = obj->GetComponent<Slider>(); s && s->enabled()) entry["value"] = s->value();
-        if (auto* d = obj->GetComponent<Dropdown>(); d && d->enabled()) entry["value"] = d->value();
+        if (auto* d = obj->GetComponent<Dropdown>(); d && d->enabled()) {
+            entry["value"] = d->value();
+            entry["options"] = d->options;
+        }
         if (auto* b = obj->GetComponent<Button>(); b && b->enabled()) entry["interactable"] = b->interactable;
         if (!entry.empty() && !out.contains(obj->name())) out[obj->name()] = std::move(entry);
     }

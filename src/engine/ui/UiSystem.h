@@ -69,6 +69,10 @@ class UiSystem : public System {
     const KeyFocus& focus() const { return focus_; }
 
     TextCache& text() { return text_; }
+    // Every text's size multiplier (the players' text size: 1, 1.25, 1.5); see Text. Values below 1
+    // are taken as 1.
+    float textScale() const { return textScale_; }
+    void SetTextScale(float scale);
     const std::vector<Canvas*>& canvases() const { return canvases_; }
     void Add(Canvas* c);
     void Remove(Canvas* c);
@@ -86,6 +90,7 @@ class UiSystem : public System {
 
     Runtime& runtime_;
     TextCache text_;
+    float textScale_ = 1;
     KeyFocus focus_{*this};
     std::vector<Canvas*> canvases_;
     Widget* press_ = nullptr;

@@ -88,11 +88,6 @@ engine::GameObject* CutSceneDialogueUI::Build(const UiBuilder& container, const 
 void CutSceneDialogueUI::SetUp() {
     Hook(contentsEndButton, [this] { Close(); });
     Hook(contentsSkipButton, [this] { FinishTyping(); });
-    baseFontSize_ = contentsText->fontSize;
-}
-
-void CutSceneDialogueUI::LateUpdate() {
-    if (fitPending_) fitPending_ = !TextSettings::Fit(*contentsText, baseFontSize_, contents);
 }
 
 void CutSceneDialogueUI::OnShown() {
@@ -123,7 +118,6 @@ void CutSceneDialogueUI::Init(const CutSceneDialogueItem& item, Callback endActi
 
 engine::Routine CutSceneDialogueUI::AppendContents() {
     const std::string text = contents;
-    fitPending_ = !TextSettings::Fit(*contentsText, baseFontSize_, text);
     co_await TextSettings::TypeOut(*contentsText, text, typingInterval);
     ShowEnd(true);
 }

@@ -56,13 +56,9 @@ class CutSceneDialogueUI : public ShellWindow {
   protected:
     void SetUp() override;
     void OnShown() override;
-    // Fits the line to its box once the box has been laid out (the text size setting).
-    void LateUpdate() override;
 
   private:
     void ShowEnd(bool end);
-    float baseFontSize_ = 0;  // the line's size at 100 %
-    bool fitPending_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The cut-scene windows, registered with the shell (ShellWindowCatalog) in the dialogue layer over the
 // conversation windows: the line window, then the skip button above it. Neither has a place in
 // HideInterfaceUI: a cut-scene's caller hides them with the scene (CutSceneManager::SetActiveScene).
+// The skip button passes the keyboard's focus by, so Enter reads the next line as a tap on the line
+// window does, instead of skipping the whole scene from the first key.
 #include "engine/ui/UiBuilder.h"
 #include "game/cutscene/CutSceneDialogueUI.h"
 #include "game/cutscene/CutSceneDialougeSkipUI.h"
@@ -18,7 +20,8 @@ const ShellWindowRegistration windows[] = {
      [](const UiBuilder& c, const CanvasManagerDef& def) {
          return CutSceneDialogueUI::Build(c, def.looks.Get<DialogueArt>());
      }},
-    {&CanvasManager::cutSceneDialougeSkipUI, ShellWindowPlace::In(ShellLayer::Dialogue, 1020),
+    {&CanvasManager::cutSceneDialougeSkipUI,
+     ShellWindowPlace::In(ShellLayer::Dialogue, 1020).WithoutKeyFocus(),
      [](const UiBuilder& c, const CanvasManagerDef& def) {
          return CutSceneDialougeSkipUI::Build(c, def.art);
      }},

@@ -125,11 +125,6 @@ void DialogueLinePlayer::Bind(const UiBuilder& root) {
 void DialogueLinePlayer::SetUp() {
     Hook(nextButton, [this] { NextButtonEvent(); });
     Hook(skipButoon, [this] { SkipButtonEvent(); });
-    baseFontSize_ = dialogueText->fontSize;
-}
-
-void DialogueLinePlayer::LateUpdate() {
-    if (fitPending_) fitPending_ = !TextSettings::Fit(*dialogueText, baseFontSize_, contents);
 }
 
 void DialogueLinePlayer::ShowNext(bool next) {
@@ -195,7 +190,6 @@ void DialogueLinePlayer::ShowGauge() {
 
 engine::Routine DialogueLinePlayer::AppendContents() {
     const std::string text = contents;
-    fitPending_ = !TextSettings::Fit(*dialogueText, baseFontSize_, text);
     co_await TextSettings::TypeOut(*dialogueText, text, typingInterval);
     ShowNext(true);
 }

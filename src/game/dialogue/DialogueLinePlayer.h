@@ -74,16 +74,12 @@ class DialogueLinePlayer : public ShellWindow {
     // The lines are over.
     virtual void LinesEnded() = 0;
     void SetUp() override;
-    // Fits the line to its box once the box has been laid out (the text size setting).
-    void LateUpdate() override;
 
     // Shows the continue marker and hides skip (or the reverse).
     void ShowNext(bool next);
 
   private:
     void ShowGauge();
-    float baseFontSize_ = 0;  // the line's size at 100 %
-    bool fitPending_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -187,6 +189,9 @@ void GameUI::SetButtonsInteractable() {
 
 void GameUI::LateUpdate() {
     SetButtonsInteractable();
+    // Only while no window has the keys: one above the display takes Tab for itself.
+    const auto* input = runtime().GetSystem<engine::Input>();
+    if (input && input->keyPressed(engine::Key::Tab) && !input->claimedByInterface()) OnSettingsButton();
 }
 
 void GameUI::Init(Callback before, Callback after) {

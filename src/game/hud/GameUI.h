@@ -10,7 +10,9 @@
 // those. Each clicks, runs settingBeforeAction (play stops) and opens its window with
 // settingAfterAction as the window's closing callback (play resumes). A window the shell does not have is not
 // opened and nothing is stopped, so play never waits on a window that is not there. The application
-// going to the background while the display is shown with its buttons on opens the pause window.
+// going to the background while the display is shown with its buttons on opens the pause window, and
+// Tab (the controller's view button) opens the settings as the settings button does, since the keys
+// steer the cat through the display and never reach its buttons.
 #include <functional>
 #include <string>
 

@@ -432,6 +432,7 @@ void SettingUI::OnTextSpeedChanged(int step) {
 void SettingUI::OnTextSizeChanged(int index) {
     SecureStore::SetNonSecInt(Keys::INT_TEXT_SIZE,
                               TextSettings::SIZES[std::clamp(index, 0, TextSettings::SIZE_COUNT - 1)]);
+    TextSettings::ApplySize(runtime());
     Flush();
     ShowValues();
 }

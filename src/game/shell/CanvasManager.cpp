@@ -12,6 +12,7 @@
 #include "game/shell/PortraitFit.h"
 #include "game/shell/ShellWindow.h"
 #include "game/shell/ShellWindowCatalog.h"
+#include "game/shell/TextSettings.h"
 
 namespace game {
 
@@ -127,6 +128,8 @@ CanvasManager* CanvasManager::Create(engine::Runtime& runtime, const CanvasManag
         ShellBuilder{made, def}.Build(UiBuilder(canvas->gameObject(), def.theme));
         return canvas->gameObject();
     });
+    // The stored text size holds from the first frame, the title's included.
+    TextSettings::ApplySize(runtime);
     return made;
 }
 

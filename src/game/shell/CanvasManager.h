@@ -95,7 +95,7 @@ class CanvasManager : public SingleInstance<CanvasManager, Survival::WhenRoot> {
   public:
     // Builds the shell as a root of the active scene (moved to the persistent root on Awake) unless one
     // exists, which is returned as it is. Null with `error` naming the field when `def` is invalid, or
-    // the key when two registered windows claim the same one.
+    // the key when two registered windows claim the same one. Gives the interface the stored text size.
     static CanvasManager* Create(engine::Runtime& runtime, const CanvasManagerDef& def,
                                  std::string* error = nullptr);
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Utf8.h"
 #include "game/data/SecureStore.h"
 
@@ -13,7 +13,6 @@ namespace game {
 namespace {
 // Multiples of a window's own typing pause, slowest first; the last step types nothing at all.
 constexpr float kSpeedFactor[TextSettings::SPEED_STEPS] = {2.0f, 1.4f, 1.0f, 0.45f, 0.0f};
-constexpr float kShrinkStep = 2;  // canvas units between the sizes tried
 }  // namespace
 
 int TextSettings::Speed() {
@@ -35,24 +34,12 @@ int TextSettings::SizePercent() {
     return SIZES[SizeIndex(SecureStore::GetNonSecInt(SecureStore::Keys::INT_TEXT_SIZE, SIZES[0]))];
 }
 
-bool TextSettings::Fit(engine::ui::Text& text, float baseSize, const std::string& whole) {
-    const float wanted = baseSize * float(SizePercent()) / 100.0f;
-    text.fontSize = wanted;
-    const auto* rect = text.gameObject()->GetComponent<engine::ui::RectTransform>();
-    const engine::Rect box = rect ? rect->rect() : engine::Rect{};
-    if (box.w <= 0 || box.h <= 0) return false;
-    if (wanted <= baseSize) return true;
-    // Measured on the whole line, whatever has been typed so far.
-    const std::string shown = text.text();
-    text.SetText(whole);
-    while (text.fontSize - kShrinkStep >= baseSize && text.PreferredHeightFor(box.w) > box.h)
-        text.fontSize -= kShrinkStep;
-    if (text.PreferredHeightFor(box.w) > box.h) text.fontSize = baseSize;
-    text.SetText(shown);
-    return true;
+void TextSettings::ApplySize(engine::Runtime& runtime) {
+    if (auto* ui = runtime.GetSystem<engine::ui::UiSystem>()) ui->SetTextScale(float(SizePercent()) / 100.0f);
 }
 
 engine::Routine TextSettings::TypeOut(engine::ui::Text& text, std::string whole, float normalInterval) {
+    text.fitText = whole;
     size_t pos = 0;
     while (pos < whole.size()) {
         // Read at every character, so a new speed shows at once.

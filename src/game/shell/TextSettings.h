@@ -1,13 +1,18 @@
 #pragma once
-// The players' reading settings, stored as plain values beside the others and read where the line
-// windows type (the conversations and the cut-scenes), so a change shows from the next character on:
-//   - text speed, a step from very slow to instant; the middle step types at the window's own pace;
-//   - text size, 100, 125 or 150 per cent of the line's own size, shrunk back (never below 100 %)
-//     until the whole line fits its box, so no language's longest line is cut off.
+// The players' reading settings, stored as plain values beside the others:
+//   - text speed, a step from very slow to instant, read where the line windows type (the
+//     conversations and the cut-scenes), so a change shows from the next character on; the middle step
+//     types at the window's own pace;
+//   - text size, 100, 125 or 150 per cent of every text of the game: the interface's text scale
+//     (engine::ui::UiSystem), under which each text is drawn smaller again (never below 100 %) where
+//     it would not fit its box, so no language's longest line is cut off.
 #include <string>
 
 #include "engine/core/Routine.h"
 
+namespace engine {
+class Runtime;
+}
 namespace engine::ui {
 class Text;
 }
@@ -34,12 +39,11 @@ class TextSettings {
     // Index of a size in SIZES (0 for anything else).
     static int SizeIndex(int percent);
 
-    // Sets `text`'s font size to the stored share of `baseSize`, less where `whole` would not fit the
-    // text's laid-out box at that size. False when the box has not been laid out yet (the size is
-    // then the stored share, unchecked): call again once it has.
-    static bool Fit(engine::ui::Text& text, float baseSize, const std::string& whole);
+    // Gives every text of `runtime`'s interface the stored size (nothing when it has no interface).
+    static void ApplySize(engine::Runtime& runtime);
 
-    // Types `whole` into `text` (emptied by the caller) one code point per step, pausing
+    // Types `whole` into `text` (emptied by the caller; its fitText set to `whole`, so its size holds
+    // while it types) one code point per step, pausing
     // TypingInterval(`normalInterval`) of real time after each, read anew at every step; the rest shows
     // at once at the instant step. `text` must outlive the routine: the window that owns both runs it.
     static engine::Routine TypeOut(engine::ui::Text& text, std::string whole, float normalInterval);

@@ -106,7 +106,9 @@ engine::GameObject* HomeTitleUI::Build(const UiBuilder& container, const TitleAr
     band.Tint(engine::Color{theme.ink.r, theme.ink.g, theme.ink.b, 0.6f});
     band.Get<engine::ui::Image>()->raycastTarget = false;
     UiBuilder edition = root.Label("titleSuportEditionTxt", "", engine::ui::TextStyle::Body);
-    edition.Anchor(anchor::Top).Size(1200, 60).Pos(0, -430).NoWrap().Tint(theme.cream);
+    // Inside the band, so a larger text size or a longer language shrinks the line rather than runs
+    // it past the band's ends.
+    edition.Anchor(anchor::Top).Size(1040, 60).Pos(0, -430).NoWrap().Tint(theme.cream);
     edition.Align(engine::ui::HAlign::Center, engine::ui::VAlign::Middle);
     edition.Get<engine::ui::Text>()->raycastTarget = false;
 

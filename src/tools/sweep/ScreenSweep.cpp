@@ -53,8 +53,6 @@ struct LineBox {
     engine::GameObject* root = nullptr;
     engine::ui::Text* text = nullptr;
     std::string path;               // window/widget
-    float baseSize = 0;             // the box's own size, before the text size setting
-    bool followsTextSize = false;   // sized by TextSettings::Fit, as the line windows type
     std::vector<std::string> keys;  // sorted, each once
 };
 
@@ -131,24 +129,32 @@ class Session {
         const std::vector<int> textSizes(std::begin(game::TextSettings::SIZES),
                                          std::end(game::TextSettings::SIZES));
 
+        report_.textSizes = int(textSizes.size());
+
         for (const Language& language : LANGUAGES) {
             if (!SetLanguage(language)) continue;
             ++report_.languages;
-            for (engine::IntSize size : sizes) {
-                Resize(size);
-                // One sheet per screen shape, so every cell of a sheet has the same proportions.
-                ContactSheet sheet;
-                ShowEachWindow(windows, language, size, sheet);
-                if (def_.sheetFolder.empty()) continue;
-                const std::string name = std::string("screens_") + language.file + "_" +
-                                         std::to_string(size.w) + "x" + std::to_string(size.h) + ".png";
-                std::string error = sheet.Write((fs::path(def_.sheetFolder) / name).string());
-                if (!error.empty()) Problem(std::string("[") + language.file + "] contact sheet: " + error);
+            for (int percent : textSizes) {
+                SetTextSize(percent);
+                for (engine::IntSize size : sizes) {
+                    Resize(size);
+                    // One sheet per screen shape, so every cell of a sheet has the same proportions; at
+                    // the players' default size only, where the layout is the authored one.
+                    const bool pictured = !def_.sheetFolder.empty() && percent == textSizes.front();
+                    ContactSheet sheet;
+                    ShowEachWindow(windows, language, size, percent, pictured ? &sheet : nullptr);
+                    if (!pictured) continue;
+                    const std::string name = std::string("screens_") + language.file + "_" +
+                                             std::to_string(size.w) + "x" + std::to_string(size.h) + ".png";
+                    std::string error = sheet.Write((fs::path(def_.sheetFolder) / name).string());
+                    if (!error.empty())
+                        Problem(std::string("[") + language.file + "] contact sheet: " + error);
+                }
+                Resize(sizes.front());
+                TryLines(language, percent);
             }
-            Resize(sizes.front());
-            for (int percent : textSizes) TryLines(language, percent);
         }
-        game::SecureStore::SetNonSecInt(game::SecureStore::Keys::INT_TEXT_SIZE, game::TextSettings::SIZES[0]);
+        SetTextSize(textSizes.front());
     }
 
     ScreenSweepReport Take() { return std::move(report_); }
@@ -186,6 +192,13 @@ class Session {
         return false;
     }
 
+    // What the settings window does with a new text size: store it, then scale every text.
+    void SetTextSize(int percent) {
+        game::SecureStore::SetNonSecInt(game::SecureStore::Keys::INT_TEXT_SIZE, percent);
+        game::TextSettings::ApplySize(*runtime_);
+        Step(1);
+    }
+
     void Resize(engine::IntSize size) {
         if (parts_.render->screenSize().w == size.w && parts_.render->screenSize().h == size.h) return;
         parts_.render->ReplaceBackend(engine::CreateOffscreenBackend(size));
@@ -205,9 +218,9 @@ class Session {
     }
 
     // Each window alone on the screen for two frames (one to lay out, one to draw what was laid out):
-    // texts that did not resolve or do not fit, then its picture for the sheet.
+    // texts that did not resolve or do not fit, then its picture for the sheet (may be null: none).
     void ShowEachWindow(const std::vector<std::pair<std::string, engine::GameObject*>>& windows,
-                        const Language& language, engine::IntSize size, ContactSheet& sheet) {
+                        const Language& language, engine::IntSize size, int percent, ContactSheet* sheet) {
         game::CanvasManager& shell = *game::CanvasManager::instance;
         engine::ui::Canvas& canvas = *shell.canvas();
         std::vector<bool> shown;
@@ -216,7 +229,7 @@ class Session {
             w.second->SetActive(false);
         }
         const std::string where = std::string("[") + language.file + " " + std::to_string(size.w) + "x" +
-                                  std::to_string(size.h) + "] ";
+                                  std::to_string(size.h) + " " + std::to_string(percent) + " %] ";
         const std::string& missing = game::LocalizationManager::instance->missingTextString;
         for (const auto& [name, root] : windows) {
             root->SetActive(true);
@@ -226,7 +239,7 @@ class Session {
             const std::string rootPath = PathOf(root, canvas.gameObject());
             for (const engine::ui::LayoutProblem& p : engine::ui::LayoutAudit::Check(canvas)) {
                 if (p.widget != rootPath && p.widget.rfind(rootPath + "/", 0) != 0) continue;
-                if (!IsTextFault(p.message)) continue;
+                if (!IsTextFault(p.fault)) continue;
                 Problem(where + name + ": " + p.message);
             }
             ForEachObject(*root, [&](engine::GameObject& obj) {
@@ -235,14 +248,14 @@ class Session {
                     Problem(where + name + ": " + PathOf(&obj, canvas.gameObject()) + " shows \"" + missing +
                             "\"");
             });
-            if (!def_.sheetFolder.empty()) {
+            if (sheet) {
                 const std::string shot = (fs::path(def_.sheetFolder) / "shots" /
                                           (std::string(language.file) + "_" + std::to_string(size.w) + "x" +
                                            std::to_string(size.h) + "_" + name + ".png"))
                                              .string();
                 std::string error;
                 if (parts_.render->backend().SavePng(shot, &error))
-                    sheet.Add(name, shot);
+                    sheet->Add(name, shot);
                 else
                     Problem(where + name + ": screenshot: " + error);
             }
@@ -255,9 +268,8 @@ class Session {
     // The audit's findings about texts: too wide, too tall, or drawn with a font that lacks a character.
     // Widgets shown out of their window's flow (a list with no rows, a line window with no line) may
     // overlap as they never would in play, so those findings are the windows' look tests' business.
-    static bool IsTextFault(const std::string& message) {
-        return message.find(" wide in a ") != std::string::npos ||
-               message.find(" of height (") != std::string::npos || message.find("U+") != std::string::npos;
+    static bool IsTextFault(engine::ui::LayoutFault fault) {
+        return fault == engine::ui::LayoutFault::TextTooBig || fault == engine::ui::LayoutFault::MissingGlyph;
     }
 
     // The boxes the tables' lines are shown in. The favour and present windows lay their line out as the
@@ -265,13 +277,11 @@ class Session {
     void CollectBoxes() {
         game::CanvasManager& shell = *game::CanvasManager::instance;
         const game::GameData& data = *game::GameData::instance;
-        auto add = [&](const char* window, engine::ui::Text* text, bool follows, auto&& keysOf) {
+        auto add = [&](const char* window, engine::ui::Text* text, auto&& keysOf) {
             if (!text) return;
             LineBox box;
             box.window = window;
             box.text = text;
-            box.baseSize = text->fontSize;
-            box.followsTextSize = follows;
             engine::GameObject* root = text->gameObject();
             while (root->parent() && root->parent()->GetComponent<engine::ui::Canvas>() == nullptr &&
                    root->name() != window)
@@ -285,45 +295,43 @@ class Session {
             boxes_.push_back(std::move(box));
         };
         if (game::DialogueUI* d = shell.dialogueUI) {
-            add("dialogueUI", d->dialogueText, true, [&](std::set<std::string>& k) {
+            add("dialogueUI", d->dialogueText, [&](std::set<std::string>& k) {
                 for (const auto& [id, item] : data.DialogueDic()) k.insert(item.contentLocalizationId);
             });
-            add("dialogueUI", d->speakerText, false, [&](std::set<std::string>& k) {
+            add("dialogueUI", d->speakerText, [&](std::set<std::string>& k) {
                 for (const auto& [id, item] : data.DialogueDic()) k.insert(item.speakerLocalizationId);
             });
         }
         if (game::CutSceneDialogueUI* c = shell.cutSceneDialogueUI) {
-            add("cutSceneDialogueUI", c->contentsText, true, [&](std::set<std::string>& k) {
+            add("cutSceneDialogueUI", c->contentsText, [&](std::set<std::string>& k) {
                 for (const auto& [id, item] : data.CutSceneDialogueDic())
                     k.insert(item.contentLocalizationId);
             });
-            add("cutSceneDialogueUI", c->speakerText, false, [&](std::set<std::string>& k) {
+            add("cutSceneDialogueUI", c->speakerText, [&](std::set<std::string>& k) {
                 for (const auto& [id, item] : data.CutSceneDialogueDic())
                     k.insert(item.speakerLocalizationId);
             });
         }
         if (game::EndingUI* e = shell.endingUI) {
-            add("endingUI", e->endingText, false, [&](std::set<std::string>& k) {
+            add("endingUI", e->endingText, [&](std::set<std::string>& k) {
                 for (const auto& [id, item] : data.EndingDic()) k.insert(item.endingLocalizationId);
             });
         }
     }
 
-    // Every line of every box at one text size, in the box as the window lays it out. Only the boxes
-    // that follow the size setting are tried at sizes above the smallest.
+    // Every line of every box at the text size set, in the box as the window lays it out, shown whole
+    // as a typed line ends.
     void TryLines(const Language& language, int percent) {
-        game::SecureStore::SetNonSecInt(game::SecureStore::Keys::INT_TEXT_SIZE, percent);
         auto* texts = game::LocalizationManager::instance;
         const std::string& missing = texts->missingTextString;
-        const bool smallest = percent == game::TextSettings::SIZES[0];
         for (LineBox& box : boxes_) {
-            if (!smallest && !box.followsTextSize) continue;
             const bool wasActive = box.root->activeSelf();
             box.root->SetActive(true);
             Step(1);
             game::CanvasManager::instance->canvas()->Layout();
             const std::string before = box.text->text();
-            const float beforeSize = box.text->fontSize;
+            const std::string beforeFit = box.text->fitText;
+            box.text->fitText.clear();
             const std::string where =
                 std::string("[") + language.file + " " + std::to_string(percent) + " %] " + box.path + ": ";
             for (const std::string& key : box.keys) {
@@ -334,16 +342,12 @@ class Session {
                     continue;
                 }
                 box.text->SetText(value);
-                if (box.followsTextSize)
-                    game::TextSettings::Fit(*box.text, box.baseSize, value);
-                else
-                    box.text->fontSize = box.baseSize;
                 for (const engine::ui::LayoutProblem& p :
                      engine::ui::LayoutAudit::CheckText(*box.text, box.path))
                     Problem(where + key + ": " + p.message);
             }
             box.text->SetText(before);
-            box.text->fontSize = beforeSize;
+            box.text->fitText = beforeFit;
             box.root->SetActive(wasActive);
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The game itself, run headless in this process on the built data folder, swept screen by screen in
-// every language it ships: each window of the shell shown alone and audited on a landscape screen and
-// a tall phone, and every conversation line, cut-scene line and ending text put into the box that
-// shows it at each text size. It does not play the conversations through: a line is judged in its box,
+// every language it ships and at every text size: each window of the shell shown alone and audited on a
+// landscape screen and a tall phone, and every conversation line, cut-scene line and ending text put
+// into the box that shows it. It does not play the conversations through: a line is judged in its box,
 // whichever path leads to it. Reports what a player would see wrong:
 //   - a text showing "Localized text not found";
 //   - a character the language's font cannot draw;
@@ -23,7 +23,8 @@ struct ScreenSweepReport {
     int windows = 0;                    // windows of the shell
     int languages = 0;                  // languages swept
     int screenSizes = 0;                // screen shapes each window is shown on
-    int screens = 0;                    // windows × languages × screen sizes shown and audited
+    int textSizes = 0;                  // text sizes each window and line is shown at
+    int screens = 0;                    // windows × languages × screen sizes × text sizes
     int lines = 0;                      // line boxes tried (line × language × text size)
     std::vector<std::string> problems;  // each names the language, the window or line, and the fault
 };

@@ -24,10 +24,9 @@ int main(int argc, char** argv) {
     sweep::ScreenSweepReport report = sweep::ScreenSweep::Run(def);
     for (const std::string& p : report.problems) std::fprintf(stderr, "%s\n", p.c_str());
     std::printf(
-        "alleypaw-sweep: %d screens visited (%d windows x %d languages x %d screen sizes), %d line boxes "
-        "tried, "
-        "%zu problem%s\n",
-        report.screens, report.windows, report.languages, report.screenSizes, report.lines,
+        "alleypaw-sweep: %d screens visited (%d windows x %d languages x %d screen sizes x %d text "
+        "sizes), %d line boxes tried, %zu problem%s\n",
+        report.screens, report.windows, report.languages, report.screenSizes, report.textSizes, report.lines,
         report.problems.size(), report.problems.size() == 1 ? "" : "s");
     return report.problems.empty() ? 0 : 1;
 }

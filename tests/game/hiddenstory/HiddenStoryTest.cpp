@@ -100,7 +100,7 @@ class HiddenStoryTest : public ::testing::Test {
                      fs::copy_options::recursive);
         // The two pieces of music that take turns here.
         fs::create_directories(content_->root() / "sound");
-        for (const char* music : {"bgm_title.wav", "bgm_hidden.wav"})
+        for (const char* music : {"bgm_title.ogg", "bgm_hidden.ogg"})
             fs::copy_file(fs::path(ALLEYPAW_DATA_DIR) / "sound" / music, content_->root() / "sound" / music);
         SecureStore::Reset();
         ASSERT_EQ(SecureStore::Open(":memory:"), "");

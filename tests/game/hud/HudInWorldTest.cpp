@@ -15,6 +15,7 @@
 #include "game/links/WorldLinkSet.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerItemState.h"
+#include "game/settings/SettingUI.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/PauseUI.h"
@@ -222,6 +223,30 @@ TEST_F(HudInWorldTest, TheKeysAloneCloseThePauseWindowAndReachToTitle) {
     stroke(engine::Key::Enter);
     EXPECT_EQ(titles, 1);
     EXPECT_FALSE(shell->pauseUI->IsShown());
+}
+
+TEST_F(HudInWorldTest, TabOpensTheSettingsFromPlayButNotOverAnotherWindow) {
+    world->GameStart();
+    Frames(2);
+    auto* input = runtime->GetSystem<engine::Input>();
+    auto stroke = [&](engine::Key k) {
+        input->FeedKeyStroke(k);
+        if (k == engine::Key::Escape) input->FeedBack();  // as the keyboard's Escape does
+        Frames(2);
+    };
+    ASSERT_NE(shell->settingUI, nullptr);
+    stroke(engine::Key::Tab);
+    ASSERT_TRUE(shell->settingUI->IsShown());
+    EXPECT_FALSE(world->isDecTime);
+    stroke(engine::Key::Escape);
+    EXPECT_FALSE(shell->settingUI->IsShown());
+    EXPECT_TRUE(world->isDecTime);
+
+    Press("gameUI/pauseButton");
+    Frames(2);
+    stroke(engine::Key::Tab);
+    EXPECT_TRUE(shell->pauseUI->IsShown());
+    EXPECT_FALSE(shell->settingUI->IsShown()) << "the pause window has the keys";
 }
 
 }  // namespace

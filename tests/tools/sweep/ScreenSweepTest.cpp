@@ -55,12 +55,12 @@ TEST(ScreenSweepTest, FindsOverflowsAMissingTextAndAnUndrawableCharacter) {
     fs::remove_all(data);
 
     EXPECT_EQ(report.languages, 7);
-    EXPECT_EQ(report.screens, report.windows * 7 * report.screenSizes);
+    EXPECT_EQ(report.screens, report.windows * 7 * report.screenSizes * report.textSizes);
     EXPECT_GT(report.lines, 0);
     std::string all;
     for (const std::string& p : report.problems) all += p + "\n";
-    EXPECT_GT(CountWith(report, "[ru 1920x1080] settingUI: "), 0u) << all;
-    EXPECT_GT(CountWith(report, "[ru 1080x2340] settingUI: "), 0u) << all;
+    EXPECT_GT(CountWith(report, "[ru 1920x1080 100 %] settingUI: "), 0u) << all;
+    EXPECT_GT(CountWith(report, "[ru 1080x2340 150 %] settingUI: "), 0u) << all;
     EXPECT_GT(CountWith(report,
                         "homeTitleUI/endingCollectionButton/endingCollectionButtonText shows \"Localized "
                         "text not found\""),

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# The settings' session from a fresh store, by presses (settings_session.py).
+# Arguments: the alleypaw executable, the data folder.
+set -euo pipefail
+exec python3 "$(dirname "$0")/settings_session.py" "$1" "$2" presses
