@@ -231,7 +231,10 @@ class Session {
         const std::string where = std::string("[") + language.file + " " + std::to_string(size.w) + "x" +
                                   std::to_string(size.h) + " " + std::to_string(percent) + " %] ";
         const std::string& missing = game::LocalizationManager::instance->missingTextString;
-        for (const auto& [name, root] : windows) {
+        for (const auto& window : windows) {
+            // Named, not bound: clang 14 refuses a lambda that captures a structured binding.
+            const std::string& name = window.first;
+            engine::GameObject* root = window.second;
             root->SetActive(true);
             Step(2);
             canvas.Layout();
