@@ -137,7 +137,6 @@ class Walker {
         return std::move(problems_);
     }
 
-  private:
     void CheckText(const Text& t, const std::string& path) {
         if (t.text().empty()) return;
         FontId font = t.font == kInvalidFont ? fonts_.fallback() : t.font;
@@ -159,6 +158,9 @@ class Walker {
         }
     }
 
+    std::vector<LayoutProblem> TakeProblems() { return std::move(problems_); }
+
+  private:
     void Add(const std::string& path, LayoutFault fault, const std::string& what) {
         problems_.push_back({path, path + " " + what, fault});
     }
@@ -180,6 +182,19 @@ std::vector<LayoutProblem> LayoutAudit::Check(const Canvas& canvas,
     Walker w(canvas, fonts, decorations);
     w.Walk(canvas.gameObject(), "", nullptr, false);
     return w.Finish();
+}
+
+std::vector<LayoutProblem> LayoutAudit::CheckText(const Text& text, const std::string& path) {
+    const GameObject* obj = text.gameObject();
+    const Canvas* canvas = nullptr;
+    for (const GameObject* g = obj; g && !canvas; g = g->parent()) canvas = g->GetComponent<Canvas>();
+    UiSystem* ui = obj->runtime().GetSystem<UiSystem>();
+    FontLibrary& fonts = ui ? ui->text().fonts() : FontLibrary::Default();
+    static const std::vector<std::string> none;
+    if (!canvas) return {};
+    Walker w(*canvas, fonts, none);
+    w.CheckText(text, path);
+    return w.TakeProblems();
 }
 
 }  // namespace engine::ui

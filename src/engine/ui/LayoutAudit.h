@@ -16,6 +16,7 @@
 namespace engine::ui {
 
 class Canvas;
+class Text;
 
 enum class LayoutFault {
     OffScreen,     // content beyond the screen's edge
@@ -38,6 +39,11 @@ class LayoutAudit {
     // a paw peeking over a panel's corner.
     static std::vector<LayoutProblem> Check(const Canvas& canvas,
                                             const std::vector<std::string>& decorations = {});
+    // One text against its own laid-out rectangle, as Check judges every text: wider than its box
+    // when it does not wrap, taller than its box unless its height follows the text, and characters
+    // its font cannot draw. `path` names it in the messages; nothing for a text on no canvas. Lets a
+    // tool try many lines in one box without walking the whole canvas for each.
+    static std::vector<LayoutProblem> CheckText(const Text& text, const std::string& path);
 };
 
 }  // namespace engine::ui

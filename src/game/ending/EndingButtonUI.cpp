@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/TextFormat.h"
@@ -56,8 +57,10 @@ void EndingButtonUI::EndingButtonEvent() {
 }
 
 void EndingButtonUI::Notify() {
-    if (endingTitleText && LocalizationManager::instance)
-        endingTitleText->font = LocalizationManager::instance->GetLocallizedFont();
+    // The row's fixed label is Chinese ("结束") before a title in the player's language. The CJK face
+    // (the library's fallback) draws Han, kana, Hangul, Latin and Cyrillic alike; the Russian font,
+    // DejaVu Sans, has no Han, so the language's own font would leave the label as boxes there.
+    if (endingTitleText) endingTitleText->font = engine::ui::kInvalidFont;
 }
 
 void EndingButtonUI::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "tools/content/AssetCatalog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/data/GameData.h"
@@ -56,6 +57,26 @@ namespace content {
 const game::CutSceneFile* AssetCatalog::CutSceneStage(const std::string& name) const {
     auto it = cutSceneStages_.find(name);
     return it == cutSceneStages_.end() ? nullptr : &it->second;
+}
+
+}  // namespace content
+
+namespace content {
+
+void AssetCatalog::ReportUnshippedPictures(ProblemList& problems) const {
+    // Sorted by file, so a report reads the same on every run whatever the maps' order.
+    std::vector<std::pair<std::string, std::string>> missing;
+    for (const auto& [name, controller] : controllers_)
+        for (const std::string& picture : controller->pictureNames())
+            if (!picture.empty() && !HasPicture(picture))
+                missing.emplace_back("anim/" + name + ".json", picture);
+    for (const auto& [name, stage] : cutSceneStages_)
+        for (const std::string& picture : stage.PictureNames())
+            if (!HasPicture(picture)) missing.emplace_back("cutscenes/" + name + ".json", picture);
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    for (const auto& [file, picture] : missing)
+        problems.Add(file, {}, {}, "shows picture \"" + picture + "\", which is not in " + folder_ + "/art");
 }
 
 }  // namespace content

@@ -29,6 +29,9 @@ class AssetCatalog {
     const engine::AnimatorController* Controller(const std::string& name) const;
     // The cut-scene stage filed under `name`; null when there is none.
     const game::CutSceneFile* CutSceneStage(const std::string& name) const;
+    // Every picture an animation controller or a cut-scene stage of the folder shows that the folder
+    // lacks, named with the file that shows it, whether or not a table reaches that file.
+    void ReportUnshippedPictures(ProblemList& problems) const;
 
   private:
     std::string folder_;
