@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Utf8.h"
@@ -15,6 +16,16 @@ namespace engine::ui {
 Text::Text() {
     raycastTarget = false;  // labels let the press through to their button
     color = Color::FromHex("#3d2c2e");
+}
+
+Text::~Text() {
+    JoinSizeGroup(nullptr);
+}
+
+void Text::JoinSizeGroup(std::shared_ptr<TextSizeGroup> group) {
+    if (group_) std::erase(group_->members_, this);
+    group_ = std::move(group);
+    if (group_) group_->members_.push_back(this);
 }
 
 void Text::SetLanguage(std::string_view lang) {
@@ -99,13 +110,20 @@ bool CutsAWord(const TextLayoutResult& layout, std::string_view text) {
 bool Text::FitsAt(float size, Rect box) const {
     Extent x = ExtentAt(size, box.w);
     if ((!wrap && x.width > box.w) || x.height > box.h) return false;
-    if (!wrap || size <= fontSize || x.lines < 2) return true;
+    if (!wrap || x.lines < 2 || (size <= fontSize && breakWords)) return true;
     const std::string& measured = fitText.empty() ? text_ : fitText;
     auto e = Measure(measured, size, box.w, CurrentScale(), false);
     return !e || !CutsAWord(e->layout, measured);
 }
 
 float Text::drawnFontSize() const {
+    const float own = FittedFontSize();
+    if (!group_) return own;
+    const float shared = group_->SharedSize();
+    return shared > 0 ? std::min(own, shared) : own;
+}
+
+float Text::FittedFontSize() const {
     const float k = TextScale();
     const float grown = fontSize * k;
     const float least = fontSize * std::clamp(minFontScale, 0.1f, 1.0f);
