@@ -133,10 +133,10 @@ float Text::FittedFontSize() const {
     const std::string& measured = fitText.empty() ? text_ : fitText;
     if (box.w <= 0 || box.h <= 0 || measured.empty()) return grown;
     const float scale = CurrentScale();
-    FitMemo memo{measured, fontSize, least, k, scale, lineSpacing, box, font, wrap, 0};
+    FitMemo memo{measured, fontSize, least, k, scale, lineSpacing, box, font, wrap, breakWords, 0};
     if (fit_.text == memo.text && fit_.base == memo.base && fit_.least == least && fit_.textScale == k &&
         fit_.canvasScale == scale && fit_.spacing == lineSpacing && fit_.box.w == box.w &&
-        fit_.box.h == box.h && fit_.font == font && fit_.wrap == wrap)
+        fit_.box.h == box.h && fit_.font == font && fit_.wrap == wrap && fit_.breakWords == breakWords)
         return fit_.size;
     // The largest size that fits between two that bound it; `lo` when none does.
     auto largestFitting = [&](float lo, float hi) {

@@ -93,7 +93,7 @@ class Text : public Widget {
         float base = 0, least = 0, textScale = 0, canvasScale = 0, spacing = 0;
         Rect box;
         FontId font = kInvalidFont;
-        bool wrap = true;
+        bool wrap = true, breakWords = true;
         float size = 0;
     };
     mutable FitMemo fit_;
