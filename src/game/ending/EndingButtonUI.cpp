@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/TextFormat.h"
@@ -56,8 +57,13 @@ void EndingButtonUI::EndingButtonEvent() {
 }
 
 void EndingButtonUI::Notify() {
-    if (endingTitleText && LocalizationManager::instance)
-        endingTitleText->font = LocalizationManager::instance->GetLocallizedFont();
+    if (!endingTitleText || !LocalizationManager::instance) return;
+    engine::ui::FontId font = LocalizationManager::instance->GetLocallizedFont();
+    // Every row starts with the same Chinese word; a language whose font cannot draw it (Russian's)
+    // takes the library's first font, which draws it and every language's titles.
+    engine::ui::FontLibrary& fonts = engine::ui::FontLibrary::Default();
+    if (!fonts.MissingGlyphs(font, "结束").empty()) font = fonts.fallback();
+    endingTitleText->font = font;
 }
 
 void EndingButtonUI::OnDestroy() {

@@ -21,7 +21,7 @@ using engine::ui::UiBuilder;
 namespace anchor = engine::ui::anchor;
 
 namespace {
-constexpr float kPortraitScale = 1.6f;  // the 1100-unit panel stays inside 1920
+constexpr float kPortraitScale = 1.6f;  // the 1150-unit panel stays inside 1920
 }  // namespace
 
 engine::GameObject* EndingCollectionUI::Build(const UiBuilder& container) {
@@ -34,12 +34,13 @@ engine::GameObject* EndingCollectionUI::Build(const UiBuilder& container) {
     // the table fits at once.
     UiBuilder panel = root.Panel("panel");
     panel.Anchor(anchor::Center).Size(1400, 1000);
-    PortraitPlace::Set(panel, [](UiBuilder& p) { p.Size(1100, 1750); });
+    PortraitPlace::Set(panel, [](UiBuilder& p) { p.Size(1150, 1750); });
     UiBuilder title = panel.Label("titleText", "", engine::ui::TextStyle::Title);
     title.Anchor(anchor::Top).Pos(0, -44).Size(1200, 90).Align(engine::ui::HAlign::Center);
     PortraitPlace::Set(title, [](UiBuilder& p) { p.Size(940, 90); });
     UiBuilder list = panel.ScrollView("scrollView");
     list.Stretch(80, 170, 80, 154);
+    PortraitPlace::Set(list, [](UiBuilder& p) { p.Stretch(48, 170, 48, 154); });
     UiBuilder content = list.Content();
     content.Stack(16, 8);
     UiBuilder exit = panel.Button("exitButton", "", ButtonStyle::Primary);

@@ -191,23 +191,20 @@ engine::GameObject* SettingUI::Build(const UiBuilder& container, const ShellArt&
     ui->dropDonwLabelText = list.object()->Find("dropDonwLabelText")->GetComponent<engine::ui::Text>();
     ui->dropDonwItemLabelText = item.Get<engine::ui::Text>();
 
-    ui->rowLabels_.emplace_back(
-        RowLabel(panel, "textSpeedLabelText", false, 0).Get<engine::ui::Text>(),
-        "SETTING_UI_TEXT_SPEED");
+    ui->rowLabels_.emplace_back(RowLabel(panel, "textSpeedLabelText", false, 0).Get<engine::ui::Text>(),
+                                "SETTING_UI_TEXT_SPEED");
     ui->textSpeedSlider = RowSlider(panel, "textSpeedSlider", 0, TextSettings::SPEED_STEPS - 1);
     ui->textSpeedValueText = RowValue(panel, "textSpeedValueText", 0);
     ui->rowLabels_.emplace_back(RowLabel(panel, "textSizeLabelText", false, 1).Get<engine::ui::Text>(),
                                 "SETTING_UI_TEXT_SIZE");
     ui->textSizeSlider = RowSlider(panel, "textSizeSlider", 1, TextSettings::SIZE_COUNT - 1);
     ui->textSizeValueText = RowValue(panel, "textSizeValueText", 1);
-    ui->rowLabels_.emplace_back(
-        RowLabel(panel, "musicVolumeLabelText", false, 2).Get<engine::ui::Text>(),
-        "SETTING_UI_MUSIC_VOLUME");
+    ui->rowLabels_.emplace_back(RowLabel(panel, "musicVolumeLabelText", false, 2).Get<engine::ui::Text>(),
+                                "SETTING_UI_MUSIC_VOLUME");
     ui->musicVolumeSlider = RowSlider(panel, "musicVolumeSlider", 2, 100);
     ui->musicVolumeValueText = RowValue(panel, "musicVolumeValueText", 2);
-    ui->rowLabels_.emplace_back(
-        RowLabel(panel, "effectsVolumeLabelText", false, 3).Get<engine::ui::Text>(),
-        "SETTING_UI_EFFECTS_VOLUME");
+    ui->rowLabels_.emplace_back(RowLabel(panel, "effectsVolumeLabelText", false, 3).Get<engine::ui::Text>(),
+                                "SETTING_UI_EFFECTS_VOLUME");
     ui->effectsVolumeSlider = RowSlider(panel, "effectsVolumeSlider", 3, 100);
     ui->effectsVolumeValueText = RowValue(panel, "effectsVolumeValueText", 3);
 

@@ -18,7 +18,8 @@ void PortraitFit::Record(engine::GameObject* subtree, size_t& rects, size_t& fon
     std::vector<engine::ui::RectTransform*> found;
     subtree->GetComponentsInChildren(found, true);
     for (engine::ui::RectTransform* r : found)
-        rects_.push_back({r, PortraitPlace::Placement::Of(*r), r->gameObject()->GetComponent<PortraitPlace>()});
+        rects_.push_back(
+            {r, PortraitPlace::Placement::Of(*r), r->gameObject()->GetComponent<PortraitPlace>()});
     std::vector<engine::ui::Text*> texts;
     subtree->GetComponentsInChildren(texts, true);
     for (engine::ui::Text* t : texts) fonts_.emplace_back(t, t->fontSize);
@@ -58,7 +59,8 @@ void PortraitFit::PreLayout(float /*width*/) {
     if (scale != applied_ || portrait != portrait_) Apply(scale, portrait);
 }
 
-void PortraitFit::Apply(float scale, bool portrait, size_t rects, size_t fonts, size_t corners, size_t stacks) {
+void PortraitFit::Apply(float scale, bool portrait, size_t rects, size_t fonts, size_t corners,
+                        size_t stacks) {
     applied_ = scale;
     portrait_ = portrait;
     for (size_t i = rects; i < rects_.size(); ++i) {

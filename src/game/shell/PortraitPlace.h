@@ -35,7 +35,8 @@ class PortraitPlace : public engine::Component {
 
     // Records where `arrange` puts the widget as its portrait place, then puts it back. Calling it
     // again replaces the earlier portrait place.
-    static void Set(const engine::ui::UiBuilder& widget, const std::function<void(engine::ui::UiBuilder&)>& arrange);
+    static void Set(const engine::ui::UiBuilder& widget,
+                    const std::function<void(engine::ui::UiBuilder&)>& arrange);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSizeGroup.h"
 #include "game/achievement/AchievementsUI.h"
@@ -127,7 +128,7 @@ engine::GameObject* HomeTitleUI::Build(const UiBuilder& container, const TitleAr
     // a portrait canvas they stand in a column of two across, four high, wide enough to be grown by
     // kPortraitScale. A long label wraps onto a second line (between words, never inside one) and
     // shrinks only where even that does not fit; the eight labels share one drawn size.
-    constexpr float kWidth = 340, kHeight = 116, kStep = 356, kLowRowY = 60, kRowStep = 136;
+    constexpr float kWidth = 380, kHeight = 116, kStep = 396, kLowRowY = 60, kRowStep = 136;
     constexpr float kPortraitWidth = 540, kPortraitStep = 580, kPortraitStartY = kLowRowY + 4 * kRowStep + 16;
     constexpr float kPortraitScale = 1.5f;  // the 1120-unit column and the 1100-unit band stay inside 1920
     PortraitPlace::Set(start, [&](UiBuilder& p) { p.Pos(0, kPortraitStartY); });
@@ -140,8 +141,11 @@ engine::GameObject* HomeTitleUI::Build(const UiBuilder& container, const TitleAr
             p.Size(kPortraitWidth, kHeight)
                 .Pos((i % 2 ? 0.5f : -0.5f) * kPortraitStep, kLowRowY + float(3 - i / 2) * kRowStep);
         });
-        if (engine::GameObject* label = row.back().object()->Find(std::string(kPageButtons[i].name) + "Text")) {
+        if (engine::GameObject* label =
+                row.back().object()->Find(std::string(kPageButtons[i].name) + "Text")) {
             auto* text = label->GetComponent<engine::ui::Text>();
+            // Nearer the pill's ends than a wider button's label: a second line has room to start.
+            label->GetComponent<engine::ui::RectTransform>()->Stretch(28, 8, 28, 14);
             text->fontSize = 36;
             text->wrap = true;
             text->breakWords = false;

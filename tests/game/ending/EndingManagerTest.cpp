@@ -8,12 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ending/EndingButtonUI.h"
+#include "game/data/LocalizationManager.h"
 #include "game/ending/EndingFixture.h"
 
 namespace game::endingtest {
@@ -217,7 +219,8 @@ TEST_F(EndingTest, TenEndingsStayClearOfTheTitleAndPointerWheelAndKeysReachEvery
     Step(2);
     ASSERT_EQ(collection.endingButtonList.size(), 10u);
     const engine::Rect view = list->viewport->screenRect();
-    EXPECT_GE(view.y, collection.titleText->rectTransform()->screenRect().yMax()) << "the list starts under the title";
+    EXPECT_GE(view.y, collection.titleText->rectTransform()->screenRect().yMax())
+        << "the list starts under the title";
     // What a tap at a row's middle reaches, when the row is in view.
     auto tapReaches = [&](size_t row) {
         engine::ui::Button* button = collection.endingButtonList[row]->endingButton;
@@ -257,6 +260,25 @@ TEST_F(EndingTest, TenEndingsStayClearOfTheTitleAndPointerWheelAndKeysReachEvery
     Step(2);
     EXPECT_FLOAT_EQ(list->maxScrollOffset(), 0);
     EXPECT_GE(list->viewport->screenRect().y, collection.titleText->rectTransform()->screenRect().yMax());
+}
+
+TEST_F(EndingTest, EveryLanguageDrawsTheRowsChineseWordAndItsTitles) {
+    Build();
+    LocalizationManagerDef loc;
+    loc.dataFolder = ALLEYPAW_DATA_DIR;
+    auto* localization = runtime->CreateObject("LocalizationManager")->AddComponent<LocalizationManager>(loc);
+    manager->clearEndingList = {"ENDING_1"};
+    engine::ui::FontLibrary& fonts = engine::ui::FontLibrary::Default();
+    for (int code : {23, 10, 22, 34, 28, 30, 14}) {
+        ASSERT_TRUE(SecureStore::SetNonSecInt(Keys::INT_LANGUAGE, code).ok());
+        localization->ReloadLocalizedFile();
+        ASSERT_TRUE(StepUntil([&] { return localization->IsReady(); })) << code;
+        shell->endingCollectionUI->Show();
+        for (EndingButtonUI* row : shell->endingCollectionUI->endingButtonList)
+            EXPECT_EQ(fonts.MissingGlyphs(row->endingTitleText->font, row->endingTitleText->text()).size(), 0u)
+                << code << ": " << row->endingTitleText->text();
+        shell->endingCollectionUI->Hide();
+    }
 }
 
 }  // namespace

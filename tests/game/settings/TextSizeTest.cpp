@@ -13,19 +13,19 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutAudit.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/common/WindowLookFixture.h"
-#include "game/title/HomeTitleUI.h"
 #include "game/settings/SettingUI.h"
 #include "game/shell/PopUpUI.h"
 #include "game/shell/TextSettings.h"
+#include "game/title/HomeTitleUI.h"
 
 namespace settingstest {
 namespace {
@@ -150,7 +150,7 @@ TEST_F(TextSizeTest, OnAPhoneHeldUprightTheSettingsStandInOneColumnAndTheTitlesB
     auto centreX = [](const engine::ui::Button* b) { return b->rectTransform()->canvasRect().center().x; };
     auto pageButtons = [&] {
         HomeTitleUI& title = *shell->homeTitleUI;
-        return std::vector<engine::ui::Button*>{title.newGameButton,    title.endingCollectionButton,
+        return std::vector<engine::ui::Button*>{title.newGameButton,     title.endingCollectionButton,
                                                 title.achievementButton, title.hiddenStroyButton,
                                                 title.settingButton,     title.tutorialButton,
                                                 title.creditsButton,     title.cloudSaveButton};
@@ -165,13 +165,15 @@ TEST_F(TextSizeTest, OnAPhoneHeldUprightTheSettingsStandInOneColumnAndTheTitlesB
                 Size(percent);
                 const std::string where = std::to_string(language) + " " + std::to_string(screen.w) + "x" +
                                           std::to_string(screen.h) + " " + std::to_string(percent) + " %";
-                for (engine::GameObject* root : {shell->settingUI->gameObject(), shell->homeTitleUI->gameObject()}) {
+                for (engine::GameObject* root :
+                     {shell->settingUI->gameObject(), shell->homeTitleUI->gameObject()}) {
                     root->SetActive(true);
                     rt->Frame(1.0 / 60);
                     shell->canvas()->Layout();
                     // The title's ink band is the backdrop of its line, under it by design.
                     if (upright)
-                        for (const LayoutProblem& p : engine::ui::LayoutAudit::Check(*shell->canvas(), {"editionBand"}))
+                        for (const LayoutProblem& p :
+                             engine::ui::LayoutAudit::Check(*shell->canvas(), {"editionBand"}))
                             if (InWindow(p.widget, root->name())) ADD_FAILURE() << where << ": " << p.message;
                     if (root == shell->settingUI->gameObject()) {
                         const SettingUI& ui = *shell->settingUI;

@@ -122,7 +122,8 @@ TEST_F(ShellTest, AWidgetWithAPortraitPlaceMovesThereGrownAndRowsMadeLaterGrowWi
     root.Stretch();
     engine::ui::UiBuilder column = root.Empty("column");
     column.Anchor(anchor::Center).Size(1600, 400).Pos(0, 100);
-    PortraitPlace::Set(column, [](engine::ui::UiBuilder& p) { p.Anchor(anchor::Top).Size(800, 1200).Pos(0, -40); });
+    PortraitPlace::Set(column,
+                       [](engine::ui::UiBuilder& p) { p.Anchor(anchor::Top).Size(800, 1200).Pos(0, -40); });
     engine::ui::UiBuilder still = root.Empty("still");
     still.Anchor(anchor::Bottom).Size(200, 100).Pos(0, 50);
     auto* fit = root.object()->AddComponent<PortraitFit>();
