@@ -14,8 +14,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ending/EndingButtonUI.h"
 #include "game/data/LocalizationManager.h"
+#include "game/ending/EndingButtonUI.h"
 #include "game/ending/EndingFixture.h"
 
 namespace game::endingtest {
@@ -275,7 +275,8 @@ TEST_F(EndingTest, EveryLanguageDrawsTheRowsChineseWordAndItsTitles) {
         ASSERT_TRUE(StepUntil([&] { return localization->IsReady(); })) << code;
         shell->endingCollectionUI->Show();
         for (EndingButtonUI* row : shell->endingCollectionUI->endingButtonList)
-            EXPECT_EQ(fonts.MissingGlyphs(row->endingTitleText->font, row->endingTitleText->text()).size(), 0u)
+            EXPECT_EQ(fonts.MissingGlyphs(row->endingTitleText->font, row->endingTitleText->text()).size(),
+                      0u)
                 << code << ": " << row->endingTitleText->text();
         shell->endingCollectionUI->Hide();
     }
