@@ -34,7 +34,7 @@ engine::GameObject* EndingCollectionUI::Build(const UiBuilder& container) {
     // the table fits at once.
     UiBuilder panel = root.Panel("panel");
     panel.Anchor(anchor::Center).Size(1400, 1000);
-    PortraitPlace::Set(panel, [](UiBuilder& p) { p.Size(1150, 1750); });
+    PortraitPlace::Set(panel, [](UiBuilder& p) { p.Size(1150, 1640); });
     UiBuilder title = panel.Label("titleText", "", engine::ui::TextStyle::Title);
     title.Anchor(anchor::Top).Pos(0, -44).Size(1200, 90).Align(engine::ui::HAlign::Center);
     PortraitPlace::Set(title, [](UiBuilder& p) { p.Size(940, 90); });
