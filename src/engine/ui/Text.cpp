@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Utf8.h"
@@ -15,6 +16,16 @@ namespace engine::ui {
 Text::Text() {
     raycastTarget = false;  // labels let the press through to their button
     color = Color::FromHex("#3d2c2e");
+}
+
+Text::~Text() {
+    JoinSizeGroup(nullptr);
+}
+
+void Text::JoinSizeGroup(std::shared_ptr<TextSizeGroup> group) {
+    if (group_) std::erase(group_->members_, this);
+    group_ = std::move(group);
+    if (group_) group_->members_.push_back(this);
 }
 
 void Text::SetLanguage(std::string_view lang) {
@@ -99,13 +110,20 @@ bool CutsAWord(const TextLayoutResult& layout, std::string_view text) {
 bool Text::FitsAt(float size, Rect box) const {
     Extent x = ExtentAt(size, box.w);
     if ((!wrap && x.width > box.w) || x.height > box.h) return false;
-    if (!wrap || size <= fontSize || x.lines < 2) return true;
+    if (!wrap || x.lines < 2 || (size <= fontSize && breakWords)) return true;
     const std::string& measured = fitText.empty() ? text_ : fitText;
     auto e = Measure(measured, size, box.w, CurrentScale(), false);
     return !e || !CutsAWord(e->layout, measured);
 }
 
 float Text::drawnFontSize() const {
+    const float own = FittedFontSize();
+    if (!group_) return own;
+    const float shared = group_->SharedSize();
+    return shared > 0 ? std::min(own, shared) : own;
+}
+
+float Text::FittedFontSize() const {
     const float k = TextScale();
     const float grown = fontSize * k;
     const float least = fontSize * std::clamp(minFontScale, 0.1f, 1.0f);
@@ -115,10 +133,10 @@ float Text::drawnFontSize() const {
     const std::string& measured = fitText.empty() ? text_ : fitText;
     if (box.w <= 0 || box.h <= 0 || measured.empty()) return grown;
     const float scale = CurrentScale();
-    FitMemo memo{measured, fontSize, least, k, scale, lineSpacing, box, font, wrap, 0};
+    FitMemo memo{measured, fontSize, least, k, scale, lineSpacing, box, font, wrap, breakWords, 0};
     if (fit_.text == memo.text && fit_.base == memo.base && fit_.least == least && fit_.textScale == k &&
         fit_.canvasScale == scale && fit_.spacing == lineSpacing && fit_.box.w == box.w &&
-        fit_.box.h == box.h && fit_.font == font && fit_.wrap == wrap)
+        fit_.box.h == box.h && fit_.font == font && fit_.wrap == wrap && fit_.breakWords == breakWords)
         return fit_.size;
     // The largest size that fits between two that bound it; `lo` when none does.
     auto largestFitting = [&](float lo, float hi) {

@@ -6,7 +6,8 @@
 // The interface's text scale (UiSystem::textScale, the players' text size) grows every text at once.
 // A text that would not fit its laid-out box at the grown size is drawn smaller, never below its own
 // fontSize, so a larger setting never cuts off a line that fits at 100 %. Texts whose height follows
-// their content (fitHeight) always grow in full.
+// their content (fitHeight) always grow in full. Texts of one TextSizeGroup share the smallest of
+// their fitted sizes.
 #include <memory>
 #include <string>
 
@@ -16,10 +17,13 @@
 
 namespace engine::ui {
 
+class TextSizeGroup;
+
 class Text : public Widget {
   public:
     Text();
     explicit Text(std::string text) : Text() { text_ = std::move(text); }
+    ~Text() override;
 
     const std::string& text() const { return text_; }
     void SetText(std::string t) { text_ = std::move(t); }
@@ -33,6 +37,9 @@ class Text : public Widget {
     // The least share of fontSize the text may be drawn at when even fontSize does not fit its box
     // (a button's label in a long language); 1: never below fontSize.
     float minFontScale = 1;
+    // Whether a wrapped line may cut a word wider than the box at the text's own size or below; false:
+    // the text is drawn smaller instead (a button label that wraps onto a second line).
+    bool breakWords = true;
     // What the grown size is fitted to, when not the shown text: the whole line a window is typing, so
     // the size does not jump as the letters arrive. Empty: the shown text.
     std::string fitText;
@@ -44,6 +51,12 @@ class Text : public Widget {
     // where that would not fit the laid-out box (see above), and below fontSize (to minFontScale of
     // it) only where fontSize itself would not fit.
     float drawnFontSize() const;
+    // The same, for this text alone: what it would be drawn at outside its size group.
+    float FittedFontSize() const;
+
+    // Draws this text at the size it shares with the group's other members (null: leaves its group).
+    void JoinSizeGroup(std::shared_ptr<TextSizeGroup> group);
+    const std::shared_ptr<TextSizeGroup>& sizeGroup() const { return group_; }
 
     // What the text needs at `size` (canvas units) in a box `width` wide (wrapping as it draws): its
     // widest line, its height down to the last line's letters (not a whole line step below them), and
@@ -80,10 +93,11 @@ class Text : public Widget {
         float base = 0, least = 0, textScale = 0, canvasScale = 0, spacing = 0;
         Rect box;
         FontId font = kInvalidFont;
-        bool wrap = true;
+        bool wrap = true, breakWords = true;
         float size = 0;
     };
     mutable FitMemo fit_;
+    std::shared_ptr<TextSizeGroup> group_;
 };
 
 }  // namespace engine::ui

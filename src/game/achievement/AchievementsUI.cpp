@@ -10,6 +10,8 @@
 #include "game/achievement/AchievementContentsUI.h"
 #include "game/achievement/AchievementManager.h"
 #include "game/data/GameData.h"
+#include "game/shell/PortraitFit.h"
+#include "game/shell/PortraitPlace.h"
 #include "game/shell/WindowLook.h"
 
 namespace game {
@@ -17,9 +19,16 @@ namespace game {
 using engine::ui::UiBuilder;
 namespace anchor = engine::ui::anchor;
 
+namespace {
+constexpr float kPortraitScale = 1.6f;  // the 1100-unit panel stays inside 1920
+}  // namespace
+
 engine::GameObject* AchievementsUI::Build(const UiBuilder& container, const ShellArt& art) {
     UiBuilder root = WindowLook::ModalRoot(container, "achievementsUI");
+    // On a portrait canvas the panel grows into the height, so the list shows most entries at once.
     UiBuilder panel = WindowLook::MessagePanel(root, art, 1320, 960);
+    PortraitPlace::Set(panel, [](UiBuilder& p) { p.Size(1100, 2100); });
+    root.object()->AddComponent<PortraitFit>()->portraitScale = kPortraitScale;
     UiBuilder title = WindowLook::Title(panel, "titleText");
     UiBuilder exit = WindowLook::CloseButton(panel, "exitButton", art);
 
@@ -62,6 +71,7 @@ void AchievementsUI::MakeEntries(const std::vector<std::string>& ids) {
     while (contentsUIList.size() < ids.size()) {
         engine::GameObject* entry = runtime().Instantiate(contentsTemplate, content);
         contentsUIList.push_back(entry->GetComponent<AchievementContentsUI>());
+        PortraitFit::Adopt(entry);
     }
     // Named after their achievements, so the driver reaches "achievementsUI/ACHIEVEMENT_4".
     for (size_t i = 0; i < contentsUIList.size(); ++i) {

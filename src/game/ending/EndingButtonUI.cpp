@@ -57,10 +57,13 @@ void EndingButtonUI::EndingButtonEvent() {
 }
 
 void EndingButtonUI::Notify() {
-    // The row's fixed label is Chinese ("结束") before a title in the player's language. The CJK face
-    // (the library's fallback) draws Han, kana, Hangul, Latin and Cyrillic alike; the Russian font,
-    // DejaVu Sans, has no Han, so the language's own font would leave the label as boxes there.
-    if (endingTitleText) endingTitleText->font = engine::ui::kInvalidFont;
+    if (!endingTitleText || !LocalizationManager::instance) return;
+    engine::ui::FontId font = LocalizationManager::instance->GetLocallizedFont();
+    // Every row starts with the same Chinese word; a language whose font cannot draw it (Russian's)
+    // takes the library's first font, which draws it and every language's titles.
+    engine::ui::FontLibrary& fonts = engine::ui::FontLibrary::Default();
+    if (!fonts.MissingGlyphs(font, "结束").empty()) font = fonts.fallback();
+    endingTitleText->font = font;
 }
 
 void EndingButtonUI::OnDestroy() {

@@ -10,6 +10,8 @@
 #include "game/ending/EndingManager.h"
 #include "game/shell/BackButtonManager.h"
 #include "game/shell/CanvasManager.h"
+#include "game/shell/PortraitFit.h"
+#include "game/shell/PortraitPlace.h"
 #include "game/world/WorldManager.h"
 
 namespace game {
@@ -18,21 +20,32 @@ using engine::ui::ButtonStyle;
 using engine::ui::UiBuilder;
 namespace anchor = engine::ui::anchor;
 
+namespace {
+constexpr float kPortraitScale = 1.6f;  // the 1150-unit panel stays inside 1920
+}  // namespace
+
 engine::GameObject* EndingCollectionUI::Build(const UiBuilder& container) {
     UiBuilder root = container.Empty("endingCollectionUI");
     root.Stretch().Hidden();
     UiBuilder dim = root.Image("background");
     dim.Stretch().Tint(engine::Color::FromHex("#3d2c2e"));
+    // The title stands clear above the list, which shows five rows and the top of a sixth, so it reads
+    // as a list that scrolls. On a portrait canvas the panel grows into the height, where every row of
+    // the table fits at once.
     UiBuilder panel = root.Panel("panel");
-    panel.Anchor(anchor::Center).Size(1400, 960);
+    panel.Anchor(anchor::Center).Size(1400, 1000);
+    PortraitPlace::Set(panel, [](UiBuilder& p) { p.Size(1150, 1640); });
     UiBuilder title = panel.Label("titleText", "", engine::ui::TextStyle::Title);
-    title.Anchor(anchor::Top).Pos(0, -70).Size(1200, 90).Align(engine::ui::HAlign::Center);
+    title.Anchor(anchor::Top).Pos(0, -44).Size(1200, 90).Align(engine::ui::HAlign::Center);
+    PortraitPlace::Set(title, [](UiBuilder& p) { p.Size(940, 90); });
     UiBuilder list = panel.ScrollView("scrollView");
-    list.Stretch(80, 170, 80, 140);
+    list.Stretch(80, 170, 80, 154);
+    PortraitPlace::Set(list, [](UiBuilder& p) { p.Stretch(48, 170, 48, 154); });
     UiBuilder content = list.Content();
     content.Stack(16, 8);
     UiBuilder exit = panel.Button("exitButton", "", ButtonStyle::Primary);
     exit.Anchor(anchor::Bottom).Size(420, 110).Pos(0, 40);
+    root.object()->AddComponent<PortraitFit>()->portraitScale = kPortraitScale;
 
     auto* ui = root.object()->AddComponent<EndingCollectionUI>();
     ui->exitButton = exit.Get<engine::ui::Button>();
@@ -59,6 +72,7 @@ void EndingCollectionUI::EnsureRows() {
         const int i = int(endingButtonList.size());
         EndingButtonUI* row = EndingButtonUI::Build(UiBuilder(buttonContent, theme_), i);
         row->Init(i);
+        PortraitFit::Adopt(row->gameObject());
         endingButtonList.push_back(row);
     }
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -14,11 +16,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/SecureStore.h"
 #include "game/shell/AlertUI.h"
 #include "game/shell/CanvasManager.h"
 #include "game/shell/PortraitFit.h"
+#include "game/shell/PortraitPlace.h"
 #include "game/shell/TextSettings.h"
 #include "game/shell/WindowLook.h"
 #include "game/sound/SoundManager.h"
@@ -50,38 +54,58 @@ constexpr const char* kSpeedLabels[TextSettings::SPEED_STEPS] = {
     "SETTING_UI_SPEED_VERY_SLOW", "SETTING_UI_SPEED_SLOW", "SETTING_UI_SPEED_NORMAL", "SETTING_UI_SPEED_FAST",
     "SETTING_UI_SPEED_INSTANT"};
 
-// Layout, canvas units at 1080p from the panel's centre: two columns of five rows.
+// Layout, canvas units at 1080p from the panel's centre: two columns of five rows. On a portrait
+// canvas the right column goes under the left one, in one column of ten rows narrow enough to be
+// grown by kPortraitScale: a phone held upright reads the window at nearly its landscape text size.
 constexpr float kPanelWidth = 1760, kPanelHeight = 940;
 constexpr float kFirstRowY = 250, kRowStep = 132, kRowHeight = 112;
 constexpr float kLeftLabelX = -620, kRightLabelX = 200, kLabelWidth = 320;
 constexpr float kLeftOnX = -360, kLeftOffX = -170, kRightOnX = 470, kRightOffX = 660;
-constexpr float kPortraitScale = 1.06f;  // 1760 × 1.06 stays inside 1920
 constexpr float kSwitchWidth = 180, kSwitchHeight = 96;
 constexpr float kSliderX = 500, kSliderWidth = 240, kValueX = 720, kValueWidth = 170;
+constexpr int kRowsPerColumn = 5;
+constexpr float kPortraitPanelWidth = 1000, kPortraitPanelHeight = 1540, kPortraitFirstRowY = 550;
+constexpr float kPortraitLabelX = -250, kPortraitOnX = 100, kPortraitOffX = 290;
+constexpr float kPortraitSliderX = 130, kPortraitValueX = 340;
+constexpr float kPortraitScale = 1.8f;  // 1000 × 1.8 stays inside 1920
 
 float RowY(int row) {
     return kFirstRowY - kRowStep * float(row);
 }
 
-UiBuilder RowLabel(const UiBuilder& panel, std::string name, float x, int row) {
+// The row in the portrait column of row `row` of the left or right column.
+float PortraitRowY(bool left, int row) {
+    return kPortraitFirstRowY - kRowStep * float(left ? row : row + kRowsPerColumn);
+}
+
+void PortraitAt(const UiBuilder& widget, float x, bool left, int row) {
+    PortraitPlace::Set(widget, [&](UiBuilder& p) { p.Pos(x, PortraitRowY(left, row)); });
+}
+
+UiBuilder RowLabel(const UiBuilder& panel, std::string name, bool left, int row) {
     UiBuilder l = panel.Label(std::move(name), "");
     l.Anchor(anchor::Center)
         .Size(kLabelWidth, kRowHeight)
-        .Pos(x, RowY(row))
+        .Pos(left ? kLeftLabelX : kRightLabelX, RowY(row))
         .FontSize(36)
         .Align(engine::ui::HAlign::Left, engine::ui::VAlign::Middle);
+    PortraitAt(l, kPortraitLabelX, left, row);
     return l;
 }
 
-UiBuilder SwitchButton(const UiBuilder& panel, std::string name, float x, int row) {
+UiBuilder SwitchButton(const UiBuilder& panel, std::string name, bool left, bool on, int row) {
     UiBuilder b = panel.Button(std::move(name), "", engine::ui::ButtonStyle::Secondary);
+    const float x = left ? (on ? kLeftOnX : kLeftOffX) : (on ? kRightOnX : kRightOffX);
     b.Anchor(anchor::Center).Size(kSwitchWidth, kSwitchHeight).Pos(x, RowY(row));
+    PortraitAt(b, on ? kPortraitOnX : kPortraitOffX, left, row);
     return b;
 }
 
+// Sliders and their values stand in the right column.
 engine::ui::Slider* RowSlider(const UiBuilder& panel, std::string name, int row, float max) {
     UiBuilder s = panel.Slider(std::move(name), 0, max, 0);
     s.Anchor(anchor::Center).Size(kSliderWidth, 56).Pos(kSliderX, RowY(row));
+    PortraitAt(s, kPortraitSliderX, false, row);
     auto* slider = s.Get<engine::ui::Slider>();
     slider->wholeNumbers = true;
     return slider;
@@ -94,6 +118,7 @@ engine::ui::Text* RowValue(const UiBuilder& panel, std::string name, int row) {
         .Pos(kValueX, RowY(row))
         .FontSize(32)
         .Align(engine::ui::HAlign::Center, engine::ui::VAlign::Middle);
+    PortraitAt(v, kPortraitValueX, false, row);
     return v.Get<engine::ui::Text>();
 }
 
@@ -106,6 +131,8 @@ void Flush() {
 engine::GameObject* SettingUI::Build(const UiBuilder& container, const ShellArt& art) {
     UiBuilder root = WindowLook::ModalRoot(container, "settingUI");
     UiBuilder panel = WindowLook::MessagePanel(root, art, kPanelWidth, kPanelHeight);
+    PortraitPlace::Set(panel, [](UiBuilder& p) { p.Size(kPortraitPanelWidth, kPortraitPanelHeight); });
+    root.object()->AddComponent<PortraitFit>()->portraitScale = kPortraitScale;
     UiBuilder title = WindowLook::Title(panel, "titleText");
     UiBuilder exit = WindowLook::CloseButton(panel, "ExitButton", art);
     auto* ui = root.object()->AddComponent<SettingUI>();
@@ -134,24 +161,29 @@ engine::GameObject* SettingUI::Build(const UiBuilder& container, const ShellArt&
         {"fullScreenLabelText", "SETTING_UI_FULL_SCREEN", "OnFullScreenButton", "OffFullScreenButton",
          &ui->OnFullScreenButton, &ui->OffFullScreenButton, false, 4},
     };
+    // The switches read as one set: their labels share one drawn size.
+    auto switchLabels = std::make_shared<engine::ui::TextSizeGroup>();
     for (const SwitchRow& s : switches) {
-        ui->rowLabels_.emplace_back(
-            RowLabel(panel, s.label, s.left ? kLeftLabelX : kRightLabelX, s.row).Get<engine::ui::Text>(),
-            s.key);
-        UiBuilder on = SwitchButton(panel, s.on, s.left ? kLeftOnX : kRightOnX, s.row);
-        UiBuilder off = SwitchButton(panel, s.off, s.left ? kLeftOffX : kRightOffX, s.row);
+        ui->rowLabels_.emplace_back(RowLabel(panel, s.label, s.left, s.row).Get<engine::ui::Text>(), s.key);
+        UiBuilder on = SwitchButton(panel, s.on, s.left, true, s.row);
+        UiBuilder off = SwitchButton(panel, s.off, s.left, false, s.row);
         WindowLook::RenameLabel(on, std::string(s.on) + "Text");
+        std::vector<engine::ui::Text*> labels;
+        on.object()->GetComponentsInChildren(labels, true);
+        off.object()->GetComponentsInChildren(labels, true);
+        for (engine::ui::Text* t : labels) t->JoinSizeGroup(switchLabels);
         *s.onField = on.Get<engine::ui::Button>();
         *s.offField = off.Get<engine::ui::Button>();
     }
 
-    ui->rowLabels_.emplace_back(RowLabel(panel, "languageLabelText", kLeftLabelX, 4).Get<engine::ui::Text>(),
+    ui->rowLabels_.emplace_back(RowLabel(panel, "languageLabelText", true, 4).Get<engine::ui::Text>(),
                                 "SETTING_UI_LANGUAGE");
     std::vector<std::string> labels(kLanguages.size());
     UiBuilder list = panel.Dropdown("languagerDropdown", labels, kEnglishPosition);
     list.Anchor(anchor::Center)
         .Size(2 * kSwitchWidth + 20, kSwitchHeight)
         .Pos((kLeftOnX + kLeftOffX) / 2, RowY(4));
+    PortraitAt(list, (kPortraitOnX + kPortraitOffX) / 2, true, 4);
     WindowLook::RenameLabel(list, "dropDonwLabelText");
     UiBuilder item = list.Label("dropDonwItemLabelText", "");
     item.Hidden();
@@ -159,23 +191,20 @@ engine::GameObject* SettingUI::Build(const UiBuilder& container, const ShellArt&
     ui->dropDonwLabelText = list.object()->Find("dropDonwLabelText")->GetComponent<engine::ui::Text>();
     ui->dropDonwItemLabelText = item.Get<engine::ui::Text>();
 
-    ui->rowLabels_.emplace_back(
-        RowLabel(panel, "textSpeedLabelText", kRightLabelX, 0).Get<engine::ui::Text>(),
-        "SETTING_UI_TEXT_SPEED");
+    ui->rowLabels_.emplace_back(RowLabel(panel, "textSpeedLabelText", false, 0).Get<engine::ui::Text>(),
+                                "SETTING_UI_TEXT_SPEED");
     ui->textSpeedSlider = RowSlider(panel, "textSpeedSlider", 0, TextSettings::SPEED_STEPS - 1);
     ui->textSpeedValueText = RowValue(panel, "textSpeedValueText", 0);
-    ui->rowLabels_.emplace_back(RowLabel(panel, "textSizeLabelText", kRightLabelX, 1).Get<engine::ui::Text>(),
+    ui->rowLabels_.emplace_back(RowLabel(panel, "textSizeLabelText", false, 1).Get<engine::ui::Text>(),
                                 "SETTING_UI_TEXT_SIZE");
     ui->textSizeSlider = RowSlider(panel, "textSizeSlider", 1, TextSettings::SIZE_COUNT - 1);
     ui->textSizeValueText = RowValue(panel, "textSizeValueText", 1);
-    ui->rowLabels_.emplace_back(
-        RowLabel(panel, "musicVolumeLabelText", kRightLabelX, 2).Get<engine::ui::Text>(),
-        "SETTING_UI_MUSIC_VOLUME");
+    ui->rowLabels_.emplace_back(RowLabel(panel, "musicVolumeLabelText", false, 2).Get<engine::ui::Text>(),
+                                "SETTING_UI_MUSIC_VOLUME");
     ui->musicVolumeSlider = RowSlider(panel, "musicVolumeSlider", 2, 100);
     ui->musicVolumeValueText = RowValue(panel, "musicVolumeValueText", 2);
-    ui->rowLabels_.emplace_back(
-        RowLabel(panel, "effectsVolumeLabelText", kRightLabelX, 3).Get<engine::ui::Text>(),
-        "SETTING_UI_EFFECTS_VOLUME");
+    ui->rowLabels_.emplace_back(RowLabel(panel, "effectsVolumeLabelText", false, 3).Get<engine::ui::Text>(),
+                                "SETTING_UI_EFFECTS_VOLUME");
     ui->effectsVolumeSlider = RowSlider(panel, "effectsVolumeSlider", 3, 100);
     ui->effectsVolumeValueText = RowValue(panel, "effectsVolumeValueText", 3);
 
@@ -227,10 +256,6 @@ void SettingUI::SetUp() {
         [this](float v) { OnMusicVolumeChanged(int(std::lround(v))); });
     effectsVolumeSlider->onValueChanged.AddListener(
         [this](float v) { OnEffectsVolumeChanged(int(std::lround(v))); });
-
-    // Two columns nearly fill the 1920-unit width already: on a phone held upright the window grows
-    // only as far as the width allows.
-    if (auto* fit = gameObject()->GetComponent<PortraitFit>()) fit->portraitScale = kPortraitScale;
 
     // The window lives from start-up to the end, so it is the one that puts the stored window mode
     // into force and keeps the store in step with F11 and Alt+Enter.

@@ -46,14 +46,15 @@ struct ShellBuilder {
     std::vector<std::pair<int, ShellWindow*>> hides{};
 
     // Builds the window, fills its registry field, lets the driver reach it by its root's name and,
-    // unless the window opts out, grows it on a portrait screen.
+    // unless the window opts out, grows it on a portrait screen (with the window's own PortraitFit
+    // when its Build added one).
     void Add(const UiBuilder& container, const ShellWindowEntry& entry) {
         engine::GameObject* root = entry.build(container, def);
         if (entry.bind) entry.bind(*shell, root);
         shell->canvas_->RegisterWindow(
             root->name(), root,
             entry.place.keyFocus ? engine::ui::WindowFocus::Takes : engine::ui::WindowFocus::PassesBy);
-        if (entry.place.portraitFit) root->AddComponent<PortraitFit>();
+        if (entry.place.portraitFit && !root->GetComponent<PortraitFit>()) root->AddComponent<PortraitFit>();
         if (entry.place.hideAt) hides.emplace_back(*entry.place.hideAt, root->GetComponent<ShellWindow>());
     }
 

@@ -31,10 +31,12 @@ UiBuilder WindowLook::MessagePanel(const UiBuilder& root, const ShellArt& art, f
 }
 
 UiBuilder WindowLook::Title(const UiBuilder& panel, std::string name) {
-    float width = panel.rect()->sizeDelta().x - 2 * 140;
+    // Across the panel clear of its corners (the paw stamp, the close button), at any panel width: a
+    // panel arranged anew for a portrait canvas keeps its title inside.
     UiBuilder t = panel.Label(std::move(name), "", engine::ui::TextStyle::Title);
-    t.Anchor(anchor::Top)
-        .Size(width, 96)
+    t.Anchor(anchor::TopLeft, anchor::TopRight)
+        .Pivot({0.5f, 1})
+        .Size(-2 * 140, 96)
         .Pos(0, -52)
         .Align(engine::ui::HAlign::Center, engine::ui::VAlign::Middle)
         .NoWrap();

@@ -1,5 +1,6 @@
 #include "game/title/HomeTitleUI.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -7,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "game/achievement/AchievementsUI.h"
 #include "game/cutscene/CutSceneManager.h"
 #include "game/data/GameData.h"
@@ -23,6 +26,8 @@
 #include "game/shell/CanvasManager.h"
 #include "game/shell/FadeInFadeOutUI.h"
 #include "game/shell/PopUpUI.h"
+#include "game/shell/PortraitFit.h"
+#include "game/shell/PortraitPlace.h"
 #include "game/shell/ToastPopUpUI.h"
 #include "game/shell/WindowLook.h"
 #include "game/shell/XboxAlertUI.h"
@@ -119,17 +124,35 @@ engine::GameObject* HomeTitleUI::Build(const UiBuilder& container, const TitleAr
     };
     UiBuilder start = button("startGameButton", ButtonStyle::Primary, 0, 330, 640, 150);
     WindowLook::RenameLabel(start, "startGameText");
-    // Two rows of four under the start button: the run and its records, then the game's own pages. Narrow
-    // enough to stay on a tall phone, where the window grows by its portrait scale in a 1920-unit width;
-    // a long label wraps onto a second line.
-    constexpr float kWidth = 340, kHeight = 104, kStep = 356;
+    // Two rows of four under the start button: the run and its records, then the game's own pages. On
+    // a portrait canvas they stand in a column of two across, four high, wide enough to be grown by
+    // kPortraitScale. A long label wraps onto a second line (between words, never inside one) and
+    // shrinks only where even that does not fit; the eight labels share one drawn size.
+    constexpr float kWidth = 380, kHeight = 116, kStep = 396, kLowRowY = 60, kRowStep = 136;
+    constexpr float kPortraitWidth = 540, kPortraitStep = 580, kPortraitStartY = kLowRowY + 4 * kRowStep + 16;
+    constexpr float kPortraitScale = 1.5f;  // the 1120-unit column and the 1100-unit band stay inside 1920
+    PortraitPlace::Set(start, [&](UiBuilder& p) { p.Pos(0, kPortraitStartY); });
+    auto labels = std::make_shared<engine::ui::TextSizeGroup>();
     std::vector<UiBuilder> row;
     for (size_t i = 0; i < kPageButtons.size(); ++i) {
-        const float x = (float(i % 4) - 1.5f) * kStep, y = i < 4 ? 190.f : 60.f;
+        const float x = (float(i % 4) - 1.5f) * kStep, y = i < 4 ? kLowRowY + kRowStep : kLowRowY;
         row.push_back(button(kPageButtons[i].name, ButtonStyle::Secondary, x, y, kWidth, kHeight));
-        if (engine::GameObject* label = row.back().object()->Find(std::string(kPageButtons[i].name) + "Text"))
-            label->GetComponent<engine::ui::Text>()->fontSize = 36;
+        PortraitPlace::Set(row.back(), [&](UiBuilder& p) {
+            p.Size(kPortraitWidth, kHeight)
+                .Pos((i % 2 ? 0.5f : -0.5f) * kPortraitStep, kLowRowY + float(3 - i / 2) * kRowStep);
+        });
+        if (engine::GameObject* label =
+                row.back().object()->Find(std::string(kPageButtons[i].name) + "Text")) {
+            auto* text = label->GetComponent<engine::ui::Text>();
+            // Nearer the pill's ends than a wider button's label: a second line has room to start.
+            label->GetComponent<engine::ui::RectTransform>()->Stretch(28, 8, 28, 14);
+            text->fontSize = 36;
+            text->wrap = true;
+            text->breakWords = false;
+            text->JoinSizeGroup(labels);
+        }
     }
+    root.object()->AddComponent<PortraitFit>()->portraitScale = kPortraitScale;
 
     auto* ui = root.object()->AddComponent<HomeTitleUI>();
     ui->startGameButton = start.Get<engine::ui::Button>();

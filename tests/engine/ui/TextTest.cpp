@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/Utf8.h"
 
 namespace uitest {
@@ -373,6 +374,67 @@ TEST_F(TextWidgetTest, HeadlessDrawsTheSameCallsWithoutPixels) {
     EXPECT_FLOAT_EQ(r.dst.w, float(w));
     EXPECT_NEAR(r.dst.center().x, 960, 1);
     EXPECT_EQ(ui().text().rasterisations(), 0u);
+}
+
+}  // namespace uitest
+
+namespace uitest {
+
+class TextSizeGroupTest : public UiFixture {
+  protected:
+    // A one-line label of `size` in a box 300 × 80 (the shape of a row of buttons' labels).
+    Text* Label(const char* name, const char* text) {
+        UiBuilder l = root().Label(name, text).Anchor(anchor::Center).Size(300, 80).NoWrap();
+        return l.Get<Text>();
+    }
+};
+
+TEST_F(TextSizeGroupTest, MembersShownDrawAtTheSmallestFitAndALeavingOneFreesTheRest) {
+    Text* shortLabel = Label("short", "Go");
+    Text* longLabel = Label("long", "A rather long label");
+    Text* loner = Label("loner", "Go");
+    ui().SetTextScale(1.5f);
+    Layout();
+    const float own = shortLabel->drawnFontSize(), squeezed = longLabel->drawnFontSize();
+    ASSERT_FLOAT_EQ(own, 60) << "a short label grows in full";
+    ASSERT_LT(squeezed, own);
+
+    auto group = std::make_shared<TextSizeGroup>();
+    shortLabel->JoinSizeGroup(group);
+    longLabel->JoinSizeGroup(group);
+    Layout();
+    EXPECT_FLOAT_EQ(shortLabel->drawnFontSize(), squeezed);
+    EXPECT_FLOAT_EQ(longLabel->drawnFontSize(), squeezed);
+    EXPECT_FLOAT_EQ(shortLabel->FittedFontSize(), own);
+    EXPECT_FLOAT_EQ(loner->drawnFontSize(), own) << "outside the group";
+
+    // A hidden member does not hold the others down; one destroyed leaves the group.
+    longLabel->gameObject()->SetActive(false);
+    Layout();
+    EXPECT_FLOAT_EQ(shortLabel->drawnFontSize(), own);
+    longLabel->gameObject()->SetActive(true);
+    rt->Destroy(longLabel->gameObject());
+    Step();
+    EXPECT_EQ(group->members().size(), 1u);
+    EXPECT_FLOAT_EQ(shortLabel->drawnFontSize(), own);
+}
+
+TEST_F(TextSizeGroupTest, AWrappingLabelThatKeepsItsWordsShrinksRatherThanCutOne) {
+    UiBuilder b = root().Label("label", "Achievements").Anchor(anchor::Center).Size(150, 120);
+    Text* t = b.Get<Text>();
+    t->fontSize = 40;
+    t->minFontScale = 0.5f;
+    Layout();
+    ASSERT_GT(t->lineCount(), 1) << "the word is cut at its own size";
+    t->breakWords = false;
+    Layout();
+    EXPECT_LT(t->drawnFontSize(), 40);
+    EXPECT_EQ(t->lineCount(), 1);
+    // Two words still wrap between them at the full size.
+    t->SetText("Hidden story");
+    Layout();
+    EXPECT_FLOAT_EQ(t->drawnFontSize(), 40);
+    EXPECT_EQ(t->lineCount(), 2);
 }
 
 }  // namespace uitest

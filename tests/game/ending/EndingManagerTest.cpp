@@ -1,10 +1,20 @@
 // The run's end: which ending is earned, what is recorded and deleted, and the sequence played once.
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/data/LocalizationManager.h"
 #include "game/ending/EndingButtonUI.h"
 #include "game/ending/EndingFixture.h"
 
@@ -195,6 +205,81 @@ TEST_F(EndingTest, TheCollectionsExitHidesItAndLeadsWhereItsOpenerSays) {
     BackButtonManager::instance->BackButtonAction()();
     EXPECT_FALSE(collection.IsShown());
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(EndingTest, TenEndingsStayClearOfTheTitleAndPointerWheelAndKeysReachEveryOne) {
+    for (int i = 7; i <= 11; ++i)
+        endings.push_back(Row("ENDING_" + std::to_string(i), "NO_NPC", 0, "EndingSurvival", 0));
+    Build();
+    EndingCollectionUI& collection = *shell->endingCollectionUI;
+    engine::ui::Canvas& canvas = *shell->canvas();
+    auto& input = *runtime->GetSystem<engine::Input>();
+    auto* list = collection.gameObject()->Find("panel/scrollView")->GetComponent<engine::ui::ScrollView>();
+    collection.Show();
+    Step(2);
+    ASSERT_EQ(collection.endingButtonList.size(), 10u);
+    const engine::Rect view = list->viewport->screenRect();
+    EXPECT_GE(view.y, collection.titleText->rectTransform()->screenRect().yMax())
+        << "the list starts under the title";
+    // What a tap at a row's middle reaches, when the row is in view.
+    auto tapReaches = [&](size_t row) {
+        engine::ui::Button* button = collection.endingButtonList[row]->endingButton;
+        const engine::Rect r = button->rectTransform()->screenRect();
+        const bool inView = r.y >= view.y - 0.5f && r.yMax() <= view.yMax() + 0.5f;
+        engine::GameObject* hit = canvas.HitTest(r.center());
+        return inView && hit && (hit == button->gameObject() || hit->parent() == button->gameObject());
+    };
+    EXPECT_TRUE(tapReaches(0));
+    EXPECT_FALSE(tapReaches(9)) << "the last rows wait below";
+
+    // The wheel over the list brings the last row in.
+    input.FeedPointerMove(view.center());
+    for (int i = 0; i < 20; ++i) {
+        input.FeedWheel(-1);
+        Step();
+    }
+    EXPECT_GT(list->scrollOffset(), 0);
+    EXPECT_TRUE(tapReaches(9));
+
+    // So do the keys, from the top again: each row takes the focus in turn, scrolled into view.
+    list->SetScrollOffset(0);
+    Step();
+    auto& focus = runtime->GetSystem<engine::ui::UiSystem>()->focus();
+    std::set<size_t> focused;
+    for (int i = 0; i < 14; ++i) {
+        input.FeedKeyStroke(engine::Key::Down);
+        Step(2);
+        for (size_t row = 0; row < 10; ++row)
+            if (focus.focused() == collection.endingButtonList[row]->endingButton && tapReaches(row))
+                focused.insert(row);
+    }
+    EXPECT_EQ(focused.size(), 10u);
+
+    // Upright, the panel grows into the height and every row shows at once.
+    canvas.SetScreenSize({1080, 2340});
+    Step(2);
+    EXPECT_FLOAT_EQ(list->maxScrollOffset(), 0);
+    EXPECT_GE(list->viewport->screenRect().y, collection.titleText->rectTransform()->screenRect().yMax());
+}
+
+TEST_F(EndingTest, EveryLanguageDrawsTheRowsChineseWordAndItsTitles) {
+    Build();
+    LocalizationManagerDef loc;
+    loc.dataFolder = ALLEYPAW_DATA_DIR;
+    auto* localization = runtime->CreateObject("LocalizationManager")->AddComponent<LocalizationManager>(loc);
+    manager->clearEndingList = {"ENDING_1"};
+    engine::ui::FontLibrary& fonts = engine::ui::FontLibrary::Default();
+    for (int code : {23, 10, 22, 34, 28, 30, 14}) {
+        ASSERT_TRUE(SecureStore::SetNonSecInt(Keys::INT_LANGUAGE, code).ok());
+        localization->ReloadLocalizedFile();
+        ASSERT_TRUE(StepUntil([&] { return localization->IsReady(); })) << code;
+        shell->endingCollectionUI->Show();
+        for (EndingButtonUI* row : shell->endingCollectionUI->endingButtonList)
+            EXPECT_EQ(fonts.MissingGlyphs(row->endingTitleText->font, row->endingTitleText->text()).size(),
+                      0u)
+                << code << ": " << row->endingTitleText->text();
+        shell->endingCollectionUI->Hide();
+    }
 }
 
 }  // namespace

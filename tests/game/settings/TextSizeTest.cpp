@@ -5,12 +5,15 @@
 // where 100 % did not. Windows added to the catalog later are walked the same way.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/RectTransform.h"
@@ -19,8 +22,10 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/common/WindowLookFixture.h"
+#include "game/settings/SettingUI.h"
 #include "game/shell/PopUpUI.h"
 #include "game/shell/TextSettings.h"
+#include "game/title/HomeTitleUI.h"
 
 namespace settingstest {
 namespace {
@@ -130,6 +135,61 @@ TEST_F(TextSizeTest, NoWindowCutsATextOffInAnyLanguageAtAnySize) {
                             atFull.insert({p.widget, p.fault});
                         else if (p.fault != LayoutFault::TextTooBig && !atFull.count({p.widget, p.fault}))
                             ADD_FAILURE() << where << " (not at 100 %): " << p.message;
+                    }
+                    root->SetActive(false);
+                }
+            }
+        }
+    }
+}
+
+// Where a phone held upright wastes the landscape arrangement, the window takes one of its own: the
+// settings in one column, the title's buttons two across; both free of every fault the audit knows, in
+// every language at every size, and the title's page labels drawn at one size.
+TEST_F(TextSizeTest, OnAPhoneHeldUprightTheSettingsStandInOneColumnAndTheTitlesButtonsTwoAcross) {
+    auto centreX = [](const engine::ui::Button* b) { return b->rectTransform()->canvasRect().center().x; };
+    auto pageButtons = [&] {
+        HomeTitleUI& title = *shell->homeTitleUI;
+        return std::vector<engine::ui::Button*>{title.newGameButton,     title.endingCollectionButton,
+                                                title.achievementButton, title.hiddenStroyButton,
+                                                title.settingButton,     title.tutorialButton,
+                                                title.creditsButton,     title.cloudSaveButton};
+    };
+    for (auto& [name, root] : shell->canvas()->windows()) root->SetActive(false);
+    for (int language : {10, 30, 22}) {
+        Language(language);
+        for (engine::IntSize screen : {engine::IntSize{1920, 1080}, engine::IntSize{1080, 2340}}) {
+            Resize(screen);
+            const bool upright = screen.h > screen.w;
+            for (int percent : TextSettings::SIZES) {
+                Size(percent);
+                const std::string where = std::to_string(language) + " " + std::to_string(screen.w) + "x" +
+                                          std::to_string(screen.h) + " " + std::to_string(percent) + " %";
+                for (engine::GameObject* root :
+                     {shell->settingUI->gameObject(), shell->homeTitleUI->gameObject()}) {
+                    root->SetActive(true);
+                    rt->Frame(1.0 / 60);
+                    shell->canvas()->Layout();
+                    // The title's ink band is the backdrop of its line, under it by design.
+                    if (upright)
+                        for (const LayoutProblem& p :
+                             engine::ui::LayoutAudit::Check(*shell->canvas(), {"editionBand"}))
+                            if (InWindow(p.widget, root->name())) ADD_FAILURE() << where << ": " << p.message;
+                    if (root == shell->settingUI->gameObject()) {
+                        const SettingUI& ui = *shell->settingUI;
+                        const bool oneColumn = centreX(ui.OnSFXButton) == centreX(ui.OnFullScreenButton);
+                        EXPECT_EQ(oneColumn, upright) << where;
+                    } else {
+                        std::set<float> columns, sizes;
+                        for (engine::ui::Button* b : pageButtons()) {
+                            columns.insert(std::round(centreX(b)));
+                            std::vector<engine::ui::Text*> label;
+                            b->gameObject()->GetComponentsInChildren(label);
+                            ASSERT_EQ(label.size(), 1u);
+                            sizes.insert(label[0]->drawnFontSize());
+                        }
+                        EXPECT_EQ(columns.size(), upright ? 2u : 4u) << where;
+                        EXPECT_EQ(sizes.size(), 1u) << where << ": the page labels share one drawn size";
                     }
                     root->SetActive(false);
                 }

@@ -8,6 +8,7 @@
 #include "game/shell/FontFilterModePoint.h"
 #include "game/shell/PopUpUI.h"
 #include "game/shell/PortraitFit.h"
+#include "game/shell/PortraitPlace.h"
 #include "game/shell/TouchEffectUI.h"
 
 namespace shelltest {
@@ -111,6 +112,50 @@ TEST_F(ShellTest, OnAPortraitScreenWindowsGrowAndReturnToTheirSizeInLandscape) {
     Step();
     EXPECT_FLOAT_EQ(panel->sizeDelta().x, width);
     EXPECT_FLOAT_EQ(popUp->contentsText->fontSize, font);
+}
+
+TEST_F(ShellTest, AWidgetWithAPortraitPlaceMovesThereGrownAndRowsMadeLaterGrowWithTheWindow) {
+    namespace anchor = engine::ui::anchor;
+    const engine::ui::Theme theme = engine::ui::Theme::Plain();
+    engine::ui::UiBuilder container(shell->Container(ShellLayer::Messages)->gameObject(), theme);
+    engine::ui::UiBuilder root = container.Empty("fixtureWindow");
+    root.Stretch();
+    engine::ui::UiBuilder column = root.Empty("column");
+    column.Anchor(anchor::Center).Size(1600, 400).Pos(0, 100);
+    PortraitPlace::Set(column,
+                       [](engine::ui::UiBuilder& p) { p.Anchor(anchor::Top).Size(800, 1200).Pos(0, -40); });
+    engine::ui::UiBuilder still = root.Empty("still");
+    still.Anchor(anchor::Bottom).Size(200, 100).Pos(0, 50);
+    auto* fit = root.object()->AddComponent<PortraitFit>();
+    fit->portraitScale = 2;
+    auto* rect = column.rect();
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 1600) << "built in its landscape place";
+
+    shell->canvas()->SetScreenSize({1080, 2340});
+    Step();
+    EXPECT_TRUE(fit->portrait());
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 1600);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().y, 2400);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -80);
+    EXPECT_EQ(rect->anchorMin.y, 1.0f);
+    EXPECT_FLOAT_EQ(still.rect()->sizeDelta().x, 400) << "no portrait place: grown where it was";
+
+    // A row made while upright takes the window's shape at once, and returns with it.
+    engine::ui::UiBuilder row = column.Label("row", "Row", engine::ui::TextStyle::Body);
+    row.Size(300, 60);
+    row.Get<engine::ui::Text>()->fontSize = 30;
+    PortraitFit::Adopt(row.object());
+    EXPECT_FLOAT_EQ(row.rect()->sizeDelta().x, 600);
+    EXPECT_FLOAT_EQ(row.Get<engine::ui::Text>()->fontSize, 60);
+
+    shell->canvas()->SetScreenSize({1920, 1080});
+    Step();
+    EXPECT_FALSE(fit->portrait());
+    EXPECT_FLOAT_EQ(rect->sizeDelta().y, 400);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 100);
+    EXPECT_EQ(rect->anchorMin.y, 0.5f);
+    EXPECT_FLOAT_EQ(row.rect()->sizeDelta().x, 300);
+    EXPECT_FLOAT_EQ(row.Get<engine::ui::Text>()->fontSize, 30);
 }
 
 }  // namespace shelltest
