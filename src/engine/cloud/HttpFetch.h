@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class CurlTransfer;
+
 struct HttpFetchDef {
     double timeoutSeconds = 30.0;  // whole transfer; a stalled server ends as an error
     double connectTimeoutSeconds = 10.0;
@@ -37,19 +39,14 @@ class HttpFetch {
     long status() const { return status_; }  // HTTP status; 0 for file URLs or before an answer
 
   private:
-    struct Curl;
     void Finish(std::string error);
-    std::unique_ptr<Curl> curl_;
+    std::unique_ptr<CurlTransfer> transfer_;
     std::string url_;
     std::string body_;
     std::string error_;
     long status_ = 0;
-    long maxBodyBytes_ = 0;
     bool started_ = false;
     bool done_ = false;
-    bool tooLarge_ = false;
-
-    friend size_t HttpFetchWrite(char*, size_t, size_t, void*);
 };
 
 }  // namespace engine

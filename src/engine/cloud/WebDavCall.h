@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class CurlTransfer;
+
 struct WebDavRequest {
     std::string method;                // "GET", "HEAD", "PUT", "MOVE", "MKCOL", "DELETE"
     std::string url;                   // never holds the user or password
@@ -42,9 +44,8 @@ class WebDavCall {
     const std::string& error() const { return error_; }
 
   private:
-    struct Curl;
     void Finish(std::string error);
-    std::unique_ptr<Curl> curl_;
+    std::unique_ptr<CurlTransfer> transfer_;
     WebDavRequest request_;
     size_t sent_ = 0;
     Bytes body_;
@@ -52,9 +53,7 @@ class WebDavCall {
     std::string error_;
     long status_ = 0;
     bool done_ = false;
-    bool tooLarge_ = false;
 
-    friend size_t WebDavCallWrite(char*, size_t, size_t, void*);
     friend size_t WebDavCallRead(char*, size_t, size_t, void*);
     friend size_t WebDavCallHeader(char*, size_t, size_t, void*);
 };

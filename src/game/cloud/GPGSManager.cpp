@@ -294,6 +294,7 @@ void GPGSManager::DownloadData() {
     store->Open(fileName,
                 engine::Guarded(this, [this](const engine::SavedGamesResult& opened, engine::SavedGame game) {
                     if (!opened.ok()) return Finish(DOWNLOAD_FAIL, opened.error);
+                    if (!game.exists && !game.note.empty()) return Finish(DOWNLOAD_DAMAGED, game.note);
                     store_->Read(
                         game,
                         engine::Guarded(this, [this](const engine::SavedGamesResult& r, engine::Bytes bytes) {

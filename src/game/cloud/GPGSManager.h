@@ -12,6 +12,8 @@
 //     never plants a default cat that would skip the next start's intro;
 //   - bytes that do not decipher, do not parse, carry no record at all, or hold a record its owner
 //     cannot read, fail the download and change nothing;
+//   - a copy the store finds damaged (its header, length or digest) is refused as damaged, with the
+//     store's note in lastError, and changes nothing;
 //   - a download that ends after the window was closed is discarded (a run may have begun meanwhile),
 //     and the window says so when it opens again;
 //   - the played time sent is the real time played on this device (INT_PLAYED_SECONDS, grown here
@@ -44,6 +46,8 @@ class GPGSManager : public SingleInstance<GPGSManager, Survival::Always> {
     static constexpr const char* DOWNLOAD_SUCCESS = "SAVE_CLOUD_UI_DOWNLOAD_SUCCESS";
     static constexpr const char* DOWNLOAD_FAIL = "SAVE_CLOUD_UI_DOWNLOAD_FAIL";
     static constexpr const char* DOWNLOAD_DISCARDED = "SAVE_CLOUD_UI_DOWNLOAD_DISCARDED";
+    // The store holds only damaged copies: trying again later would not help, so the player is told.
+    static constexpr const char* DOWNLOAD_DAMAGED = "SAVE_CLOUD_UI_DOWNLOAD_DAMAGED";
     // How often the played time is written while it grows, in seconds; also on upload and at the end.
     static constexpr int PLAYED_TIME_WRITE_SECONDS = 60;
 

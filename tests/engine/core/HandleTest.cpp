@@ -75,8 +75,9 @@ TEST(Handle, ADestroyedComponentGoesNullAndItsObjectStays) {
     EXPECT_FALSE(destroyed);
     EXPECT_EQ(kept.Get(), other);
     EXPECT_EQ(object.Get(), go);
-    // A handle taken from a component the runtime has already destroyed is empty from the start.
-    EXPECT_FALSE(Handle<Probe>(probe));
+    // (A handle taken from a destroyed target while it is still in memory, in its own OnDestroy, is
+    // empty from the start: OnDisableAndOnDestroyOfTheDestroyedTreeSeeItsHandlesNull. After the frame
+    // the component is freed, and a pointer to it can no longer be read at all.)
 }
 
 TEST(Handle, ANewObjectAtTheOldAddressIsNotTheOldTarget) {

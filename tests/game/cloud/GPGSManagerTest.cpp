@@ -274,6 +274,22 @@ TEST_F(GPGSManagerTest, ADamagedDownloadLeavesTheLocalStateUntouched) {
         EXPECT_EQ(status(), GPGSManager::DOWNLOAD_FAIL);
         EXPECT_EQ(Raw(), before);
     }
+    // A file the store itself refuses (here a byte flipped in the payload, so the digest fails) is
+    // named as damaged, not as a failure to try again.
+    const fs::path file = dir / "cloud" / (std::string(GPGSManager::fileName) + ".save");
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_FALSE(bytes.empty());
+    bytes.back() = static_cast<char>(bytes.back() ^ 0x01);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    Download();
+    EXPECT_EQ(status(), GPGSManager::DOWNLOAD_DAMAGED);
+    EXPECT_NE(GPGSManager::instance->lastError.find("digest"), std::string::npos)
+        << GPGSManager::instance->lastError;
+    EXPECT_EQ(Raw(), before);
     // Nothing uploaded under the name at all is a failure too.
     fs::remove_all(dir / "cloud");
     Download();
