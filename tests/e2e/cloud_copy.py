@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import driver_client  # noqa: E402
-from driver_client import Failure, tap_until, walk_to  # noqa: E402
+from driver_client import Failure, back_into_the_lane, tap_until, walk_to  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 APACHE = "/usr/sbin/apache2"
@@ -137,6 +137,7 @@ def die_on_the_cross_street(game):
         s = game.wait(0.5)
         if "endingUI" in s["windows"]:
             break
+        back_into_the_lane(game, s, CROSS_STREET)  # each hit pushes the cat to the kerb
         if "cutSceneDialogueUI" in s["windows"]:
             line = s["windows"]["cutSceneDialogueUI"]
             button = "contentsEndButton" if "contentsEndButton" in line else "contentsSkipButton"
@@ -236,12 +237,13 @@ def main():
         game.quit()
         game = Device(exe, data, store, home)
         to_title(game)
-        uploaded = snapshot(game)
-        check(uploaded["endings"]["clearEndingList"] == ["ENDING_6"], "the car's ending is recorded", game)
-        check("OBJECT_WORLD_DATA" in uploaded["records"], "the run is stored", game)
+        check(game.state()["endings"]["clearEndingList"] == ["ENDING_6"], "the car's ending is recorded", game)
         status = cloud_request(game, "uploadButton")
         en = texts()
         check(status == en["SAVE_CLOUD_UI_UPLOAD_SUCCESS"], "the upload succeeds (%r)" % status, game)
+        # After the upload, which writes the live state (the liked-item flags among it) before it reads.
+        uploaded = snapshot(game)
+        check("OBJECT_WORLD_DATA" in uploaded["records"], "the run is stored", game)
         check(PASSWORD not in json.dumps(game.state()), "the password never shows in the state", game)
         saved = os.path.join(server.root, "dav", "saves", "save_file.save")
         check(os.path.exists(saved), "the copy is on the server as %s" % saved, game)
