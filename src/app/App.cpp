@@ -117,6 +117,11 @@ int RunAlleypaw(int argc, char** argv) {
     if (opt.scene == "entry" && !game::SecureStore::IsConfigured())
         (void)game::SecureStore::Configure(
             opt.cipherConfig.empty() ? game::Util::JoinDataPath(*data, "cipher.json") : opt.cipherConfig);
+    // Every return from here on (a refused store, a bad argument, a normal quit) ends the process, whose
+    // exit tears the crypto library down: the derivation must be over by then.
+    struct KeysAwaited {
+        ~KeysAwaited() { game::SecureStore::AwaitKeys(); }
+    } keysAwaited;
     SceneRegistry scenes = SceneRegistry::BuiltIn(startup);
     const NamedSceneBuilder* builder = scenes.Find(opt.scene);
     if (!builder) return Fail(2, "unknown scene \"" + opt.scene + "\" (known: " + Join(scenes.Names()) + ")");

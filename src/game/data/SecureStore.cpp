@@ -202,6 +202,10 @@ void SecureStore::Close() {
     TheState().saveError.clear();
 }
 
+void SecureStore::AwaitKeys() {
+    if (State& state = TheState(); state.deriving.valid()) state.deriving.wait();
+}
+
 void SecureStore::Reset() {
     Close();
     State& state = TheState();

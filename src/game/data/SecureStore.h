@@ -74,6 +74,9 @@ class SecureStore {
     static void Close();
     // Close() and forget the cipher settings and key material: a clean slate between tests.
     static void Reset();
+    // Waits until keys being derived on their own thread are ready (or failed); at once when none are.
+    // A process must call it before it exits, or the crypto library is torn down under the thread.
+    static void AwaitKeys();
 
     // --- the cipher: AES-256-CBC, PKCS#7, one key and IV for every use ---
     // Fails only when no settings were given.
